@@ -1,0 +1,45 @@
+#pragma once
+
+#include "wynikpolecenia.h"
+
+#include <QByteArray>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtGlobal>
+
+// Every exchange with the modem or the transmitter application is one command.
+// The worker reads the fields to send it and judge the reply; the controller
+// calls the two operations, once each, in order, when the command is delivered.
+//
+// Concrete classes derive from QObject first and CAbsPolecenie second. They are
+// created without a QObject parent: the shared pointers alone own them, so no
+// parent can delete a command the worker or the controller still holds.
+class CAbsPolecenie
+{
+public:
+    QByteArray rozkaz;          // bytes written to the port in one write
+    int czasOczekiwania = 0;    // reply limit in ms; <= 0 means do not wait
+    QString odpowiedz;          // accumulated text, set when the reply is accepted
+    QString kluczAkceptacji;    // regular expression: reply complete
+    QString kluczBledu;         // regular expression: reply refused
+    bool przetoczPoTimeoucie = false;
+    bool przetoczPoBledzie = false;
+    bool podtrzymujDostep = false;
+    qint64 czasStartu = 0;      // ns of the system clock, stamped before the write
+    qint64 czasKonca = 0;       // ns of the system clock, stamped on accept/refuse
+
+    virtual QStringList rozbierzOdpowiedz() = 0;
+    virtual QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) = 0;
+    virtual ~CAbsPolecenie();
+
+    double czasTrwaniaMs() const;
+
+    // Nanoseconds of std::chrono::system_clock, the clock of czasStartu/czasKonca.
+    static qint64 terazNs();
+};
+
+using PolecenieWsk = QSharedPointer<CAbsPolecenie>;
+
+Q_DECLARE_METATYPE(QSharedPointer<CAbsPolecenie>)

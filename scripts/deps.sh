@@ -1,0 +1,30 @@
+# Sourced by ./run and ./run-tests: installs the Debian packages the build,
+# the tests and the tool need, but only when some are missing.
+vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev
+  qttools5-dev qttools5-dev-tools libbenchmark-dev fonts-dejavu-core xvfb xauth)
+
+vrm4_install_deps() {
+  local missing=() p
+  for p in "${vrm4_packages[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq || return 1
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+# vrm4_build DIR [cmake options...]: configure once, then let Ninja rebuild only what changed.
+vrm4_build() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$vrm4_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+  fi
+  cmake --build "$dir" -- -j"${VRM4_JOBS:-$(nproc)}"
+}
