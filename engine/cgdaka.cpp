@@ -1,0 +1,265 @@
+#include "cgdaka.h"
+
+#include <QMetaObject>
+#include <QTextCodec>
+#include <QTextDecoder>
+
+namespace
+{
+// The modem poll is reported to the controller even when it goes unanswered:
+// no answer is an answer ("no module").
+const QByteArray kPollAT = QByteArrayLiteral("AT\r");
+// A queue longer than this is worth a warning; it is never trimmed.
+constexpr int kDlugaKolejka = 69;
+} // namespace
+
+CGdaka::CGdaka(QObject *parent) : QObject(parent), port(this)
+{
+    qRegisterMetaType<PolecenieWsk>();
+    qRegisterMetaType<PolecenieWsk>("PolecenieWsk");
+    qRegisterMetaType<LogKolor>();
+    qRegisterMetaType<LogKolor>("LogKolor");
+
+    tajmer.setSingleShot(true);
+    // Made here, once for the life of the worker, so reopening the port never
+    // doubles the handling of an arrival or a time-out.
+    connect(&port, &QSerialPort::readyRead, this, &CGdaka::odebranoReadyRead);
+    connect(&tajmer, &QTimer::timeout, this, &CGdaka::uplynalCzas);
+    connect(&port, &QSerialPort::errorOccurred, this, &CGdaka::bladPortu);
+
+    emit spawnujZajetosc(true);
+}
+
+CGdaka::~CGdaka()
+{
+    // Nobody listens any more: a port error raised while closing must not be reported.
+    portCzynny = false;
+    disconnect(&port, nullptr, this, nullptr);
+}
+
+RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
+{
+    port.setPortName(init.nazwaPortu);
+    port.setBaudRate(init.baudRate, QSerialPort::AllDirections);
+    port.setDataBits(static_cast<QSerialPort::DataBits>(init.bityDanych));
+    port.setParity(static_cast<QSerialPort::Parity>(init.parzystosc));
+    port.setStopBits(static_cast<QSerialPort::StopBits>(init.bityStopu));
+    port.setFlowControl(static_cast<QSerialPort::FlowControl>(init.kontrolaPrzeplywu));
+    tajmer.setSingleShot(true);
+
+    zajety = true;
+    emit spawnujZajetosc(true);
+
+    if (!port.open(QIODevice::ReadWrite)) {
+        bladOtwarcia = port.errorString();
+        kodBleduOtwarcia = port.error();
+        return RSPortNieotwarty;
+    }
+    bladOtwarcia.clear();
+    kodBleduOtwarcia = QSerialPort::NoError;
+    ++sesja;
+    portCzynny = true;
+    dekoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader));
+
+    zajety = false;
+    emit spawnujZajetosc(false);
+    return RSPortOtwarty;
+}
+
+void CGdaka::pognaj(QSharedPointer<CAbsPolecenie> polecenie)
+{
+    if (!polecenie)
+        return;
+    if (zajety) {
+        kolejka.append(polecenie);
+        return;
+    }
+    aktualne = polecenie;
+    if (!wyslij(polecenie))
+        nastepne();
+}
+
+void CGdaka::zabijPort()
+{
+    ++sesja;
+    portCzynny = false;
+    zajety = true;
+    emit spawnujZajetosc(true);
+    // A limit still running would otherwise fire against a command written
+    // after the next opening.
+    tajmer.stop();
+    port.close();
+    kolejka.clear();
+    aktualne.clear();
+}
+
+void CGdaka::likwiduj_kolejke()
+{
+    kolejka.clear();
+}
+
+// Writes the current command. Returns true when the worker now has to wait
+// (for the reply, or because the port was closed meanwhile), false when it
+// should move on to the next command at once.
+bool CGdaka::wyslij(const PolecenieWsk &p)
+{
+    const quint64 s = sesja;
+    p->czasStartu = CAbsPolecenie::terazNs();
+    emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + QString::fromUtf8(p->rozkaz) +
+                      QStringLiteral("\n<ODPOWIEDŹ>\n"),
+                  LKRozowy);
+    if (p->podtrzymujDostep && trybKonfiguracji)
+        emit popedzTajmerAktywnosci(true);
+    zajety = true;
+    emit spawnujZajetosc(true);
+    if (s != sesja)
+        return true;
+
+    if (port.write(p->rozkaz) <= 0) {
+        // Nothing was sent, so nothing can answer it: it is dropped undelivered.
+        if (aktualne == p)
+            aktualne.clear();
+        emit achtungErrorRS(p);
+        return s != sesja;
+    }
+    if (p->czasOczekiwania > 0) {
+        tajmer.start(p->czasOczekiwania);
+        return true;
+    }
+    // Not waiting: the command stays current, so a late reply is still judged against it.
+    return false;
+}
+
+void CGdaka::nastepne()
+{
+    const quint64 s = sesja;
+    for (;;) {
+        if (kolejka.size() > kDlugaKolejka)
+            emit achtungKolejka(kolejka.size());
+        if (s != sesja)
+            return;
+        if (kolejka.isEmpty()) {
+            zajety = false;
+            emit spawnujZajetosc(false);
+            return;
+        }
+        aktualne = kolejka.takeFirst();
+        if (wyslij(aktualne))
+            return;
+    }
+}
+
+bool CGdaka::pasuje(QRegularExpression &wzor, const QString &klucz)
+{
+    // Compiled once per pattern text, not on every arrival.
+    if (wzor.pattern() != klucz)
+        wzor.setPattern(klucz);
+    // A broken pattern matches nothing; the command can then only time out.
+    return wzor.isValid() && wzor.match(bufor).hasMatch();
+}
+
+void CGdaka::odebranoReadyRead()
+{
+    QByteArray surowe = port.readAll();
+    const int nul = surowe.indexOf('\0');
+    if (nul >= 0)
+        surowe.truncate(nul);
+    const QString tekst = dekoder ? dekoder->toUnicode(surowe) : QString::fromUtf8(surowe);
+    if (!tekst.isEmpty())
+        emit rnijWLog(tekst, LKFioletowy);
+    bufor += tekst;
+
+    if (!aktualne)
+        return;
+    // Keep our own reference: a slot reached from here may replace or clear the current command.
+    const PolecenieWsk p = aktualne;
+    const quint64 s = sesja;
+
+    bool przyjete = false;
+    if (pasuje(wzorAkceptacji, p->kluczAkceptacji)) {
+        p->odpowiedz = bufor;
+        p->czasKonca = CAbsPolecenie::terazNs();
+        bufor.clear();
+        port.clear(QSerialPort::Input);
+        tajmer.stop();
+        przyjete = true;
+    }
+
+    if (pasuje(wzorBledu, p->kluczBledu)) {
+        emit cpajPasekZaglady(false);
+        tajmer.stop();
+        if (p->przetoczPoBledzie)
+            emit przetoczWynik(p);
+        p->czasKonca = CAbsPolecenie::terazNs();
+        const QString linia =
+            QStringLiteral("Niezaakceptowano:\n") + bufor + QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
+        bufor.clear();
+        emit rnijWLog(linia, LKCzerwony, float(p->czasTrwaniaMs()));
+        // The port was closed, or a command submitted from a slot took over the idle worker.
+        if (s != sesja || aktualne != p)
+            return;
+        aktualne.clear();
+        nastepne();
+        return;
+    }
+
+    if (przyjete) {
+        emit przetoczWynik(p);
+        emit cpajPasekZaglady(true);
+        if (s != sesja || aktualne != p)
+            return;
+        nastepne();
+    }
+}
+
+void CGdaka::uplynalCzas()
+{
+    if (!aktualne)
+        return;
+    const PolecenieWsk p = aktualne;
+    const quint64 s = sesja;
+
+    emit rnijWDobryLog(QStringLiteral("Timeout."));
+    emit cpajPasekZaglady(false);
+    emit rnijWLog(QStringLiteral("TIMEOUT(") + QString::number(p->czasOczekiwania) +
+                      QStringLiteral(" ms): ") + QString::fromUtf8(p->rozkaz),
+                  LKCzerwony);
+    if (p->rozkaz == kPollAT) {
+        emit cpajPasekZaglady(true);
+        emit przetoczWynik(p);
+    }
+    if (p->przetoczPoTimeoucie)
+        emit przetoczWynik(p);
+    if (s != sesja || aktualne != p)
+        return;
+    if (!p->przetoczPoTimeoucie)
+        aktualne.clear();
+    // The partial reply stays in bufor and is judged with the next command's.
+    nastepne();
+}
+
+void CGdaka::bladPortu(QSerialPort::SerialPortError blad)
+{
+    if (blad != QSerialPort::ReadError && blad != QSerialPort::ResourceError)
+        return;
+    if (!portCzynny || !port.isOpen())
+        return;
+    // A hung-up pseudo-terminal reports ReadError in a tight loop until the
+    // port is closed: report it once. The close itself is left to the event
+    // loop, since closing from inside the port's own notification is unsafe.
+    portCzynny = false;
+    QString powod = port.errorString();
+    if (powod.isEmpty())
+        powod = blad == QSerialPort::ReadError ? QStringLiteral("Error reading from device")
+                                               : QStringLiteral("Device disappeared from the system");
+    const quint64 s = sesja;
+    QMetaObject::invokeMethod(
+        this,
+        [this, s, powod] {
+            if (s != sesja)
+                return;
+            zabijPort();
+            emit utraconoPort(powod);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "cabspolecenie.h"
+#include "logkolor.h"
+#include "rsinit.h"
+
+#include <QList>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QSharedPointer>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class QTextDecoder;
+
+// The serial link worker: owns the port and runs commands strictly one at a
+// time, in the order they were submitted. It writes a command, gathers the
+// reply, judges it by the command's two patterns or its time limit, reports
+// every step to the traffic window and hands finished commands back through
+// przetoczWynik. What the commands mean is none of its business.
+class CGdaka : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CGdaka(QObject *parent = nullptr);
+    ~CGdaka() override;
+
+    // Why the last opening failed, as the system put it (empty after a
+    // successful opening), and the port's error code for it.
+    QString ostatniBladOtwarcia() const { return bladOtwarcia; }
+    QSerialPort::SerialPortError ostatniKodBleduOtwarcia() const { return kodBleduOtwarcia; }
+
+public slots:
+    RSStanPortu probojOtworzycPort(RSInit init);
+    void pognaj(QSharedPointer<CAbsPolecenie> polecenie);
+    void zabijPort();
+    void likwiduj_kolejke();
+    void odebranoReadyRead();
+
+signals:
+    void przetoczWynik(QSharedPointer<CAbsPolecenie> wynik);
+    void achtungKolejka(int itamzy);
+    void achtungErrorRS(QSharedPointer<CAbsPolecenie> wynik);
+    void rnijWLog(QString str, LogKolor kolor, float czas = 0);
+    void spawnujZajetosc(bool zaj);
+    void popedzTajmerAktywnosci(bool a);
+    void rnijWDobryLog(QString str);
+    void cpajPasekZaglady(bool czy);
+    // The open port failed (adapter pulled out, far end gone). Emitted once
+    // per opening, after the worker has closed the port as zabijPort does.
+    void utraconoPort(QString powod);
+
+private:
+    PolecenieWsk aktualne;
+    bool zajety = true;
+    QTimer tajmer;
+    QString bufor;
+    QSerialPort port;
+    QList<PolecenieWsk> kolejka;
+
+public:
+    // Written by the main window whenever configuration mode changes.
+    bool trybKonfiguracji = false;
+
+private:
+    bool wyslij(const PolecenieWsk &p);
+    void nastepne();
+    void uplynalCzas();
+    void bladPortu(QSerialPort::SerialPortError blad);
+    bool pasuje(QRegularExpression &wzor, const QString &klucz);
+
+    // Received bytes may split a multi-byte character between two reads, so
+    // the decoder keeps its state for the whole life of one opening.
+    std::unique_ptr<QTextDecoder> dekoder;
+    // Bumped whenever the port is opened or closed, so work started before a
+    // close (by a slot that closed the port while we were emitting) stops.
+    quint64 sesja = 0;
+    bool portCzynny = false;
+    QString bladOtwarcia;
+    QSerialPort::SerialPortError kodBleduOtwarcia = QSerialPort::NoError;
+    QRegularExpression wzorAkceptacji;
+    QRegularExpression wzorBledu;
+};
