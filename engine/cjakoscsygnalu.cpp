@@ -1,0 +1,55 @@
+#include "cjakoscsygnalu.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+// Shown instead of a level when the modem does not know it or said nothing usable.
+const QString kBrakPoziomu = QStringLiteral("????");
+} // namespace
+
+CjakoscSygnalu::CjakoscSygnalu(QObject *parent) : QObject(parent)
+{
+    rozkaz = QByteArrayLiteral("AT+CSQ\r");
+    czasOczekiwania = 3000;
+    kluczAkceptacji = QStringLiteral("\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n\\r\\nOK\\r\\n");
+    kluczBledu = QStringLiteral("ERROR");
+}
+
+int CjakoscSygnalu::poziomDbm(int rssi)
+{
+    if (rssi < 0 || rssi > 31)
+        return kNieznanyPoziom;
+    if (rssi == 0)
+        return -113;
+    if (rssi == 1)
+        return -111;
+    if (rssi == 31)
+        return -51;
+    return 2 * rssi - 113;
+}
+
+QStringList CjakoscSygnalu::rozbierzOdpowiedz()
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("([0-9]*),([0-9]+)")).match(odpowiedz);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1), m.captured(2)};
+}
+
+QVector<WynikPolecenia> CjakoscSygnalu::dawajWyniki(const QStringList &lista)
+{
+    if (lista.size() != 2) {
+        // Nothing to show; the bar gets 0 rather than an undefined value.
+        return {WynikPolecenia(kBrakPoziomu, 68, kBezKomunikatu),
+                WynikPolecenia(QStringLiteral("0"), 39, kBezKomunikatu)};
+    }
+    bool liczba = false;
+    const int rssi = lista.at(0).toInt(&liczba);
+    const int dbm = liczba ? poziomDbm(rssi) : kNieznanyPoziom;
+    // A level the modem does not know is not shown as a number of dBm.
+    const QString poziom =
+        dbm == kNieznanyPoziom ? kBrakPoziomu : QString::number(dbm) + QStringLiteral(" dBm  ");
+    return {WynikPolecenia(poziom, 68, kBezKomunikatu), WynikPolecenia(lista.at(0), 39, kBezKomunikatu)};
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rsinit.h"
+
+#include <QDialog>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QPushButton;
+class QSettings;
+class QTableWidget;
+
+// The port dialog: which serial port and which line parameters. Produces the
+// RSInit the worker opens the port with, and can remember the last port.
+class CUstOkno : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CUstOkno(QSettings *_ustawienia, QWidget *parent = nullptr);
+
+    // The ports to list, name and description: the system's serial ports,
+    // then every path in VRM4_EXTRA_PORTS (':'-separated), which the system
+    // does not list (pseudo-terminals such as the simulator's).
+    static QVector<QPair<QString, QString>> dostepnePorty();
+
+    QSettings *ustawienia = nullptr;
+    QGridLayout *siatka = nullptr;
+    QComboBox *komboBaud = nullptr;
+    QComboBox *komboBityDanych = nullptr;
+    QComboBox *komboParzystosc = nullptr;
+    QComboBox *komboBityStopu = nullptr;
+    QComboBox *komboKontrola = nullptr;
+    QPushButton *przyciskZamknij = nullptr;
+    QPushButton *przyciskPolacz = nullptr; // wired by the main window
+    QPushButton *przyciskOdswiez = nullptr;
+    QCheckBox *czekBoxUstawien = nullptr;
+    QTableWidget *tabelaPortow = nullptr;
+    RSInit ostatnie;
+
+public slots:
+    void zapiszCzekBoxUstawien(bool nowy);
+    RSInit update();
+    void odswiezListePortow();
+    void ukaz();
+
+private:
+    int liczbaZPola(QComboBox *pole, int dotychczasowa);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Where a received stream stands between two chunks: a secret may start in
+// one chunk and end in the next, and a keyword may be split between them.
+struct StanMaskowania {
+    QString ogon;                // raw end of the previous chunk, after its last secret
+    int otwartaWartosc = 0;      // 0: none; else the kind of secret still running
+    bool zaleglySrednik = false; // the running secret so far ends with ';'
+};
+
+// Replaces the passwords, PINs and PUKs in a text meant for a log with "***":
+// the values carried by "DOST:", "HASLO:", "PIN:", "AT+CPIN=" and
+// "AT#FILEPWD=", in commands as sent and in replies as received (the
+// configuration reply carries "PIN:" and "HASLO:"). A closing ';' stays
+// visible. Without `stan` the text is taken as complete; with it, the text is
+// one chunk of a stream and a secret left open at its end is hidden in the
+// following chunks up to its end.
+QString zamaskujSekrety(const QString &tekst, StanMaskowania *stan = nullptr);
