@@ -1,0 +1,28 @@
+#include "c_at_cmgd.h"
+
+#include "wzorcewyniku.h"
+
+C_AT_CMGD::C_AT_CMGD(int indeks, bool wszystkie, QObject *parent) : QObject(parent)
+{
+    rozkaz = WzorceWyniku::latin1(QStringLiteral("AT+CMGD=%1,%2\r").arg(indeks).arg(wszystkie ? 4 : 0));
+    czasOczekiwania = 8000;
+    podtrzymujDostep = true;
+    kluczAkceptacji = WzorceWyniku::kOK;
+    kluczBledu = QStringLiteral("ERROR|CME");
+}
+
+QStringList C_AT_CMGD::rozbierzOdpowiedz()
+{
+    QStringList lista = WzorceWyniku::dopasowanie(odpowiedz, kluczAkceptacji);
+    if (lista.isEmpty()) {
+        return {QStringLiteral("ERROR")};
+    }
+    lista.append(QStringLiteral("1"));
+    return lista;
+}
+
+QVector<WynikPolecenia> C_AT_CMGD::dawajWyniki(const QStringList &lista)
+{
+    return WzorceWyniku::jedenZ(lista.size() == 2, {QStringLiteral("CMGD OK"), 67, tr("CMGD OK.")},
+                                {QStringLiteral("ERROR ODBIORU CMGD"), 67, tr("CMGD ERROR.")});
+}

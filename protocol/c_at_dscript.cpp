@@ -1,0 +1,28 @@
+#include "c_at_dscript.h"
+
+#include "wzorcewyniku.h"
+
+C_AT_DSCRIPT::C_AT_DSCRIPT(const QString &plik, QObject *parent) : QObject(parent)
+{
+    rozkaz = WzorceWyniku::latin1(QStringLiteral("AT#DSCRIPT=\"") + plik + QStringLiteral("\"\r"));
+    czasOczekiwania = 6000;
+    kluczAkceptacji = WzorceWyniku::kOK;
+    kluczBledu = QStringLiteral("ERROR");
+}
+
+QStringList C_AT_DSCRIPT::rozbierzOdpowiedz()
+{
+    return WzorceWyniku::werdykt(odpowiedz, kluczAkceptacji, QStringLiteral("DSCRIPT OK"),
+                                 QStringLiteral("DSCRIPT ERROR"));
+}
+
+QVector<WynikPolecenia> C_AT_DSCRIPT::dawajWyniki(const QStringList &lista)
+{
+    if (lista.size() != 2) {
+        return {};
+    }
+    // Modem-level texts, the same in every language.
+    return WzorceWyniku::jedenZ(WzorceWyniku::werdyktPozytywny(lista),
+                                {QStringLiteral("DSCRIPT OK"), 65, QStringLiteral("DSCRIPT OK")},
+                                {QStringLiteral("DSCRIPT ERROR"), 65, QStringLiteral("DSCRIPT ERROR")});
+}

@@ -1,0 +1,29 @@
+#include "c_at_escript.h"
+
+#include "wzorcewyniku.h"
+
+C_AT_ESCRIPT::C_AT_ESCRIPT(const QString &nazwa, int _pytaj, QObject *parent) : QObject(parent), pytaj(_pytaj)
+{
+    if (pytaj != 0) {
+        rozkaz = QByteArrayLiteral("AT#ESCRIPT?\r");
+        kluczAkceptacji = QStringLiteral("\r\n#ESCRIPT: .*?\r\n\r\nOK\r\n");
+    } else {
+        rozkaz = WzorceWyniku::latin1(QStringLiteral("AT#ESCRIPT=") + nazwa + QLatin1Char('\r'));
+        kluczAkceptacji = WzorceWyniku::kOK;
+    }
+    czasOczekiwania = 6000;
+    podtrzymujDostep = true;
+    kluczBledu = QStringLiteral("ERROR|CME");
+}
+
+QStringList C_AT_ESCRIPT::rozbierzOdpowiedz()
+{
+    return WzorceWyniku::dopasowanie(odpowiedz, kluczAkceptacji);
+}
+
+QVector<WynikPolecenia> C_AT_ESCRIPT::dawajWyniki(const QStringList &lista)
+{
+    return WzorceWyniku::jedenZ(
+        !lista.isEmpty(), {tr("Skrypt nieaktywny"), 51, tr("ESCRIPT OK. Skrypt nieaktywny.")},
+        {QStringLiteral("BRAK ODPOWIEDZI ESCRIPT"), 51, tr("ESCRIPT brak odpowiedzi.")});
+}

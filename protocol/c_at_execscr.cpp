@@ -1,0 +1,25 @@
+#include "c_at_execscr.h"
+
+#include "wzorcewyniku.h"
+
+C_AT_EXECSCR::C_AT_EXECSCR(QObject *parent) : QObject(parent)
+{
+    rozkaz = QByteArrayLiteral("AT#EXECSCR\r");
+    czasOczekiwania = 6000;
+    podtrzymujDostep = true;
+    kluczAkceptacji = WzorceWyniku::kOK;
+    kluczBledu = QStringLiteral("ERROR|CME");
+}
+
+QStringList C_AT_EXECSCR::rozbierzOdpowiedz()
+{
+    return WzorceWyniku::dopasowanie(odpowiedz, kluczAkceptacji);
+}
+
+QVector<WynikPolecenia> C_AT_EXECSCR::dawajWyniki(const QStringList &lista)
+{
+    return WzorceWyniku::jedenZ(
+        !lista.isEmpty(),
+        {QStringLiteral("Skrypt uruchomiony"), 52, tr("EXECSCR OK. Skrypt jest uruchamiany.")},
+        {QStringLiteral("BRAK ODPOWIEDZI #EXECSCR"), 52, tr("EXECSCR brak odpowiedzi.")});
+}

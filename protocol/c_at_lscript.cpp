@@ -1,0 +1,24 @@
+#include "c_at_lscript.h"
+
+#include "wzorcewyniku.h"
+
+C_AT_LSCRIPT::C_AT_LSCRIPT(QObject *parent) : QObject(parent)
+{
+    rozkaz = QByteArrayLiteral("AT#LSCRIPT\r");
+    czasOczekiwania = 6000;
+    kluczAkceptacji = QStringLiteral(".*?\r\nOK\r\n");
+    kluczBledu = QStringLiteral("ERROR");
+}
+
+QStringList C_AT_LSCRIPT::rozbierzOdpowiedz()
+{
+    return WzorceWyniku::dopasowanie(odpowiedz, kluczAkceptacji);
+}
+
+QVector<WynikPolecenia> C_AT_LSCRIPT::dawajWyniki(const QStringList &lista)
+{
+    // Modem-level texts, not translated.
+    return WzorceWyniku::jedenZ(
+        !lista.isEmpty(), {QStringLiteral("LSCRIPT OK"), 66, QStringLiteral("LSCRIPT OK.")},
+        {QStringLiteral("BRAK ODPOWIEDZI #LSCRIPT"), 66, QStringLiteral("LSCRIPT ERROR. haslo filepwd?")});
+}

@@ -1,0 +1,31 @@
+#include "c_dost_haslo.h"
+
+#include "wzorcewyniku.h"
+
+C_DOST_Haslo::C_DOST_Haslo(bool wejscie, const QString &haslo, int _trybWyniku, QObject *parent)
+    : QObject(parent), trybWyniku(_trybWyniku)
+{
+    rozkaz = WzorceWyniku::latin1(
+        QStringLiteral("DOST:%1,%2;").arg(wejscie ? QStringLiteral("1") : QStringLiteral("0"), haslo));
+    czasOczekiwania = 9000;
+    podtrzymujDostep = wejscie;
+    kluczAkceptacji = WzorceWyniku::kOK;
+    kluczBledu = QStringLiteral("ERROR");
+}
+
+QStringList C_DOST_Haslo::rozbierzOdpowiedz()
+{
+    return WzorceWyniku::dopasowanie(odpowiedz, kluczAkceptacji);
+}
+
+QVector<WynikPolecenia> C_DOST_Haslo::dawajWyniki(const QStringList &lista)
+{
+    const bool zgoda = !lista.isEmpty();
+    if (trybWyniku != 0) {
+        return WzorceWyniku::jedenZ(zgoda, {QStringLiteral("Haslo OK"), 57, tr("Hasło zaakceptowane.")},
+                                    {tr("BRAK ODPOWIEDZI NA HASLO"), 56, tr("Nieprawidłowe hasło.")});
+    }
+    return WzorceWyniku::jedenZ(
+        zgoda, {tr("Haslo zaakceptowane."), 59, tr("Konfiguracja niedostępna.")},
+        {QStringLiteral("BRAK ODPOWIEDZI NA HASLO"), 58, tr("Brak odpowiedzi na wpisane hasło.")});
+}

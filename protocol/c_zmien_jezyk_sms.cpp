@@ -1,0 +1,24 @@
+#include "c_zmien_jezyk_sms.h"
+
+#include "wzorcewyniku.h"
+
+C_Zmien_Jezyk_SMS::C_Zmien_Jezyk_SMS(int indeks, QObject *parent) : QObject(parent)
+{
+    rozkaz = WzorceWyniku::latin1(QStringLiteral("JEZYK:%1;").arg(indeks));
+    czasOczekiwania = 20000;
+    podtrzymujDostep = true;
+    kluczAkceptacji = WzorceWyniku::kOK;
+    kluczBledu = QStringLiteral("ERROR");
+}
+
+QStringList C_Zmien_Jezyk_SMS::rozbierzOdpowiedz()
+{
+    return WzorceWyniku::dopasowanie(odpowiedz, kluczAkceptacji);
+}
+
+QVector<WynikPolecenia> C_Zmien_Jezyk_SMS::dawajWyniki(const QStringList &lista)
+{
+    return WzorceWyniku::jedenZ(
+        !lista.isEmpty(), {QStringLiteral("Jezyk SMSów zmieniony."), 61, tr("Jezyk SMSów zmieniony.")},
+        {QStringLiteral("Błąd zmiany języka (brak pliku?)."), 60, tr("Jezyk SMSów zmieniony - ERROR.")});
+}

@@ -1,0 +1,26 @@
+#include "czapodajileokno.h"
+
+#include "wzorcewyniku.h"
+
+CZapodajIleOkno::CZapodajIleOkno(int ile, int okno, QObject *parent) : QObject(parent)
+{
+    rozkaz = WzorceWyniku::latin1(QStringLiteral("ILE:%1,OKNO:%2;").arg(ile).arg(okno));
+    czasOczekiwania = 10000;
+    podtrzymujDostep = true;
+    kluczAkceptacji = QStringLiteral("Konfiguracja ILE/OKNO zmieniona");
+    kluczBledu = QStringLiteral("ERROR");
+}
+
+QStringList CZapodajIleOkno::rozbierzOdpowiedz()
+{
+    if (odpowiedz.contains(kluczAkceptacji)) {
+        return {QStringLiteral("URA")};
+    }
+    return {};
+}
+
+QVector<WynikPolecenia> CZapodajIleOkno::dawajWyniki(const QStringList &)
+{
+    // Only an accepted write is delivered, so there is no failure to tell.
+    return {{QString(), 46, tr("Ustawienie SMS ILE/OKNO OK.")}};
+}

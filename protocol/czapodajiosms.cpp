@@ -1,0 +1,33 @@
+#include "czapodajiosms.h"
+
+#include "wzorcewyniku.h"
+
+#include <QRegularExpression>
+
+CZapodajIOSMS::CZapodajIOSMS(int adresat, int wejscie, const QString &tekst, QObject *parent)
+    : QObject(parent)
+{
+    rozkaz = WzorceWyniku::latin1(
+        QStringLiteral("I%1%2\x1C%3\x1E").arg(QString::number(wejscie), QString::number(adresat), tekst));
+    czasOczekiwania = 8000;
+    podtrzymujDostep = true;
+    kluczAkceptacji = QStringLiteral("Konfiguracja wejscia zmieniona");
+    kluczBledu = QStringLiteral("ERROR");
+}
+
+QStringList CZapodajIOSMS::rozbierzOdpowiedz()
+{
+    // Stricter than acceptance: the line end must have arrived as well.
+    if (QRegularExpression(QStringLiteral("Konfiguracja wejscia zmieniona\r\n"))
+            .match(odpowiedz)
+            .hasMatch()) {
+        return {QString()};
+    }
+    return {};
+}
+
+QVector<WynikPolecenia> CZapodajIOSMS::dawajWyniki(const QStringList &lista)
+{
+    return WzorceWyniku::jedenZ(!lista.isEmpty(), {QString(), 67, tr("Konfiguracja SMS zmieniona.")},
+                                {QString(), 67, tr("Błąd konfiguracji IO SMS.")});
+}

@@ -1,0 +1,63 @@
+#include "kontrolaramki.h"
+
+#include "c_at_cmgs.h"
+
+namespace
+{
+// How a character is named in a reason: control characters by their code.
+QString nazwaZnaku(QChar znak)
+{
+    if (znak.category() == QChar::Other_Control) {
+        return QStringLiteral("0x") +
+               QString::number(znak.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return QLatin1Char('\'') + QString(znak) + QLatin1Char('\'');
+}
+} // namespace
+
+QString KontrolaRamki::pierwszyZakazany(const QString &tekst, const QString &pole, const QString &zakazane,
+                                        bool sterujace)
+{
+    for (const QChar znak : tekst) {
+        const bool sterujacy = znak.category() == QChar::Other_Control;
+        if (zakazane.contains(znak) || (sterujace && sterujacy)) {
+            return tr("%1: niedozwolony znak %2.").arg(pole, nazwaZnaku(znak));
+        }
+    }
+    return {};
+}
+
+QString KontrolaRamki::sprawdzTekstWejscia(const QString &tekst, const QString &pole)
+{
+    static const QString zakazane = QStringLiteral("\x1C\x1E\r\n") + QChar(0);
+    return pierwszyZakazany(tekst, pole, zakazane, false);
+}
+
+QString KontrolaRamki::sprawdzTrescSms(const QString &tekst, const QString &pole)
+{
+    static const QString zakazane = QStringLiteral("\x1A\x1B");
+    return pierwszyZakazany(tekst, pole, zakazane, false);
+}
+
+QString KontrolaRamki::sprawdzTelefon(const QString &numer, const QString &pole)
+{
+    for (const QChar znak : numer) {
+        if (znak < QLatin1Char('0') || znak > QLatin1Char('9')) {
+            return tr("%1: numer może zawierać tylko cyfry.").arg(pole);
+        }
+    }
+    if (numer.size() > kMaksCyfrTelefonu) {
+        return tr("%1: numer może mieć najwyżej %2 cyfr.").arg(pole, QString::number(kMaksCyfrTelefonu));
+    }
+    return {};
+}
+
+QString KontrolaRamki::sprawdzNumerSms(const QString &numer, const QString &pole)
+{
+    return sprawdzTelefon(C_AT_CMGS::numerDoWyslania(numer), pole);
+}
+
+QString KontrolaRamki::sprawdzHaslo(const QString &haslo, const QString &pole)
+{
+    return pierwszyZakazany(haslo, pole, QStringLiteral("\":;,"), true);
+}

@@ -1,0 +1,45 @@
+#include "wzorcewyniku.h"
+
+#include <QRegularExpression>
+
+namespace WzorceWyniku
+{
+
+QByteArray latin1(const QString &tekst)
+{
+    QByteArray bajty;
+    bajty.reserve(tekst.size());
+    for (const uint znak : tekst.toUcs4()) {
+        bajty.append(znak < 256 ? static_cast<char>(znak) : '?');
+    }
+    return bajty;
+}
+
+QStringList dopasowanie(const QString &tekst, const QString &wzorzec)
+{
+    const QRegularExpressionMatch m = QRegularExpression(wzorzec).match(tekst);
+    if (!m.hasMatch()) {
+        return {};
+    }
+    return {m.captured(0)};
+}
+
+QStringList werdykt(const QString &tekst, const QString &wzorzec, const QString &tak, const QString &nie)
+{
+    if (QRegularExpression(wzorzec).match(tekst).hasMatch()) {
+        return {tak, QStringLiteral("1")};
+    }
+    return {nie, QStringLiteral("0")};
+}
+
+bool werdyktPozytywny(const QStringList &lista)
+{
+    return lista.size() == 2 && lista.at(1).toInt() == 1;
+}
+
+QVector<WynikPolecenia> jedenZ(bool sukces, const WynikPolecenia &tak, const WynikPolecenia &nie)
+{
+    return {sukces ? tak : nie};
+}
+
+} // namespace WzorceWyniku
