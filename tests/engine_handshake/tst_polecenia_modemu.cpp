@@ -1,0 +1,322 @@
+// The three modem commands of the connection sequence: their wire bytes, how
+// their patterns judge real modem replies, and the result items they hand
+// to the controller.
+#include "cdawajcpin.h"
+#include "cjakoscsygnalu.h"
+#include "cpollat.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace
+{
+// The worker's rule: the acceptance pattern first, then the refusal pattern,
+// each found anywhere in the text, compiled with default options.
+QString osad(const CAbsPolecenie &p, const QString &tekst)
+{
+    if (QRegularExpression(p.kluczAkceptacji).match(tekst).hasMatch())
+        return QStringLiteral("przyjeta");
+    if (QRegularExpression(p.kluczBledu).match(tekst).hasMatch())
+        return QStringLiteral("odrzucona");
+    return QStringLiteral("czeka");
+}
+
+PolecenieWsk nowe(const QString &rodzaj)
+{
+    if (rodzaj == QLatin1String("AT"))
+        return PolecenieWsk(new CPollAT);
+    if (rodzaj == QLatin1String("CPIN?"))
+        return PolecenieWsk(new CDawajCPIN(QString(), QString(), false));
+    if (rodzaj == QLatin1String("CPIN? reczne"))
+        return PolecenieWsk(new CDawajCPIN(QString(), QString(), true));
+    if (rodzaj == QLatin1String("PIN"))
+        return PolecenieWsk(new CDawajCPIN(QStringLiteral("1234"), QString(), true));
+    return PolecenieWsk(new CjakoscSygnalu);
+}
+
+// Items as one readable line each, so a failing comparison shows what differs.
+QStringList opisz(const QVector<WynikPolecenia> &wyniki)
+{
+    QStringList linie;
+    for (const WynikPolecenia &w : wyniki)
+        linie << QStringLiteral("%1|%2|%3").arg(w.kod).arg(w.wartosc, w.komunikat);
+    return linie;
+}
+
+QStringList dostarcz(const PolecenieWsk &p, const QString &odpowiedz)
+{
+    p->odpowiedz = odpowiedz;
+    return opisz(p->dawajWyniki(p->rozbierzOdpowiedz()));
+}
+} // namespace
+
+class TestPoleceniaModemu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pola_data();
+    void pola();
+    void rozkazCPIN_data();
+    void rozkazCPIN();
+    void osadOdpowiedzi_data();
+    void osadOdpowiedzi();
+    void wyniki_data();
+    void wyniki();
+    void tabelaDbm_data();
+    void tabelaDbm();
+    void listaNiepelna();
+};
+
+void TestPoleceniaModemu::pola_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<QByteArray>("rozkaz");
+    QTest::addColumn<int>("czas");
+    QTest::addColumn<QString>("akceptacja");
+    QTest::addColumn<QString>("blad");
+    QTest::addColumn<bool>("dostep");
+    QTest::addColumn<bool>("poBledzie");
+
+    QTest::newRow("AT") << "AT" << QByteArray("AT\r") << 1500 << "\r\nOK\r\n"
+                        << "ERROR" << true << false;
+    QTest::newRow("CPIN?") << "CPIN?" << QByteArray("AT+CPIN?\r") << 10000
+                           << "SIM not inserted|READY|\r\nOK\r\n"
+                           << "CME ERROR: .*?\r\n"
+                           << true << true;
+    // Written with the escapes spelled out, backslash by backslash.
+    QTest::newRow("CSQ") << "CSQ" << QByteArray("AT+CSQ\r") << 3000
+                         << "\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n\\r\\nOK\\r\\n"
+                         << "ERROR" << false << false;
+}
+
+void TestPoleceniaModemu::pola()
+{
+    QFETCH(QString, rodzaj);
+    const PolecenieWsk p = nowe(rodzaj);
+    QTEST(p->rozkaz, "rozkaz");
+    QTEST(p->czasOczekiwania, "czas");
+    QTEST(p->kluczAkceptacji, "akceptacja");
+    QTEST(p->kluczBledu, "blad");
+    QTEST(p->podtrzymujDostep, "dostep");
+    QTEST(p->przetoczPoBledzie, "poBledzie");
+    QVERIFY(!p->przetoczPoTimeoucie);
+    QVERIFY(QRegularExpression(p->kluczAkceptacji).isValid());
+    QVERIFY(QRegularExpression(p->kluczBledu).isValid());
+    // An empty text must never count as a refusal.
+    QCOMPARE(osad(*p, QString()), QStringLiteral("czeka"));
+}
+
+void TestPoleceniaModemu::rozkazCPIN_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("puk");
+    QTest::addColumn<QByteArray>("rozkaz");
+    QTest::newRow("zapytanie") << ""
+                               << "" << QByteArray("AT+CPIN?\r");
+    QTest::newRow("PIN dla aplikacji") << "1234"
+                                       << "" << QByteArray("PIN:1234;");
+    QTest::newRow("PUK i nowy PIN") << "4321"
+                                    << "12345678" << QByteArray("AT+CPIN=12345678,4321\r");
+    QTest::newRow("sam PUK") << ""
+                             << "12345678" << QByteArray("AT+CPIN=12345678,\r");
+}
+
+void TestPoleceniaModemu::rozkazCPIN()
+{
+    QFETCH(QString, pin);
+    QFETCH(QString, puk);
+    CDawajCPIN p(pin, puk, true);
+    QTEST(p.rozkaz, "rozkaz");
+}
+
+void TestPoleceniaModemu::osadOdpowiedzi_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("werdykt");
+
+    QTest::newRow("AT ok") << "AT"
+                           << "\r\nOK\r\n"
+                           << "przyjeta";
+    QTest::newRow("AT z echem") << "AT"
+                                << "AT\r\r\nOK\r\n"
+                                << "przyjeta";
+    QTest::newRow("AT niepelne") << "AT"
+                                 << "\r\nOK\r"
+                                 << "czeka";
+    QTest::newRow("AT error") << "AT"
+                              << "\r\nERROR\r\n"
+                              << "odrzucona";
+
+    QTest::newRow("CPIN ready") << "CPIN?"
+                                << "\r\n+CPIN: READY\r\n\r\nOK\r\n"
+                                << "przyjeta";
+    QTest::newRow("CPIN ready bez OK") << "CPIN?"
+                                       << "\r\n+CPIN: READY"
+                                       << "przyjeta";
+    QTest::newRow("CPIN czeka na PIN") << "CPIN?"
+                                       << "\r\n+CPIN: SIM PIN\r\n"
+                                       << "czeka";
+    QTest::newRow("CPIN SIM PIN z OK") << "CPIN?"
+                                       << "\r\n+CPIN: SIM PIN\r\n\r\nOK\r\n"
+                                       << "przyjeta";
+    QTest::newRow("brak karty") << "CPIN?"
+                                << "\r\n+CME ERROR: SIM not inserted\r\n"
+                                << "przyjeta";
+    QTest::newRow("zly PIN") << "CPIN?"
+                             << "\r\n+CME ERROR: incorrect password\r\n"
+                             << "odrzucona";
+    QTest::newRow("CME numer") << "CPIN?"
+                               << "\r\n+CME ERROR: 16\r\n"
+                               << "odrzucona";
+    QTest::newRow("CME bez konca linii") << "CPIN?"
+                                         << "\r\n+CME ERROR: 16"
+                                         << "czeka";
+
+    QTest::newRow("CSQ pelne") << "CSQ"
+                               << "\r\n+CSQ: 21,99\r\n\r\nOK\r\n"
+                               << "przyjeta";
+    QTest::newRow("CSQ z echem") << "CSQ"
+                                 << "AT+CSQ\r\r\n+CSQ: 21,99\r\n\r\nOK\r\n"
+                                 << "przyjeta";
+    QTest::newRow("CSQ jedna liczba") << "CSQ"
+                                      << "\r\n+CSQ: 21\r\n\r\nOK\r\n"
+                                      << "przyjeta";
+    QTest::newRow("CSQ bez OK") << "CSQ"
+                                << "\r\n+CSQ: 21,99\r\n"
+                                << "czeka";
+    QTest::newRow("CSQ bez plusa") << "CSQ"
+                                   << "\r\nCSQ: 21,99\r\n\r\nOK\r\n"
+                                   << "czeka";
+    QTest::newRow("samo OK") << "CSQ"
+                             << "\r\nOK\r\n"
+                             << "czeka";
+    QTest::newRow("CSQ error") << "CSQ"
+                               << "\r\nERROR\r\n"
+                               << "odrzucona";
+}
+
+void TestPoleceniaModemu::osadOdpowiedzi()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(QString, tekst);
+    QTEST(osad(*nowe(rodzaj), tekst), "werdykt");
+}
+
+void TestPoleceniaModemu::wyniki_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<QString>("odpowiedz");
+    QTest::addColumn<QStringList>("oczekiwane");
+
+    QTest::newRow("AT ok") << "AT"
+                           << "\r\nOK\r\n"
+                           << QStringList{"40|AT OK|AT OK."};
+    // Delivered after a time-out with nothing received.
+    QTest::newRow("AT cisza") << "AT"
+                              << "" << QStringList{"41|AT ERROR|AT ERROR. Wpisanie hasła..."};
+
+    QTest::newRow("SIM gotowa") << "CPIN?"
+                                << "\r\n+CPIN: READY\r\n\r\nOK\r\n"
+                                << QStringList{"37|\r+CPIN: READY\r\rOK\r|CPIN OK.",
+                                               "50|+CPIN: READYOK|CPIN: +CPIN: READYOK."};
+    QTest::newRow("SIM gotowa, recznie")
+        << "CPIN? reczne"
+        << "\r\n+CPIN: READY\r\n\r\nOK\r\n"
+        << QStringList{"38|\r+CPIN: READY\r\rOK\r|CPIN OK.", "50|+CPIN: READYOK|CPIN: +CPIN: READYOK."};
+    QTest::newRow("SIM czeka na PIN") << "CPIN?"
+                                      << "\r\n+CPIN: SIM PIN\r\n\r\nOK\r\n"
+                                      << QStringList{"35|\r+CPIN: SIM PIN\r\rOK\r|CPIN ERROR.",
+                                                     "50|+CPIN: SIM PINOK|CPIN: +CPIN: SIM PINOK."};
+    QTest::newRow("SIM czeka na PIN, recznie") << "CPIN? reczne"
+                                               << "\r\n+CPIN: SIM PIN\r\n\r\nOK\r\n"
+                                               << QStringList{"36|\r+CPIN: SIM PIN\r\rOK\r|CPIN ERROR.",
+                                                              "50|+CPIN: SIM PINOK|CPIN: +CPIN: SIM PINOK."};
+    QTest::newRow("brak karty") << "CPIN?"
+                                << "\r\n+CME ERROR: SIM not inserted\r\n"
+                                << QStringList{
+                                       "35|\r+CME ERROR: SIM not inserted\r|CPIN ERROR.",
+                                       "50|+CME ERROR: SIM not inserted|CPIN: +CME ERROR: SIM not inserted."};
+    // A refused reply reaches the controller with nothing stored.
+    QTest::newRow("odrzucona") << "CPIN?"
+                               << "" << QStringList{"35||CPIN ERROR.", "50||CPIN: ."};
+    QTest::newRow("odrzucona, recznie") << "CPIN? reczne"
+                                        << "" << QStringList{"36||CPIN ERROR.", "50||CPIN: ."};
+    // Neither READY nor SIM: only the state text.
+    QTest::newRow("PIN przyjety") << "PIN"
+                                  << "\r\nOK\r\n"
+                                  << QStringList{"50|OK|CPIN: OK."};
+
+    QTest::newRow("CSQ 21") << "CSQ"
+                            << "\r\n+CSQ: 21,99\r\n\r\nOK\r\n"
+                            << QStringList{"68|-71 dBm  |666", "39|21|666"};
+    QTest::newRow("CSQ nieznany") << "CSQ"
+                                  << "\r\n+CSQ: 99,99\r\n\r\nOK\r\n"
+                                  << QStringList{"68|????|666", "39|99|666"};
+    QTest::newRow("CSQ jedna liczba") << "CSQ"
+                                      << "\r\n+CSQ: 21\r\n\r\nOK\r\n"
+                                      << QStringList{"68|????|666", "39|0|666"};
+    QTest::newRow("CSQ pusty rssi") << "CSQ"
+                                    << "\r\n+CSQ: ,5\r\n\r\nOK\r\n"
+                                    << QStringList{"68|????|666", "39||666"};
+}
+
+void TestPoleceniaModemu::wyniki()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(QString, odpowiedz);
+    QTEST(dostarcz(nowe(rodzaj), odpowiedz), "oczekiwane");
+}
+
+void TestPoleceniaModemu::tabelaDbm_data()
+{
+    QTest::addColumn<int>("rssi");
+    QTest::addColumn<int>("dbm");
+    QTest::newRow("0") << 0 << -113;
+    QTest::newRow("1") << 1 << -111;
+    for (int rssi = 2; rssi <= 30; ++rssi)
+        QTest::addRow("%d", rssi) << rssi << -109 + 2 * (rssi - 2);
+    QTest::newRow("31") << 31 << -51;
+    QTest::newRow("32") << 32 << CjakoscSygnalu::kNieznanyPoziom;
+    QTest::newRow("99") << 99 << CjakoscSygnalu::kNieznanyPoziom;
+    QTest::newRow("-1") << -1 << CjakoscSygnalu::kNieznanyPoziom;
+}
+
+void TestPoleceniaModemu::tabelaDbm()
+{
+    QFETCH(int, rssi);
+    QFETCH(int, dbm);
+    QCOMPARE(CjakoscSygnalu::poziomDbm(rssi), dbm);
+
+    // The same value through the reply, as the controller receives it.
+    CjakoscSygnalu p;
+    p.odpowiedz = QStringLiteral("\r\n+CSQ: %1,0\r\n\r\nOK\r\n").arg(rssi);
+    const QVector<WynikPolecenia> wyniki = p.dawajWyniki(p.rozbierzOdpowiedz());
+    QCOMPARE(wyniki.size(), 2);
+    if (rssi < 0) {
+        // "-1,0" is not a +CSQ number: the digits after the minus are taken.
+        QCOMPARE(wyniki.at(0).wartosc, QStringLiteral("-111 dBm  "));
+        return;
+    }
+    const QString poziom =
+        dbm == CjakoscSygnalu::kNieznanyPoziom ? QStringLiteral("????") : QStringLiteral("%1 dBm  ").arg(dbm);
+    QCOMPARE(wyniki.at(0).wartosc, poziom);
+    QCOMPARE(wyniki.at(1).wartosc, QString::number(rssi));
+}
+
+void TestPoleceniaModemu::listaNiepelna()
+{
+    // The operations are called with their own lists only, but a list of
+    // another length must still not be indexed past its end.
+    CPollAT at;
+    QVERIFY(at.dawajWyniki({}).isEmpty());
+    QVERIFY(at.dawajWyniki({QStringLiteral("AT OK")}).isEmpty());
+    CjakoscSygnalu csq;
+    QCOMPARE(opisz(csq.dawajWyniki({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})),
+             (QStringList{"68|????|666", "39|0|666"}));
+    CDawajCPIN cpin(QString(), QString(), false);
+    QCOMPARE(opisz(cpin.dawajWyniki({})), QStringList{"50||CPIN: ."});
+}
+
+QTEST_GUILESS_MAIN(TestPoleceniaModemu)
+#include "tst_polecenia_modemu.moc"
