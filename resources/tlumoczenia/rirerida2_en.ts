@@ -8,4 +8,91 @@
         <translation>No fire alarm;Fire alarm;Not activated;Activated;No test;Test;Enablament;Disablament;No technical alarm;Technical alarm;No fault;Fault;No unmaskable fault;Unmaskable fault;2nd stage fire alarm;Reset;Acknowledgement</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vudizodudidu VRM-4</source>
+        <translation>Vudizodudidu VRM-4</translation>
+    </message>
+    <message>
+        <source>Zmiana języka aplikacji</source>
+        <translation>Change the application language</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation>Port: </translation>
+    </message>
+    <message>
+        <source>Baud: </source>
+        <translation>Baud: </translation>
+    </message>
+    <message>
+        <source>Opcje: </source>
+        <translation>Options: </translation>
+    </message>
+    <message>
+        <source>Numer portu szeregowego</source>
+        <translation>Serial port number</translation>
+    </message>
+    <message>
+        <source>Ilość bitów danych/parzystość/ilość bitów stopu</source>
+        <translation>Data bits/parity/stop bits</translation>
+    </message>
+    <message>
+        <source>Baud: Kb/s</source>
+        <translation>Baud: kb/s</translation>
+    </message>
+    <message>
+        <source>Ustawienia portu</source>
+        <translation>Port settings</translation>
+    </message>
+    <message>
+        <source>Połącz</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Inicjacja połączenia z modemem</source>
+        <translation>Start the connection with the modem</translation>
+    </message>
+    <message>
+        <source>Autołączenie</source>
+        <translation>Auto-connect</translation>
+    </message>
+    <message>
+        <source>Włączenie automatycznej próby połączenia po uruchomieniu aplikacji</source>
+        <translation>Try to connect automatically when the application starts</translation>
+    </message>
+    <message>
+        <source>Stan programu</source>
+        <translation>Program state</translation>
+    </message>
+    <message>
+        <source>Bezczynny</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Jakość sygnału: ?</source>
+        <translation>Signal quality: ?</translation>
+    </message>
+    <message>
+        <source>Wskaźnik jakości sygnału</source>
+        <translation>Signal quality indicator</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zamknij aplikację</source>
+        <translation>Close the application</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku ustawień %1 - ustawienia nie zostaną zachowane.</source>
+        <translation>The settings file %1 cannot be written - settings will not be kept.</translation>
+    </message>
+</context>
 </TS>

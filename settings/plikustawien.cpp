@@ -1,0 +1,57 @@
+#include "plikustawien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+QString PlikUstawien::wybierzKatalog(const QString &katalogAplikacji)
+{
+    const QString zeSrodowiska = qEnvironmentVariable(zmiennaKatalogu);
+    if (!zeSrodowiska.isEmpty()) {
+        QDir().mkpath(zeSrodowiska);
+        return QDir(zeSrodowiska).absolutePath();
+    }
+    if (!katalogAplikacji.isEmpty() && czyKatalogZapisywalny(katalogAplikacji))
+        return QDir(katalogAplikacji).absolutePath();
+
+    QString konfiguracja = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (konfiguracja.isEmpty())
+        konfiguracja = QDir::homePath();
+    QDir().mkpath(konfiguracja);
+    return konfiguracja;
+}
+
+std::unique_ptr<QSettings> PlikUstawien::otworz(const QString &katalogAplikacji, bool *zapisywalny)
+{
+    const QString sciezka = QDir(wybierzKatalog(katalogAplikacji)).filePath(QLatin1String(nazwaPliku));
+    if (zapisywalny)
+        *zapisywalny = czyZapisywalny(sciezka);
+    return std::make_unique<QSettings>(sciezka, QSettings::IniFormat);
+}
+
+bool PlikUstawien::czyZapisywalny(const QString &sciezkaPliku)
+{
+    const QFileInfo info(sciezkaPliku);
+    if (info.exists()) {
+        // Opening for read-write neither truncates nor changes the file; it is
+        // the only check that also holds for root and read-only mounts.
+        if (info.isDir())
+            return false;
+        QFile plik(sciezkaPliku);
+        const bool otwarty = plik.open(QIODevice::ReadWrite);
+        plik.close();
+        return otwarty;
+    }
+    return czyKatalogZapisywalny(info.absolutePath());
+}
+
+bool PlikUstawien::czyKatalogZapisywalny(const QString &katalog)
+{
+    if (!QFileInfo(katalog).isDir())
+        return false;
+    QTemporaryFile proba(QDir(katalog).filePath(QStringLiteral("vrm4-proba-XXXXXX")));
+    return proba.open();
+}
