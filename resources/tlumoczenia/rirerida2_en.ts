@@ -95,4 +95,84 @@
         <translation>The settings file %1 cannot be written - settings will not be kept.</translation>
     </message>
 </context>
+<context>
+    <name>CPollAT</name>
+    <message>
+        <source>AT OK.</source>
+        <translation>AT OK.</translation>
+    </message>
+    <message>
+        <source>AT ERROR. Wpisanie hasła...</source>
+        <translation>AT ERROR. Entering password...</translation>
+    </message>
+</context>
+<context>
+    <name>CPasekZaglady</name>
+    <message>
+        <source>Transakcja %1/%2</source>
+        <translation>Transfer %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>CUstOkno</name>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Baud Rate;Bity danych;Bity parzystości;Bity stopu;Kontrola przepływu</source>
+        <translation>Baud Rate;Data bits;Parity bits;Stop bits;FlowControl</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Próbuj połączyć</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Odśwież listę</source>
+        <translation>Refresh list</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj ustawienia</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Nazwa;Opis</source>
+        <translation>Name;Description</translation>
+    </message>
+    <message>
+        <source>port dodatkowy</source>
+        <translation>extra port</translation>
+    </message>
+</context>
+<context>
+    <name>powodBleduPortu</name>
+    <message>
+        <source>brak opisu systemu</source>
+        <translation>no description from the system</translation>
+    </message>
+    <message>
+        <source>Port jest zajęty przez inny program (%1).</source>
+        <translation>The port is in use by another program (%1).</translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu (%1). Użytkownik może potrzebować przynależności do grupy dialout.</source>
+        <translation>No permission to use the port (%1). The user may need to be a member of the dialout group.</translation>
+    </message>
+    <message>
+        <source>Port nie istnieje (%1).</source>
+        <translation>The port does not exist (%1).</translation>
+    </message>
+    <message>
+        <source>Port jest już otwarty (%1).</source>
+        <translation>The port is already open (%1).</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć portu (%1).</source>
+        <translation>The port cannot be opened (%1).</translation>
+    </message>
+</context>
 </TS>
