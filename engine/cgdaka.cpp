@@ -21,6 +21,8 @@ CGdaka::CGdaka(QObject *parent) : QObject(parent), port(this)
     qRegisterMetaType<LogKolor>("LogKolor");
 
     tajmer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early and cut off a reply still in time.
+    tajmer.setTimerType(Qt::PreciseTimer);
     // Made here, once for the life of the worker, so reopening the port never
     // doubles the handling of an arrival or a time-out.
     connect(&port, &QSerialPort::readyRead, this, &CGdaka::odebranoReadyRead);
@@ -248,10 +250,15 @@ void CGdaka::bladPortu(QSerialPort::SerialPortError blad)
     // port is closed: report it once. The close itself is left to the event
     // loop, since closing from inside the port's own notification is unsafe.
     portCzynny = false;
-    QString powod = port.errorString();
-    if (powod.isEmpty())
-        powod = blad == QSerialPort::ReadError ? QStringLiteral("Error reading from device")
-                                               : QStringLiteral("Device disappeared from the system");
+    // After a hang-up the read simply returns nothing and the system text is
+    // whatever errno held before, so lead with what the error code means.
+    const QString opis = blad == QSerialPort::ReadError
+                             ? QStringLiteral("Error reading from device")
+                             : QStringLiteral("Device disappeared from the system");
+    const QString systemowy = port.errorString();
+    const QString powod = systemowy.isEmpty() || systemowy == opis
+                              ? opis
+                              : opis + QStringLiteral(" (") + systemowy + QLatin1Char(')');
     const quint64 s = sesja;
     QMetaObject::invokeMethod(
         this,
