@@ -1,0 +1,189 @@
+#include "cinne.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+// Index = the transmitter's SMS language number. Names stay in their own
+// language, whatever the language of the tool.
+QString nazwaOzora(int indeks)
+{
+    switch (indeks) {
+    case 0:
+        return QStringLiteral("Polski");
+    case 1:
+        return QStringLiteral("English");
+    case 2:
+        return QStringLiteral("Română");
+    case 3:
+        return QStringLiteral("Magyar");
+    default:
+        return QStringLiteral("Unsupported");
+    }
+}
+constexpr int kMaksOzorow = 10;
+} // namespace
+
+CInne::CInne(QSettings *ustawienia, QWidget *parent) : QWidget(parent), ustawienia(ustawienia)
+{
+    auto *uklad = new QGridLayout(this);
+    uklad->addWidget(budujGrupePIN(), 0, 0);
+    uklad->addWidget(budujGrupeAplikacji(), 0, 1);
+    uklad->addWidget(budujGrupeJezyka(), 1, 0, 1, 2);
+    uklad->setRowStretch(2, 1);
+    uklad->setColumnStretch(0, 1);
+    uklad->setColumnStretch(1, 1);
+
+    inicjalizujKomboBoxOzorow(0);
+}
+
+QGroupBox *CInne::budujGrupePIN()
+{
+    auto *grupa = new QGroupBox(tr("Numery PIN/PUK"), this);
+    auto *siatka = new QGridLayout(grupa);
+
+    labelPIN = new QLabel(tr("PIN:"), grupa);
+    labelPUK = new QLabel(tr("PUK:"), grupa);
+    polePIN = new QLineEdit(grupa);
+    polePIN->setMaxLength(4);
+    polePIN->setValidator(new QIntValidator(0, 9999, polePIN));
+    polePIN->setAlignment(Qt::AlignRight);
+    polePIN->setEchoMode(QLineEdit::Password);
+    polePUK = new QLineEdit(grupa);
+    polePUK->setMaxLength(8);
+    polePUK->setValidator(new QIntValidator(0, 999999999, polePUK));
+    polePUK->setAlignment(Qt::AlignRight);
+    polePUK->setEchoMode(QLineEdit::Password);
+
+    guzikWpiszPIN = new QPushButton(tr("Wpisz PIN do VRM-4"), grupa);
+    guzikWpiszPIN->setToolTip(tr("Zapisanie PIN do odblokowania karty SIM przez aplikację transmitera"));
+    guzikZmienPIN = new QPushButton(tr("Zmień PIN karty SIM"), grupa);
+    guzikZmienPIN->setToolTip(tr("Zmiana numeru PIN karty SIM; wymaga numeru PUK"));
+
+    labelKartySIM = new QLabel(tr("Stan karty SIM:"), grupa);
+    labelStanuSIM = new QLabel(tr("Nieodczytany"), grupa);
+    labelStanuSIM->setText(tr("Nieodczytany") + QStringLiteral("<sub>1</sub><sup>2</sup>"));
+    labelStanuSIM->setToolTip(tr("Odpowiedź komendy \"AT+CPIN?\""));
+    guzikSprawdzSIM = new QPushButton(tr("Sprawdź stan karty SIM"), grupa);
+    guzikSprawdzSIM->setToolTip(tr("Sprawdzenie stanu karty SIM"));
+
+    siatka->addWidget(labelPIN, 0, 0);
+    siatka->addWidget(polePIN, 0, 1);
+    siatka->addWidget(guzikWpiszPIN, 0, 2);
+    siatka->addWidget(labelPUK, 1, 0);
+    siatka->addWidget(polePUK, 1, 1);
+    siatka->addWidget(guzikZmienPIN, 1, 2);
+    siatka->addWidget(labelKartySIM, 2, 0, 1, 2);
+    siatka->addWidget(labelStanuSIM, 2, 2);
+    siatka->addWidget(guzikSprawdzSIM, 3, 2);
+    siatka->setColumnStretch(1, 1);
+    siatka->setRowStretch(4, 1);
+    return grupa;
+}
+
+QGroupBox *CInne::budujGrupeAplikacji()
+{
+    auto *grupa = new QGroupBox(tr("Aplikacja transmitera VRM-4"), this);
+    auto *siatka = new QGridLayout(grupa);
+
+    labelWersji = new QLabel(tr("Wersja aplikacji: nieodczytana"), grupa);
+    guzikOdczytajWersje = new QPushButton(tr("Odczytaj wersję"), grupa);
+    guzikOdczytajWersje->setToolTip(tr("Odczytanie wersji aplikacji transmitera"));
+    guzikLog = new QPushButton(tr("Log"), grupa);
+
+    guzikUruchom = new QPushButton(tr("Uruchom aplikację"), grupa);
+    guzikUruchom->setToolTip(tr("Uruchomienie aplikacji transmitera"));
+    guzikWylacz = new QPushButton(tr("Wyłącz aplikację"), grupa);
+    guzikWylacz->setToolTip(tr("Wyłączenie aktualnie uruchomionej aplikacji"));
+    labelOperujSkryptem = new QLabel(grupa);
+    labelOperujSkryptem->setEnabled(false);
+    labelOperujSkryptem->setWordWrap(true);
+
+    guzikAktywuj = new QPushButton(tr("Aktywuj aplikację"), grupa);
+    guzikAktywuj->setToolTip(tr("Ustawienie automatycznego startu aplikacji po zasileniu transmitera"));
+    guzikAktywuj->setEnabled(false);
+    guzikDezaktywuj = new QPushButton(tr("Dezaktywuj aplikację"), grupa);
+    guzikDezaktywuj->setToolTip(tr("Wyłączenie automatycznego startu aplikacji po zasileniu transmitera"));
+    guzikDezaktywuj->setEnabled(false);
+    labelExecscr = new QLabel(grupa);
+    labelExecscr->setEnabled(false);
+    labelExecscr->setWordWrap(true);
+
+    siatka->addWidget(labelWersji, 0, 0, 1, 2);
+    siatka->addWidget(guzikOdczytajWersje, 1, 0);
+    siatka->addWidget(guzikLog, 1, 1);
+    siatka->addWidget(guzikUruchom, 2, 0);
+    siatka->addWidget(guzikWylacz, 2, 1);
+    siatka->addWidget(labelOperujSkryptem, 3, 0, 1, 2);
+    siatka->addWidget(guzikAktywuj, 4, 0);
+    siatka->addWidget(guzikDezaktywuj, 4, 1);
+    siatka->addWidget(labelExecscr, 5, 0, 1, 2);
+    siatka->setRowStretch(6, 1);
+    return grupa;
+}
+
+QGroupBox *CInne::budujGrupeJezyka()
+{
+    auto *grupa = new QGroupBox(tr("Jezyk automatycznych SMSów"), this);
+    auto *rzad = new QHBoxLayout(grupa);
+
+    labelJezykaSMS = new QLabel(tr("Język SMSów:"), grupa);
+    komboBoxOzorow = new QComboBox(grupa);
+    komboBoxOzorow->setToolTip(tr("Lista języków SMS generowanych z RKV"));
+    komboBoxOzorow->setMinimumContentsLength(12);
+    guzikZmienJezyk = new QPushButton(tr("Zmień język SMS"), grupa);
+    guzikZmienJezyk->setToolTip(tr("Zmień język SMSów generowanych z monitoringu RKV"));
+    guzikSprawdzJezyki = new QPushButton(tr("Sprawdź dostępne języki..."), grupa);
+    guzikSprawdzJezyki->setToolTip(
+        tr("Odpytanie transmitera o dostępne języki dla SMSów generowanych z monitoringu RKV"));
+
+    rzad->addWidget(labelJezykaSMS);
+    rzad->addWidget(komboBoxOzorow);
+    rzad->addWidget(guzikZmienJezyk);
+    rzad->addWidget(guzikSprawdzJezyki);
+    rzad->addStretch(1);
+    return grupa;
+}
+
+void CInne::aktuvovatWidzety(bool _czy)
+{
+    labelPIN->setEnabled(_czy);
+    labelPUK->setEnabled(_czy);
+    polePIN->setEnabled(_czy);
+    polePUK->setEnabled(_czy);
+    guzikWpiszPIN->setEnabled(_czy);
+    guzikZmienPIN->setEnabled(_czy);
+    labelStanuSIM->setEnabled(_czy);
+    labelKartySIM->setEnabled(_czy);
+    guzikSprawdzSIM->setEnabled(_czy);
+    labelWersji->setEnabled(_czy);
+    guzikOdczytajWersje->setEnabled(_czy);
+    // A selector without a language list stays disabled until the next fill;
+    // its own flag counts, not whether an ancestor happens to be disabled.
+    if (komboBoxOzorow->isEnabledTo(this))
+        komboBoxOzorow->setEnabled(_czy);
+    guzikZmienJezyk->setEnabled(_czy);
+    labelJezykaSMS->setEnabled(_czy);
+    guzikSprawdzJezyki->setEnabled(_czy);
+}
+
+void CInne::inicjalizujKomboBoxOzorow(int i)
+{
+    if (i == 0) {
+        komboBoxOzorow->setEnabled(false);
+        komboBoxOzorow->addItem(tr("Brak danych"));
+        return;
+    }
+    komboBoxOzorow->clear();
+    for (int indeks = 0; indeks < qMin(i, kMaksOzorow); ++indeks)
+        komboBoxOzorow->addItem(nazwaOzora(indeks));
+    komboBoxOzorow->setEnabled(true);
+}

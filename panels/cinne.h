@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSettings;
+
+// The "Inne" tab: SIM PIN/PUK and state, the transmitter application's
+// version and control, the language of generated SMS messages and the "Log"
+// button. It owns only widgets; the main window wires every button and the
+// controller's signals fill the labels.
+class CInne : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CInne(QSettings *ustawienia, QWidget *parent = nullptr);
+
+    // For the main window's wiring (clicked, setText, setEnabled).
+    QLineEdit *dawajPolePIN() const { return polePIN; }
+    QLineEdit *dawajPolePUK() const { return polePUK; }
+    QPushButton *dawajGuzikWpiszPIN() const { return guzikWpiszPIN; }
+    QPushButton *dawajGuzikZmienPIN() const { return guzikZmienPIN; }
+    QLabel *dawajLabelStanuSIM() const { return labelStanuSIM; }
+    QPushButton *dawajGuzikSprawdzSIM() const { return guzikSprawdzSIM; }
+    QLabel *dawajLabelWersji() const { return labelWersji; }
+    QPushButton *dawajGuzikOdczytajWersje() const { return guzikOdczytajWersje; }
+    QPushButton *dawajGuzikLog() const { return guzikLog; }
+    QPushButton *dawajGuzikUruchom() const { return guzikUruchom; }
+    QPushButton *dawajGuzikWylacz() const { return guzikWylacz; }
+    QLabel *dawajLabelOperujSkryptem() const { return labelOperujSkryptem; }
+    QPushButton *dawajGuzikAktywuj() const { return guzikAktywuj; }
+    QPushButton *dawajGuzikDezaktywuj() const { return guzikDezaktywuj; }
+    QLabel *dawajLabelExecscr() const { return labelExecscr; }
+    QComboBox *dawajKomboBoxOzorow() const { return komboBoxOzorow; }
+    QPushButton *dawajGuzikZmienJezyk() const { return guzikZmienJezyk; }
+    QPushButton *dawajGuzikSprawdzJezyki() const { return guzikSprawdzJezyki; }
+
+public slots:
+    void aktuvovatWidzety(bool _czy);
+    void inicjalizujKomboBoxOzorow(int i);
+
+private:
+    QGroupBox *budujGrupePIN();
+    QGroupBox *budujGrupeAplikacji();
+    QGroupBox *budujGrupeJezyka();
+
+    QSettings *ustawienia; // shared, not owned
+
+    QLabel *labelPIN = nullptr;
+    QLabel *labelPUK = nullptr;
+    QLineEdit *polePIN = nullptr;
+    QLineEdit *polePUK = nullptr;
+    QPushButton *guzikWpiszPIN = nullptr;
+    QPushButton *guzikZmienPIN = nullptr;
+    QLabel *labelKartySIM = nullptr;
+    QLabel *labelStanuSIM = nullptr;
+    QPushButton *guzikSprawdzSIM = nullptr;
+
+    QLabel *labelWersji = nullptr;
+    QPushButton *guzikOdczytajWersje = nullptr;
+    QPushButton *guzikLog = nullptr;
+    QPushButton *guzikUruchom = nullptr;
+    QPushButton *guzikWylacz = nullptr;
+    QLabel *labelOperujSkryptem = nullptr;
+    QPushButton *guzikAktywuj = nullptr;
+    QPushButton *guzikDezaktywuj = nullptr;
+    QLabel *labelExecscr = nullptr;
+
+    QLabel *labelJezykaSMS = nullptr;
+    QComboBox *komboBoxOzorow = nullptr;
+    QPushButton *guzikZmienJezyk = nullptr;
+    QPushButton *guzikSprawdzJezyki = nullptr;
+};
