@@ -15,10 +15,11 @@ constexpr int kDlugoscOgona = 32;
 
 const QRegularExpression &slowaKluczowe()
 {
-    // Group 1 runs to the line end, group 2 to ';'. "+CPIN: READY" is the SIM
-    // state, not a PIN, hence the look-behind.
+    // Groups 1 and 2 run to the line end, group 3 to ';'. Group 1 keeps its
+    // flag ("DOST:1,") visible. "+CPIN: READY" is the SIM state, not a PIN,
+    // hence the look-behind.
     static const QRegularExpression wzor(
-        QStringLiteral("(DOST:(?:[0-9]*,)?|HASLO:|AT\\+CPIN=|AT#FILEPWD=(?:[0-9]*,)?)|(?<![A-Z0-9+])(PIN:)"),
+        QStringLiteral("((?:DOST:|AT#FILEPWD=)(?:[0-9]*,)?)|(HASLO:|AT\\+CPIN=)|(?<![A-Z0-9+])(PIN:)"),
         QRegularExpression::CaseInsensitiveOption);
     return wzor;
 }
@@ -33,6 +34,21 @@ int koniecWartosci(const QString &tekst, int od, int rodzaj)
             return i;
     }
     return -1;
+}
+// A keyword with a flag ("DOST:", "AT#FILEPWD=") whose flag is not closed by
+// its comma yet, followed by nothing but digits up to the end of the text.
+bool czekajNaFlage(const QRegularExpressionMatch &m, const QString &tekst)
+{
+    if (m.capturedStart(1) < 0 || m.captured(1).endsWith(QLatin1Char(',')))
+        return false;
+    // A flag is a digit or two; a long run of digits is already the secret.
+    if (tekst.size() - m.capturedEnd() > 8)
+        return false;
+    for (int i = m.capturedEnd(); i < tekst.size(); ++i) {
+        if (!tekst.at(i).isDigit())
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -62,7 +78,8 @@ QString zamaskujSekrety(const QString &tekst, StanMaskowania *stan)
     } else if (stan) {
         // The tail of the previous chunk lets a keyword split between the two be found.
         calosc = stan->ogon + tekst;
-        wypisane = stan->ogon.size();
+        wypisane = stan->ogon.size() - stan->wstrzymane;
+        stan->wstrzymane = 0;
     }
 
     int szukajOd = poWartosci;
@@ -75,10 +92,20 @@ QString zamaskujSekrety(const QString &tekst, StanMaskowania *stan)
             szukajOd = koniecKlucza;
             continue;
         }
+        const int rodzaj = m.capturedStart(3) >= 0 ? DoSrednika : DoKoncaLinii;
+        const int k = koniecWartosci(calosc, koniecKlucza, rodzaj);
+        if (stan && k < 0 && czekajNaFlage(m, calosc)) {
+            // "DOST:1" may yet become "DOST:1,": show nothing of it until the
+            // next chunk tells where the flag ends and the secret starts.
+            const int start = m.capturedStart();
+            if (start > wypisane)
+                wynik += calosc.mid(wypisane, start - wypisane);
+            stan->ogon = calosc.mid(qMax(poWartosci, start - 1));
+            stan->wstrzymane = calosc.size() - qMax(wypisane, start);
+            return wynik;
+        }
         wynik += calosc.mid(wypisane, koniecKlucza - wypisane);
         wynik += kMaska;
-        const int rodzaj = m.capturedStart(1) >= 0 ? DoKoncaLinii : DoSrednika;
-        const int k = koniecWartosci(calosc, koniecKlucza, rodzaj);
         const int koniec = k < 0 ? calosc.size() : k;
         const bool srednik = koniec > koniecKlucza && calosc.at(koniec - 1) == QLatin1Char(';');
         if (k < 0 && stan) {

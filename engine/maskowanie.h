@@ -6,6 +6,7 @@
 // one chunk and end in the next, and a keyword may be split between them.
 struct StanMaskowania {
     QString ogon;                // raw end of the previous chunk, after its last secret
+    int wstrzymane = 0;          // how many characters at the end of `ogon` are not shown yet
     int otwartaWartosc = 0;      // 0: none; else the kind of secret still running
     bool zaleglySrednik = false; // the running secret so far ends with ';'
 };
@@ -16,5 +17,6 @@ struct StanMaskowania {
 // configuration reply carries "PIN:" and "HASLO:"). A closing ';' stays
 // visible. Without `stan` the text is taken as complete; with it, the text is
 // one chunk of a stream and a secret left open at its end is hidden in the
-// following chunks up to its end.
+// following chunks up to its end; a keyword at the very end of a chunk is
+// held back until the next one shows where its value starts.
 QString zamaskujSekrety(const QString &tekst, StanMaskowania *stan = nullptr);
