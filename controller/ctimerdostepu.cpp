@@ -1,0 +1,89 @@
+#include "ctimerdostepu.h"
+
+#include "covermind.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QTimer>
+
+CTimerDostepu::CTimerDostepu(COvermind *overmind, QObject *parent) : QObject(parent), overmind(overmind)
+{
+    timer = new QTimer(this);
+    timer->setSingleShot(false);
+    timer->setInterval(kOkresMs);
+    connect(timer, &QTimer::timeout, this, qOverload<>(&CTimerDostepu::aktualizujZegar));
+
+    label = new QLabel(tr("Tryb konfiguracji zablokowany"));
+    label->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    label->setToolTip(tr("Czas pozostały do wyłączenia dostępu do konfiguracji"));
+}
+
+CTimerDostepu::~CTimerDostepu()
+{
+    // The main window normally adopts the label; if it never did, it is ours.
+    if (label && !label->parent())
+        delete label;
+}
+
+bool CTimerDostepu::czyOdlicza() const
+{
+    return timer->isActive();
+}
+
+void CTimerDostepu::aktualizujZegar()
+{
+    if (!timer->isActive()) {
+        pozostaloMinut = kMinutDostepu;
+        timer->start(kOkresMs);
+    }
+    --pozostaloMinut;
+    if (pozostaloMinut >= 0) {
+        label->setText(tr("Pozostało czasu: %1 min").arg(pozostaloMinut));
+        return;
+    }
+    zakonczOdliczanie();
+}
+
+void CTimerDostepu::zakonczOdliczanie()
+{
+    if (overmind)
+        overmind->wygasDostep(tr("Bezczynny"), tr("Jakość sygnału: ?"));
+    timer->stop();
+    label->setText(tr("Tryb konfiguracji niedostępny"));
+    if (zglaszajKoniec)
+        emit czasMinal();
+    emit wyszarzSignal(false);
+}
+
+void CTimerDostepu::aktualizujZegar(bool akt)
+{
+    if (!akt)
+        return;
+    pozostaloMinut = kMinutDostepu;
+    timer->stop();
+    timer->start(kOkresMs);
+    aktualizujZegar();
+}
+
+void CTimerDostepu::odpalTimer1min()
+{
+    timer->stop();
+    timer->start(kOkresMs);
+}
+
+void CTimerDostepu::zabijTimer(bool reczne)
+{
+    zglaszajKoniec = reczne;
+    if (timer->isActive()) {
+        pozostaloMinut = -1;
+        aktualizujZegar();
+        return;
+    }
+    // Nothing is counting. A tick now would start a fresh 15 minutes, the
+    // opposite of what a disconnect asks for: an ended countdown stays ended,
+    // and one that never started is ended without starting it.
+    if (pozostaloMinut >= 0) {
+        pozostaloMinut = -1;
+        zakonczOdliczanie();
+    }
+}
