@@ -175,4 +175,161 @@
         <translation>The port cannot be opened (%1).</translation>
     </message>
 </context>
+<context>
+    <name>COvermind</name>
+    <message>
+        <source>Maszyna jest gotowa</source>
+        <translation>Machine is ready</translation>
+    </message>
+    <message>
+        <source>Próba otwarcia portu szeregowego...</source>
+        <translation>Trying to open the serial port...</translation>
+    </message>
+    <message>
+        <source>Wysyłanie AT</source>
+        <translation>Sending AT</translation>
+    </message>
+    <message>
+        <source>Bezczynny</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Połącz</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Próbuj połączyć</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Rozłącz</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Utracono połączenie z portem: %1</source>
+        <translation>Connection with the port lost: %1</translation>
+    </message>
+    <message>
+        <source>Bezczynny - utracono port</source>
+        <translation>Idle - port lost</translation>
+    </message>
+    <message>
+        <source>Wersja skryptu: </source>
+        <translation>Application version: </translation>
+    </message>
+    <message>
+        <source>Odpytywanie CSQ</source>
+        <translation>Polling CSQ</translation>
+    </message>
+    <message>
+        <source>Wersja skryptu: nieodczytana</source>
+        <translation>Application version: not read</translation>
+    </message>
+    <message>
+        <source>Karta SIM niegotowa</source>
+        <translation>SIM card not ready</translation>
+    </message>
+    <message>
+        <source>Karta SIM OK</source>
+        <translation>SIM card OK</translation>
+    </message>
+    <message>
+        <source>Uzyskiwanie dostępu...</source>
+        <translation>Gaining access...</translation>
+    </message>
+    <message>
+        <source>Hasło nieprawidłowe</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Hasło OK</source>
+        <translation>Password OK</translation>
+    </message>
+    <message>
+        <source>Bezczynny - nie odczytano wersji</source>
+        <translation>Idle - version not read</translation>
+    </message>
+    <message>
+        <source>Jakość sygnału: </source>
+        <translation>Signal quality: </translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDostepu</name>
+    <message>
+        <source>Tryb konfiguracji zablokowany</source>
+        <translation>Configuration mode locked</translation>
+    </message>
+    <message>
+        <source>Czas pozostały do wyłączenia dostępu do konfiguracji</source>
+        <translation>Time left until access to the configuration is switched off</translation>
+    </message>
+    <message>
+        <source>Pozostało czasu: %1 min</source>
+        <translation>Time left: %1 min</translation>
+    </message>
+    <message>
+        <source>Bezczynny</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Jakość sygnału: ?</source>
+        <translation>Signal quality: ?</translation>
+    </message>
+    <message>
+        <source>Tryb konfiguracji niedostępny</source>
+        <translation>Configuration mode unavailable</translation>
+    </message>
+</context>
+<context>
+    <name>CDostep</name>
+    <message>
+        <source>Hasło dostępu do funkcji konfiguracyjnych</source>
+        <translation>Password for the configuration functions</translation>
+    </message>
+    <message>
+        <source>Wpisz hasło dostępu</source>
+        <translation>Enter access password</translation>
+    </message>
+    <message>
+        <source>Wpisanie hasła włączającego dostęp do funkcji konfiguracyjnych modemu</source>
+        <translation>Enters the password that enables access to the modem&apos;s configuration functions</translation>
+    </message>
+    <message>
+        <source>Odłącz dostęp</source>
+        <translation>Disable access</translation>
+    </message>
+    <message>
+        <source>Wpisanie hasła wyłączającego dostęp do funkcji konfiguracyjnych modemu</source>
+        <translation>Enters the password that disables access to the modem&apos;s configuration functions</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj hasło</source>
+        <translation>Remember password</translation>
+    </message>
+    <message>
+        <source>Dostęp</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>Stare hasło</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>Nowe hasło</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Zatwierdź nowe hasło</source>
+        <translation>Confirm new password</translation>
+    </message>
+    <message>
+        <source>Zmień stare hasło</source>
+        <translation>Change the old password</translation>
+    </message>
+    <message>
+        <source>Zmiana hasła</source>
+        <translation>Password change</translation>
+    </message>
+</context>
 </TS>
