@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cabspolecenie.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QVector>
+
+// Judges a received text against a command's own patterns the way the link
+// worker does: acceptance first, then refusal, each searched anywhere in the
+// text with a pattern compiled with default options.
+enum class Osad { Przyjete, Odrzucone, Czeka };
+Q_DECLARE_METATYPE(Osad)
+
+inline Osad osadz(const CAbsPolecenie &p, const QString &tekst)
+{
+    if (QRegularExpression(p.kluczAkceptacji).match(tekst).hasMatch()) {
+        return Osad::Przyjete;
+    }
+    if (QRegularExpression(p.kluczBledu).match(tekst).hasMatch()) {
+        return Osad::Odrzucone;
+    }
+    return Osad::Czeka;
+}
+
+// The controller's view of a delivered command: its items for `odpowiedz`.
+inline QVector<WynikPolecenia> wynikiDla(CAbsPolecenie &p, const QString &odpowiedz)
+{
+    p.odpowiedz = odpowiedz;
+    return p.dawajWyniki(p.rozbierzOdpowiedz());
+}
+
+inline char *toString(const Osad &o)
+{
+    return qstrdup(o == Osad::Przyjete ? "Przyjete" : o == Osad::Odrzucone ? "Odrzucone" : "Czeka");
+}
+
+inline char *toString(const WynikPolecenia &w)
+{
+    return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(w.wartosc).arg(w.kod).arg(w.komunikat));
+}
+
+// Item by item, so a failure names the first differing item.
+#define POROWNAJ_WYNIKI(rzeczywiste, oczekiwane)                                                             \
+    do {                                                                                                     \
+        const QVector<WynikPolecenia> r_ = (rzeczywiste);                                                    \
+        const QVector<WynikPolecenia> o_ = (oczekiwane);                                                     \
+        for (int i_ = 0; i_ < qMin(r_.size(), o_.size()); ++i_) {                                            \
+            QCOMPARE(r_.at(i_), o_.at(i_));                                                                  \
+        }                                                                                                    \
+        QCOMPARE(r_.size(), o_.size());                                                                      \
+    } while (0)

@@ -1,0 +1,199 @@
+#include "osadzanie.h"
+
+#include "c_at_cmgd.h"
+#include "c_at_cmgl.h"
+#include "c_at_cmgs.h"
+#include "c_at_dscript.h"
+#include "c_at_escript.h"
+#include "c_at_execscr.h"
+#include "c_at_filepwd.h"
+#include "c_at_lscript.h"
+
+#include <QtTest>
+
+namespace
+{
+const QString kOK = QStringLiteral("\r\nOK\r\n");
+const QString kPole(QChar(0x15));
+
+const QString kWpis1 =
+    QStringLiteral("1,\"REC READ\",\"+48600100200\",\"\",\"24/01/01,12:00:00+04\"\r\nPierwsza\r\n");
+const QString kWpis2 =
+    QStringLiteral("2,\"REC UNREAD\",\"+48600100201\",\"\",\"24/01/02,13:00:00+04\"\r\nDruga, ó\r\n");
+const QString kEcho = QStringLiteral("AT+CMGL=\"ALL\"\r\r\n");
+
+QString listaSms(const QStringList &wpisy, const QString &poczatek = kEcho)
+{
+    QString t = poczatek;
+    for (const QString &w : wpisy) {
+        t += QStringLiteral("+CMGL: ") + w;
+    }
+    return t + kOK;
+}
+
+QString rekord(const QString &indeks, const QString &wpis, const QString &jest)
+{
+    return indeks + kPole + wpis + kPole + jest + kPole;
+}
+} // namespace
+
+// Replies of the modem's script and SMS commands.
+class TstOdpowiedziModemu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void osad_data();
+    void osad();
+    void wyniki_data();
+    void wyniki();
+    void listyNiepelneBezWynikow();
+};
+
+void TstOdpowiedziModemu::osad_data()
+{
+    QTest::addColumn<PolecenieWsk>("polecenie");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<Osad>("oczekiwany");
+    const QString nazwa = QStringLiteral("\"p.pyc\"");
+    const PolecenieWsk pytaj(new C_AT_ESCRIPT(nazwa, 1));
+    QTest::newRow("ESCRIPT? z nazwą")
+        << pytaj << QStringLiteral("\r\n#ESCRIPT: \"p.pyc\"\r\n\r\nOK\r\n") << Osad::Przyjete;
+    QTest::newRow("ESCRIPT? samo OK") << pytaj << kOK << Osad::Czeka;
+    QTest::newRow("ESCRIPT= OK") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 0)) << kOK << Osad::Przyjete;
+    QTest::newRow("ESCRIPT= CME") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 0))
+                                  << QStringLiteral("+CME ERROR: 3") << Osad::Odrzucone;
+    QTest::newRow("EXECSCR OK") << PolecenieWsk(new C_AT_EXECSCR) << kOK << Osad::Przyjete;
+    const PolecenieWsk filepwd(new C_AT_FILEPWD(true, QStringLiteral("x")));
+    QTest::newRow("FILEPWD złe hasło")
+        << filepwd << QStringLiteral("\r\n+CME ERROR: incorrect password\r\n") << Osad::Odrzucone;
+    QTest::newRow("FILEPWD inny błąd czeka") << filepwd << QStringLiteral("\r\nERROR\r\n") << Osad::Czeka;
+    QTest::newRow("DSCRIPT ERROR") << PolecenieWsk(new C_AT_DSCRIPT(QStringLiteral("a")))
+                                   << QStringLiteral("\r\nERROR\r\n") << Osad::Odrzucone;
+    QTest::newRow("LSCRIPT lista") << PolecenieWsk(new C_AT_LSCRIPT)
+                                   << QStringLiteral("\r\n#LSCRIPT: \"p.pyc\",1234\r\nOK\r\n")
+                                   << Osad::Przyjete;
+
+    const QString numer = QStringLiteral("+48 600 100 200");
+    QTest::newRow("CMGS 1 znak zachęty") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 1))
+                                         << QStringLiteral("AT+CMGS=48600100200\r\r\n> ") << Osad::Przyjete;
+    QTest::newRow("CMGS 1 ERROR") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 1))
+                                  << QStringLiteral("\r\nERROR\r\n") << Osad::Odrzucone;
+    QTest::newRow("CMGS 2 potwierdzenie") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 2))
+                                          << QStringLiteral("\r\n+CMGS: 12\r\n\r\nOK\r\n") << Osad::Przyjete;
+    QTest::newRow("CMGS 2 samo OK") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 2)) << kOK << Osad::Czeka;
+
+    const PolecenieWsk cmgl(new C_AT_CMGL);
+    QTest::newRow("CMGL pusty magazyn") << cmgl << kOK << Osad::Przyjete;
+    QTest::newRow("CMGL dwa SMS-y") << cmgl << listaSms({kWpis1, kWpis2}) << Osad::Przyjete;
+    QTest::newRow("CMGL bez końcowego OK")
+        << cmgl << kEcho + QStringLiteral("+CMGL: ") + kWpis1 << Osad::Czeka;
+    QTest::newRow("CMGL CMS ERROR") << cmgl << QStringLiteral("\r\n+CMS ERROR: 321\r\n") << Osad::Odrzucone;
+    QTest::newRow("CMGD OK") << PolecenieWsk(new C_AT_CMGD(1, false)) << kOK << Osad::Przyjete;
+    QTest::newRow("CMGD CME") << PolecenieWsk(new C_AT_CMGD(1, false))
+                              << QStringLiteral("\r\n+CME ERROR: 21\r\n") << Osad::Odrzucone;
+}
+
+void TstOdpowiedziModemu::osad()
+{
+    QFETCH(PolecenieWsk, polecenie);
+    QFETCH(QString, tekst);
+    QFETCH(Osad, oczekiwany);
+    QCOMPARE(osadz(*polecenie, tekst), oczekiwany);
+}
+
+void TstOdpowiedziModemu::wyniki_data()
+{
+    QTest::addColumn<PolecenieWsk>("polecenie");
+    QTest::addColumn<QString>("odpowiedz");
+    QTest::addColumn<QVector<WynikPolecenia>>("oczekiwane");
+    using W = QVector<WynikPolecenia>;
+    const QString nazwa = QStringLiteral("\"p.pyc\"");
+
+    QTest::newRow("ESCRIPT OK") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 0)) << kOK
+                                << W{{QStringLiteral("Skrypt nieaktywny"), 51,
+                                      QStringLiteral("ESCRIPT OK. Skrypt nieaktywny.")}};
+    QTest::newRow("ESCRIPT brak") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 1)) << QString()
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI ESCRIPT"), 51,
+                                        QStringLiteral("ESCRIPT brak odpowiedzi.")}};
+    QTest::newRow("EXECSCR OK") << PolecenieWsk(new C_AT_EXECSCR) << kOK
+                                << W{{QStringLiteral("Skrypt uruchomiony"), 52,
+                                      QStringLiteral("EXECSCR OK. Skrypt jest uruchamiany.")}};
+    QTest::newRow("EXECSCR brak") << PolecenieWsk(new C_AT_EXECSCR) << QString()
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #EXECSCR"), 52,
+                                        QStringLiteral("EXECSCR brak odpowiedzi.")}};
+    QTest::newRow("FILEPWD OK") << PolecenieWsk(new C_AT_FILEPWD(false, QString())) << kOK
+                                << W{{QStringLiteral("FILEPWD OK"), 64,
+                                      QStringLiteral("Hasło systemowe OK.")}};
+    QTest::newRow("FILEPWD brak") << PolecenieWsk(new C_AT_FILEPWD(false, QString())) << QString()
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #FILEPWD"), 64,
+                                        QStringLiteral("Hasło systemowe nierpawidłowe/brak odpowiedzi.")}};
+    QTest::newRow("DSCRIPT OK") << PolecenieWsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))) << kOK
+                                << W{{QStringLiteral("DSCRIPT OK"), 65, QStringLiteral("DSCRIPT OK")}};
+    QTest::newRow("DSCRIPT brak") << PolecenieWsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))) << QString()
+                                  << W{{QStringLiteral("DSCRIPT ERROR"), 65,
+                                        QStringLiteral("DSCRIPT ERROR")}};
+    QTest::newRow("LSCRIPT OK") << PolecenieWsk(new C_AT_LSCRIPT) << QStringLiteral("a\r\nOK\r\n")
+                                << W{{QStringLiteral("LSCRIPT OK"), 66, QStringLiteral("LSCRIPT OK.")}};
+    QTest::newRow("LSCRIPT brak") << PolecenieWsk(new C_AT_LSCRIPT) << QString()
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #LSCRIPT"), 66,
+                                        QStringLiteral("LSCRIPT ERROR. haslo filepwd?")}};
+
+    const QString numer = QStringLiteral("+48 600 100 200");
+    const QString czesc1 = QStringLiteral("Wysłanie SMSa część 1/2 OK");
+    QTest::newRow("CMGS 1") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 1)) << QStringLiteral("\r\n> ")
+                            << W{{QStringLiteral("Nr adresata SMS OK"), 42, czesc1}};
+    QTest::newRow("CMGS 2") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 2))
+                            << QStringLiteral("\r\n+CMGS: 7\r\n\r\nOK\r\n")
+                            << W{{QStringLiteral("SMS nadany"), 43, czesc1},
+                                 {QString(), 47, QStringLiteral("Wysłanie SMSa część 2/2 OK")}};
+
+    const QString wpis1 = QStringLiteral("+CMGL: ") + kWpis1;
+    const QString wpis2 = QStringLiteral("+CMGL: ") + kWpis2;
+    const WynikPolecenia koniec{QString(), 48, QStringLiteral("CMGL OK.")};
+    const PolecenieWsk cmgl(new C_AT_CMGL);
+    QTest::newRow("CMGL pusty magazyn") << cmgl << kOK << W{koniec};
+    QTest::newRow("CMGL pusty z echem") << cmgl << kEcho + kOK << W{koniec};
+    QTest::newRow("CMGL dwa SMS-y")
+        << cmgl << listaSms({kWpis1, kWpis2})
+        << W{{rekord(QStringLiteral("1"), wpis1, QStringLiteral("1")), 44, QString()},
+             {rekord(QStringLiteral("2"), wpis2, QStringLiteral("1")), 44, QString()},
+             koniec};
+    QTest::newRow("CMGL wpis bez czterech pól")
+        << cmgl << listaSms({QStringLiteral("3,\"REC READ\",123\r\ntekst\r\n")})
+        << W{{rekord(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")), 44, QString()}, koniec};
+    QTest::newRow("CMGL pierwszy wpis na samym początku")
+        << cmgl << listaSms({kWpis1, kWpis2}, QString())
+        << W{{rekord(QStringLiteral("1"), wpis1, QStringLiteral("1")), 44, QString()},
+             {rekord(QStringLiteral("2"), wpis2, QStringLiteral("1")), 44, QString()},
+             koniec};
+
+    QTest::newRow("CMGD OK") << PolecenieWsk(new C_AT_CMGD(2, false)) << kOK
+                             << W{{QStringLiteral("CMGD OK"), 67, QStringLiteral("CMGD OK.")}};
+    QTest::newRow("CMGD brak") << PolecenieWsk(new C_AT_CMGD(2, false)) << QString()
+                               << W{{QStringLiteral("ERROR ODBIORU CMGD"), 67,
+                                     QStringLiteral("CMGD ERROR.")}};
+}
+
+void TstOdpowiedziModemu::wyniki()
+{
+    QFETCH(PolecenieWsk, polecenie);
+    QFETCH(QString, odpowiedz);
+    QFETCH(QVector<WynikPolecenia>, oczekiwane);
+    POROWNAJ_WYNIKI(wynikiDla(*polecenie, odpowiedz), oczekiwane);
+}
+
+void TstOdpowiedziModemu::listyNiepelneBezWynikow()
+{
+    C_AT_DSCRIPT p(QStringLiteral("kody.txt"));
+    QVERIFY(p.dawajWyniki({}).isEmpty());
+    QVERIFY(p.dawajWyniki({QStringLiteral("DSCRIPT OK")}).isEmpty());
+    // A command that was only partly read leaves its listing leftovers out.
+    C_AT_CMGL l;
+    const QVector<WynikPolecenia> w = l.dawajWyniki({QStringLiteral("1"), QStringLiteral("x")});
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(w.first().kod, 48);
+}
+
+QTEST_GUILESS_MAIN(TstOdpowiedziModemu)
+#include "tst_odpowiedzimodemu.moc"
