@@ -1,0 +1,231 @@
+// The traffic window as the user sees it: colours, the running transcript of
+// sent and received text, waiting-time paragraphs, pause, visibility, and
+// that no secret is ever shown.
+#include "ctemplog.h"
+
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace
+{
+struct Kawalek {
+    QString tekst;
+    QColor kolor;
+};
+
+// Every run of text in the window with its colour, in order.
+QVector<Kawalek> kawalki(const CTempLog &okno)
+{
+    QVector<Kawalek> wynik;
+    for (QTextBlock b = okno.tekst->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            wynik.append({f.text(), f.charFormat().foreground().color()});
+        }
+    }
+    return wynik;
+}
+
+QString caly(const CTempLog &okno)
+{
+    return okno.tekst->toPlainText();
+}
+} // namespace
+
+class TestTempLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wyglad();
+    void kolory_data();
+    void kolory();
+    void zapisPrzebieguRozmowy();
+    void czasOczekiwania_data();
+    void czasOczekiwania();
+    void pauzaGubiLinie();
+    void widoczneZaWidocznoscia();
+    void zawszeNaKoncu();
+    void sekretyNiewidoczne();
+};
+
+void TestTempLog::wyglad()
+{
+    CTempLog okno;
+    QCOMPARE(okno.windowTitle(), QStringLiteral("TAJNE OKNO -- ruch na porcie/info"));
+    QVERIFY(!(okno.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(okno.minimumSize(), QSize(400, 700));
+    QVERIFY(!okno.widoczne);
+    QVERIFY(!okno.pauza);
+    QVERIFY(okno.isHidden());
+    // Top to bottom: the three buttons, then the text.
+    QCOMPARE(okno.layout->count(), 4);
+    QCOMPARE(okno.layout->itemAt(0)->widget(), okno.przyciskPauzy);
+    QCOMPARE(okno.layout->itemAt(1)->widget(), okno.przyciskCSQ);
+    QCOMPARE(okno.layout->itemAt(2)->widget(), okno.przyciskFabryczne);
+    QCOMPARE(okno.layout->itemAt(3)->widget(), okno.tekst);
+    QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("Pauzuj log"));
+    QCOMPARE(okno.przyciskCSQ->text(), QStringLiteral("Pauzuj/kontynuuj spam +CSQ"));
+    QCOMPARE(okno.przyciskFabryczne->text(),
+             QStringLiteral("Wyłącz aplikację i przywróć ustawienia fabryczne"));
+}
+
+void TestTempLog::kolory_data()
+{
+    QTest::addColumn<int>("kolor");
+    QTest::addColumn<QColor>("rgb");
+    QTest::newRow("czerwony") << int(LKCzerwony) << QColor(250, 20, 20);
+    QTest::newRow("czarny") << int(LKCzarny) << QColor(0, 0, 0);
+    QTest::newRow("zielony") << int(LKZielony) << QColor(0, 102, 20);
+    QTest::newRow("niebieski") << int(LKNiebieski) << QColor(29, 0, 176);
+    QTest::newRow("fioletowy") << int(LKFioletowy) << QColor(140, 0, 129);
+    QTest::newRow("rozowy") << int(LKRozowy) << QColor(242, 53, 198);
+    QTest::newRow("bordowy") << int(LKBordowy) << QColor(204, 0, 0);
+    QTest::newRow("nieznany") << 42 << QColor(0, 0, 0);
+    QTest::newRow("ujemny") << -1 << QColor(0, 0, 0);
+}
+
+void TestTempLog::kolory()
+{
+    QFETCH(int, kolor);
+    QFETCH(QColor, rgb);
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("linia"), LogKolor(kolor), 0);
+    const QVector<Kawalek> k = kawalki(okno);
+    QCOMPARE(k.size(), 1);
+    QCOMPARE(k.at(0).tekst, QStringLiteral("linia"));
+    QCOMPARE(k.at(0).kolor, rgb);
+}
+
+void TestTempLog::zapisPrzebieguRozmowy()
+{
+    // The worker's lines for one exchange and a refused one after it.
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nO"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("K\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR"), LKCzerwony, 250);
+
+    // Received text loses its line feeds and keeps its carriage returns,
+    // which the text area shows as line breaks (a CR LF pair as one):
+    // "\r\nOK\r\n" takes one line, not three. It runs on after the command line; a refusal is a paragraph
+    // of its own headed by the waiting time.
+    const QString oczekiwany =
+        QStringLiteral("\n<ROZKAZ> AT\n<ODPOWIEDŹ>\n"
+                       "\nOK\n"
+                       "\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\n\nERROR\n\n<KLUCZ> ERROR");
+    QCOMPARE(caly(okno), oczekiwany);
+
+    const QVector<Kawalek> k = kawalki(okno);
+    for (const Kawalek &c : k) {
+        if (c.tekst.contains(QLatin1String("ROZKAZ")) || c.tekst.contains(QLatin1String("ODPOWIED")))
+            QCOMPARE(c.kolor, QColor(242, 53, 198));
+        else if (c.tekst.contains(QLatin1Char('O')) && !c.tekst.contains(QLatin1String("ERROR")))
+            QCOMPARE(c.kolor, QColor(140, 0, 129));
+        else if (!c.tekst.isEmpty())
+            QCOMPARE(c.kolor, QColor(250, 20, 20));
+    }
+}
+
+void TestTempLog::czasOczekiwania_data()
+{
+    QTest::addColumn<float>("czas");
+    QTest::addColumn<QString>("sekundy");
+    QTest::newRow("250 ms") << 250.0f << "0.25";
+    QTest::newRow("1234.5 ms") << 1234.5f << "1.2345";
+    QTest::newRow("9000 ms") << 9000.0f << "9";
+    QTest::newRow("120000 ms") << 120000.0f << "120";
+    QTest::newRow("0.5 ms") << 0.5f << "0.0005";
+}
+
+void TestTempLog::czasOczekiwania()
+{
+    QFETCH(float, czas);
+    QFETCH(QString, sekundy);
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("poprzednia"), LKCzarny, 0);
+    okno.wpiszDoLogu(QStringLiteral("odmowa"), LKCzerwony, czas);
+    // A paragraph of its own, after the running text.
+    QCOMPARE(caly(okno), QStringLiteral("poprzednia\n<WYNIK> Czas oczekiwania: %1 s\nodmowa").arg(sekundy));
+}
+
+void TestTempLog::pauzaGubiLinie()
+{
+    CTempLog okno;
+    okno.show();
+    okno.wpiszDoLogu(QStringLiteral("przed;"), LKCzarny, 0);
+    QTest::mouseClick(okno.przyciskPauzy, Qt::LeftButton);
+    QVERIFY(okno.pauza);
+    QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("ODPAUZUJ LOG"));
+    okno.wpiszDoLogu(QStringLiteral("w pauzie;"), LKCzarny, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("odmowa"), LKCzerwony, 100);
+    QCOMPARE(caly(okno), QStringLiteral("przed;"));
+    // Pausing is not hiding: the window stays shown and the toggle knows it.
+    QVERIFY(okno.widoczne);
+
+    QTest::mouseClick(okno.przyciskPauzy, Qt::LeftButton);
+    QVERIFY(!okno.pauza);
+    QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("Pauzuj log"));
+    okno.wpiszDoLogu(QStringLiteral("po"), LKCzarny, 0);
+    QCOMPARE(caly(okno), QStringLiteral("przed;po"));
+}
+
+void TestTempLog::widoczneZaWidocznoscia()
+{
+    CTempLog okno;
+    okno.show();
+    QVERIFY(okno.widoczne);
+    okno.hide();
+    QVERIFY(!okno.widoczne);
+    okno.show();
+    QVERIFY(okno.widoczne);
+    // Closed from its title bar or with Escape: hidden, so the toggle must show it again.
+    okno.close();
+    QVERIFY(!okno.widoczne);
+    okno.show();
+    QTest::keyClick(&okno, Qt::Key_Escape);
+    QVERIFY(okno.isHidden());
+    QVERIFY(!okno.widoczne);
+}
+
+void TestTempLog::zawszeNaKoncu()
+{
+    // The user may click or select somewhere in the text: new lines still go at the end.
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("jeden "), LKCzarny, 0);
+    QTextCursor c = okno.tekst->textCursor();
+    c.movePosition(QTextCursor::Start);
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 3);
+    okno.tekst->setTextCursor(c);
+    okno.wpiszDoLogu(QStringLiteral("dwa"), LKCzarny, 0);
+    QCOMPARE(caly(okno), QStringLiteral("jeden dwa"));
+}
+
+void TestTempLog::sekretyNiewidoczne()
+{
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("TIMEOUT(6000 ms): AT#FILEPWD=1,\"Sekret2\"\r"), LKCzerwony, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> CONFIG\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    // The configuration reply arrives cut inside both secrets.
+    okno.wpiszDoLogu(QStringLiteral("ILE:25,OKNO:1;PIN:12"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("34;JEZYK:0;HASLO:Sek"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("ret3;\r\nI11"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\nAT+CPIN=87654321,4321\r\n\n<KLUCZ> ERROR"),
+                     LKCzerwony, 10);
+
+    const QString tekst = caly(okno);
+    for (const char *sekret : {"Sekret", "1234", "87654321", "4321"})
+        QVERIFY2(!tekst.contains(QLatin1String(sekret)), sekret);
+    QVERIFY(tekst.contains(QLatin1String("DOST:1,***;")));
+    QVERIFY(tekst.contains(QLatin1String("AT#FILEPWD=1,***\n")));
+    QVERIFY(tekst.contains(QLatin1String("ILE:25,OKNO:1;PIN:***;JEZYK:0;HASLO:***;\nI11")));
+    QVERIFY(tekst.contains(QLatin1String("AT+CPIN=***\n")));
+}
+
+QTEST_MAIN(TestTempLog)
+#include "tst_templog.moc"
