@@ -332,4 +332,218 @@
         <translation>Password change</translation>
     </message>
 </context>
+<context>
+    <name>CdawajKonfig</name>
+    <message>
+        <source>Konfiguracja telefonów odczytana.</source>
+        <translation>Telephones configuration read.</translation>
+    </message>
+</context>
+<context>
+    <name>C_DOST_Haslo</name>
+    <message>
+        <source>Hasło zaakceptowane.</source>
+        <translation>Password accepted.</translation>
+    </message>
+    <message>
+        <source>BRAK ODPOWIEDZI NA HASLO</source>
+        <translation>NO RESPONSE TO PASSWORD</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowe hasło.</source>
+        <translation>Incorrect password.</translation>
+    </message>
+    <message>
+        <source>Haslo zaakceptowane.</source>
+        <translation>Password accepted.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja niedostępna.</source>
+        <translation>Configuration unavailable.</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi na wpisane hasło.</source>
+        <translation>No response to the password entered.</translation>
+    </message>
+</context>
+<context>
+    <name>C_ZmienHaslo</name>
+    <message>
+        <source>Hasło skutecznie zmienione na nowe.</source>
+        <translation>Password successfully changed.</translation>
+    </message>
+    <message>
+        <source>Hasło niezmienione: ERROR/Nieprawidłowe stare hasło.</source>
+        <translation>Password not changed: ERROR/incorrect old password.</translation>
+    </message>
+</context>
+<context>
+    <name>CZapodajTelefon</name>
+    <message>
+        <source>Profil adresata zmieniony.</source>
+        <translation>Recipient profile modified.</translation>
+    </message>
+    <message>
+        <source>Błąd konfiguracji profilu Adresata.</source>
+        <translation>Recipient profile configuration ERROR.</translation>
+    </message>
+</context>
+<context>
+    <name>CZapodajIOSMS</name>
+    <message>
+        <source>Konfiguracja SMS zmieniona.</source>
+        <translation>SMS configuration modified.</translation>
+    </message>
+    <message>
+        <source>Błąd konfiguracji IO SMS.</source>
+        <translation>IO SMS configuration errror.</translation>
+    </message>
+</context>
+<context>
+    <name>CZapodajIleOkno</name>
+    <message>
+        <source>Ustawienie SMS ILE/OKNO OK.</source>
+        <translation>SMS quantity/time setting OK.</translation>
+    </message>
+</context>
+<context>
+    <name>CDawajKodyZdarzen</name>
+    <message>
+        <source>Konfiguracja zdarzeń odczytana.</source>
+        <translation>Downloaded event configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>CZapodajKodZdarzenia</name>
+    <message>
+        <source>Kod zdarzenia prawidłowo zmieniony.</source>
+        <translation>Event code setting OK.</translation>
+    </message>
+    <message>
+        <source>Kod zdarzenia: ERROR.</source>
+        <translation>Event code:ERROR.</translation>
+    </message>
+</context>
+<context>
+    <name>C_Zmien_Jezyk_SMS</name>
+    <message>
+        <source>Jezyk SMSów zmieniony.</source>
+        <translation>Messages language altered.</translation>
+    </message>
+    <message>
+        <source>Jezyk SMSów zmieniony - ERROR.</source>
+        <translation>Jezyk SMSów zmieniony - ERROR.</translation>
+    </message>
+</context>
+<context>
+    <name>C_Wypisz_Jezyki</name>
+    <message>
+        <source>Błąd odczytu jezyków SMS</source>
+        <translation>Reading message languages - ERROR</translation>
+    </message>
+    <message>
+        <source>Odczytano %1 dostępny język SMS.</source>
+        <translation>Read %1 available message language.</translation>
+    </message>
+    <message>
+        <source>Odczytano %1 dostępne języki SMS.</source>
+        <translation>Read %1 available message languages.</translation>
+    </message>
+    <message>
+        <source>Odczytano %1 dostępnych języków SMS.</source>
+        <translation>Read %1 available message languages.</translation>
+    </message>
+</context>
+<context>
+    <name>C_WYLACZ</name>
+    <message>
+        <source>WYŁĄCZ OK. Skrypt w trakcie wyłączania.</source>
+        <translation>Shutdown OK - terminating application.</translation>
+    </message>
+    <message>
+        <source>Brak odpowiedzi na WYŁĄCZ</source>
+        <translation>Shutdown - no response</translation>
+    </message>
+</context>
+<context>
+    <name>C_AT_ESCRIPT</name>
+    <message>
+        <source>Skrypt nieaktywny</source>
+        <translation>Application inactive</translation>
+    </message>
+    <message>
+        <source>ESCRIPT OK. Skrypt nieaktywny.</source>
+        <translation>ESCRIPT OK. Application inactive.</translation>
+    </message>
+    <message>
+        <source>ESCRIPT brak odpowiedzi.</source>
+        <translation>ESCRIPT no response.</translation>
+    </message>
+</context>
+<context>
+    <name>C_AT_EXECSCR</name>
+    <message>
+        <source>EXECSCR OK. Skrypt jest uruchamiany.</source>
+        <translation>EXECSCR OK. Application has been launched.</translation>
+    </message>
+    <message>
+        <source>EXECSCR brak odpowiedzi.</source>
+        <translation>EXECSCR no response.</translation>
+    </message>
+</context>
+<context>
+    <name>C_AT_FILEPWD</name>
+    <message>
+        <source>Hasło systemowe OK.</source>
+        <translation>Hasło systemowe OK.</translation>
+    </message>
+    <message>
+        <source>Hasło systemowe nierpawidłowe/brak odpowiedzi.</source>
+        <translation>Hasło systemowe nierpawidłowe/brak odpowiedzi.</translation>
+    </message>
+</context>
+<context>
+    <name>C_AT_CMGS</name>
+    <message>
+        <source>Wysłanie SMSa część 1/2 OK</source>
+        <translation>Transmitting message part 1/2 OK</translation>
+    </message>
+    <message>
+        <source>Wysłanie SMSa część 2/2 OK</source>
+        <translation>Transmitting message part 2/2 OK</translation>
+    </message>
+</context>
+<context>
+    <name>C_AT_CMGL</name>
+    <message>
+        <source>CMGL OK.</source>
+        <translation>CMGL OK.</translation>
+    </message>
+</context>
+<context>
+    <name>C_AT_CMGD</name>
+    <message>
+        <source>CMGD OK.</source>
+        <translation>CMGD OK.</translation>
+    </message>
+    <message>
+        <source>CMGD ERROR.</source>
+        <translation>CMGD ERROR.</translation>
+    </message>
+</context>
+<context>
+    <name>KontrolaRamki</name>
+    <message>
+        <source>%1: niedozwolony znak %2.</source>
+        <translation>%1: character %2 is not allowed.</translation>
+    </message>
+    <message>
+        <source>%1: numer może zawierać tylko cyfry.</source>
+        <translation>%1: the number may contain digits only.</translation>
+    </message>
+    <message>
+        <source>%1: numer może mieć najwyżej %2 cyfr.</source>
+        <translation>%1: the number may have at most %2 digits.</translation>
+    </message>
+</context>
 </TS>
