@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The simulator's command line. The same options drive the in-process
+// simulator of the tests, so a test can ask for exactly what a user can.
+struct OpcjeSymulatora {
+    QString plikStanu;  // --state: empty keeps the state in memory only
+    QString dowiazanie; // --link: symbolic link kept pointing at the pty's slave
+    QString urzadzenie; // --device: a real serial device instead of a pty
+    int predkosc = 115200;
+    bool podanoHaslo = false; // --password given (it may be empty)
+    QString haslo;
+
+    bool echo = false;
+    int opoznienieMs = 0;
+    int porcja = 0; // bytes per write, 0: whole replies
+    int przerwaPorcjiMs = 2;
+    int niezamawianeCoS = 0; // seconds between unsolicited lines, 0: none
+    QByteArray tekstNiezamawiany = QByteArrayLiteral("\r\n+CREG: 1\r\n");
+    QList<QByteArray> pomijane; // replies to requests starting with these are lost
+    bool odwrocFlageKodu = false;
+    int ciszaMs = 300;     // silence after which an incomplete request is garbage
+    int ciszaSmsMs = 5000; // silence after which the modem leaves its "> " prompt
+    bool slad = false;     // --trace: traffic on standard error
+
+    // `argumenty` includes the program name first, as QCoreApplication::arguments().
+    // False with *blad set on a bad option; *pomoc set when --help was asked for.
+    static bool zArgumentow(const QStringList &argumenty, OpcjeSymulatora *opcje, QString *blad,
+                            bool *pomoc = nullptr);
+    static QString tekstPomocy();
+    // "\r", "\n", "\t", "\\" and "\xHH" as the bytes they stand for.
+    static QByteArray rozwinZnakiSterujace(const QString &tekst, bool *ok);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the device does about one request: the bytes it answers with (none:
+// it stays silent) and whether its remembered state changed.
+struct Reakcja {
+    QByteArray odpowiedz;
+    bool stanZmieniony = false;
+};
