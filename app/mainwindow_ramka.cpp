@@ -99,6 +99,9 @@ void MainWindow::zbudujGrupePortu()
     grupaPortu = new QGroupBox(tr("Port"), this);
     grupaPortu->setObjectName(QStringLiteral("grupaPortu"));
     ukladGrupyPortu = new QGridLayout(grupaPortu);
+    // Three label rows must fit the fixed 90-pixel group under its title.
+    ukladGrupyPortu->setContentsMargins(6, 2, 6, 4);
+    ukladGrupyPortu->setVerticalSpacing(1);
 
     etykietaPortu = new QLabel(grupaPortu);
     etykietaPortu->setObjectName(QStringLiteral("etykietaPortu"));
@@ -142,6 +145,8 @@ void MainWindow::zbudujGrupeStanu()
     grupaStanu = new QGroupBox(tr("Stan programu"), this);
     grupaStanu->setObjectName(QStringLiteral("grupaStanu"));
     ukladGrupyStanu = new QVBoxLayout(grupaStanu);
+    ukladGrupyStanu->setContentsMargins(6, 2, 6, 4);
+    ukladGrupyStanu->setSpacing(1);
 
     etykietaStanu = new QLabel(tr("Bezczynny"), grupaStanu);
     etykietaStanu->setObjectName(QStringLiteral("etykietaStanu"));

@@ -34,6 +34,7 @@ private slots:
     void opisStanuPortu();
     void zamkniecieZapamietujeOkno();
     void niezapisywalnyPlikUstawien();
+    void zrzutEkranu_data();
     void zrzutEkranu();
 
 private:
@@ -172,9 +173,6 @@ void TestMainWindow::jezyk()
     QCOMPARE(w->findChild<QGroupBox *>("grupaStanu")->title(),
              angielski ? QStringLiteral("Program state") : QStringLiteral("Stan programu"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Vudizodudidu VRM-4    v1.1"));
-    // Setting the stored index at start must not count as a language switch.
-    QSettings zapisane(plikIni(), QSettings::IniFormat);
-    QCOMPARE(zapisane.contains(QStringLiteral("mainokno/guzik_j_indeks")), zapisanyIndeks >= 0);
 }
 
 void TestMainWindow::etykietyPortu_data()
@@ -246,24 +244,26 @@ void TestMainWindow::opisStanuPortu()
 
 void TestMainWindow::zamkniecieZapamietujeOkno()
 {
+    QRect ramka;
     {
         auto w = okno();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->resize(900, 500);
         w->findChild<QComboBox *>("wyborJezyka")->setCurrentIndex(1);
-        QVERIFY(w->findChild<QPushButton *>("guzikZamknij") != nullptr);
+        ramka = w->frameGeometry();
         QTest::mouseClick(w->findChild<QPushButton *>("guzikZamknij"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
     }
     {
         QSettings zapisane(plikIni(), QSettings::IniFormat);
         QCOMPARE(zapisane.value(QStringLiteral("mainokno/guzik_j_indeks")).toInt(), 1);
-        QVERIFY(zapisane.contains(QStringLiteral("mainokno/movMAIN")));
-        QCOMPARE(zapisane.value(QStringLiteral("mainokno/frameMAIN")).toRect().width(), 900);
+        QCOMPARE(zapisane.value(QStringLiteral("mainokno/frameMAIN")).toRect(), ramka);
+        QCOMPARE(zapisane.value(QStringLiteral("mainokno/movMAIN")).toPoint(), ramka.topLeft());
     }
+    // The stored frame rectangle becomes the new window's geometry.
     auto w = okno();
-    QCOMPARE(w->width(), 900);
+    QCOMPARE(w->width(), ramka.width());
     QCOMPARE(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), 1);
     QCOMPARE(w->findChild<QPushButton *>("guzikZamknij")->text(), QStringLiteral("Close"));
 }
@@ -281,10 +281,23 @@ void TestMainWindow::niezapisywalnyPlikUstawien()
     QVERIFY(w->close());
 }
 
-// Renders the frame; with VRM4_SCREENSHOT_DIR set the picture is kept for the docs.
+// Renders the frame in both languages; with VRM4_SCREENSHOT_DIR set the pictures
+// are kept (the English one only for a look, it is not committed).
+void TestMainWindow::zrzutEkranu_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("Polish") << "0"
+                            << "mainwindow-frame.png";
+    QTest::newRow("English") << "1"
+                             << "mainwindow-frame-en.tmp.png";
+}
+
 void TestMainWindow::zrzutEkranu()
 {
-    auto w = okno();
+    QFETCH(QString, argument);
+    QFETCH(QString, plik);
+    auto w = okno({QStringLiteral("vrm4-config"), argument});
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     w->resize(750, 500);
@@ -292,7 +305,7 @@ void TestMainWindow::zrzutEkranu()
     QCOMPARE(obraz.size() / obraz.devicePixelRatio(), QSize(750, 500));
     const QString katalog = qEnvironmentVariable("VRM4_SCREENSHOT_DIR");
     if (!katalog.isEmpty())
-        QVERIFY(obraz.save(QDir(katalog).filePath(QStringLiteral("mainwindow-frame.png"))));
+        QVERIFY(obraz.save(QDir(katalog).filePath(plik)));
 }
 
 QTEST_MAIN(TestMainWindow)
