@@ -3,8 +3,9 @@
 #include <QMetaType>
 
 // State of the connection sequence. The numbers are fixed: the main window
-// passes them as literals.
-enum StanProgramu {
+// passes them as literals. The underlying type is fixed, so a value outside
+// the list is still a valid StanProgramu (it runs the "other" entry actions).
+enum StanProgramu : int {
     SPSprawdzAutokonekt = 0, // start-up only: look at the autoconnect option
     SPGotowy = 1,            // ready, autoconnect follows
     SPOtwieraniePortu = 2,   // open the serial port

@@ -202,8 +202,11 @@ void TestCDostep::zapamietaneHasla()
         auto u = ustawienia();
         CDostep d(u.get());
         d.show();
-        if (pamietaj)
-            QTest::mouseClick(d.boxZapamietajHaslo(), Qt::LeftButton);
+        if (pamietaj) {
+            // On the indicator: the box may be wider than its text.
+            QCheckBox *box = d.boxZapamietajHaslo();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        }
         QCOMPARE(d.boxZapamietajHaslo()->isChecked(), pamietaj);
         wpisz(d.poleHasla(), "dostep1");
         wpisz(d.poleNowegoHasla(), "nowe22");
