@@ -75,7 +75,7 @@ void TestMainWindow::tytulIkonaIRozmiary()
 {
     auto w = okno();
     QCOMPARE(w->windowTitle(), QStringLiteral("Vudizodudidu VRM-4    v1.1"));
-    QVERIFY(!w->windowIcon().isNull());
+    QVERIFY(!w->windowIcon().pixmap(32).isNull());
     QCOMPARE(w->minimumSize(), QSize(750, 500));
     QCOMPARE(w->maximumSize(), QSize(1200, 500));
     QCOMPARE(w->ustawieniaAplikacji()->fileName(), plikIni());
