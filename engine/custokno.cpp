@@ -91,14 +91,22 @@ CUstOkno::CUstOkno(QSettings *_ustawienia, QWidget *parent) : QDialog(parent), u
     odswiezListePortow();
 }
 
-QVector<QPair<QString, QString>> CUstOkno::dostepnePorty()
+CUstOkno::ListaPortow (*CUstOkno::portySystemu)() = &CUstOkno::portySystemuQt;
+
+CUstOkno::ListaPortow CUstOkno::portySystemuQt()
 {
-    QVector<QPair<QString, QString>> porty;
+    ListaPortow porty;
     const QList<QSerialPortInfo> systemowe = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : systemowe)
         porty.append({info.portName(), info.description()});
-    const QString dodatkowe = qEnvironmentVariable("VRM4_EXTRA_PORTS");
-    const QStringList sciezki = dodatkowe.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return porty;
+}
+
+CUstOkno::ListaPortow CUstOkno::dostepnePorty()
+{
+    ListaPortow porty = portySystemu();
+    const QStringList sciezki =
+        qEnvironmentVariable("VRM4_EXTRA_PORTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &sciezka : sciezki)
         porty.append({sciezka, tr("port dodatkowy")});
     return porty;
@@ -142,7 +150,7 @@ int CUstOkno::liczbaZPola(QComboBox *pole, int dotychczasowa)
 void CUstOkno::odswiezListePortow()
 {
     tabelaPortow->setRowCount(0);
-    const QVector<QPair<QString, QString>> porty = dostepnePorty();
+    const ListaPortow porty = dostepnePorty();
     int wybrany = 0;
     QString pamietany;
     const bool pamietaj = czekBoxUstawien->isChecked();

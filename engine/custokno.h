@@ -22,10 +22,16 @@ class CUstOkno : public QDialog
 public:
     explicit CUstOkno(QSettings *_ustawienia, QWidget *parent = nullptr);
 
-    // The ports to list, name and description: the system's serial ports,
-    // then every path in VRM4_EXTRA_PORTS (':'-separated), which the system
-    // does not list (pseudo-terminals such as the simulator's).
-    static QVector<QPair<QString, QString>> dostepnePorty();
+    using ListaPortow = QVector<QPair<QString, QString>>; // name, description
+
+    // The ports to list: the system's serial ports, then every path in
+    // VRM4_EXTRA_PORTS (':'-separated), which the system does not list
+    // (pseudo-terminals such as the simulator's).
+    static ListaPortow dostepnePorty();
+    // Where the system's ports come from: QSerialPortInfo, unless a test
+    // stands in for a machine with other ports than its own.
+    static ListaPortow (*portySystemu)();
+    static ListaPortow portySystemuQt();
 
     QSettings *ustawienia = nullptr;
     QGridLayout *siatka = nullptr;
