@@ -3,12 +3,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -34,10 +32,14 @@ constexpr int kMaksOzorow = 10;
 
 CInne::CInne(QSettings *ustawienia, QWidget *parent) : QWidget(parent), ustawienia(ustawienia)
 {
+    // SIM and SMS language on the left, the application's control on the right:
+    // the arrangement that fits the tab at the window's smallest.
     auto *uklad = new QGridLayout(this);
+    uklad->setContentsMargins(4, 2, 4, 4);
+    uklad->setHorizontalSpacing(4);
     uklad->addWidget(budujGrupePIN(), 0, 0);
-    uklad->addWidget(budujGrupeAplikacji(), 0, 1);
-    uklad->addWidget(budujGrupeJezyka(), 1, 0, 1, 2);
+    uklad->addWidget(budujGrupeJezyka(), 1, 0);
+    uklad->addWidget(budujGrupeAplikacji(), 0, 1, 2, 1);
     uklad->setRowStretch(2, 1);
     uklad->setColumnStretch(0, 1);
     uklad->setColumnStretch(1, 1);
@@ -49,6 +51,8 @@ QGroupBox *CInne::budujGrupePIN()
 {
     auto *grupa = new QGroupBox(tr("Numery PIN/PUK"), this);
     auto *siatka = new QGridLayout(grupa);
+    siatka->setContentsMargins(4, 4, 4, 4);
+    siatka->setSpacing(4);
 
     labelPIN = new QLabel(tr("PIN:"), grupa);
     labelPUK = new QLabel(tr("PUK:"), grupa);
@@ -93,6 +97,8 @@ QGroupBox *CInne::budujGrupeAplikacji()
 {
     auto *grupa = new QGroupBox(tr("Aplikacja transmitera VRM-4"), this);
     auto *siatka = new QGridLayout(grupa);
+    siatka->setContentsMargins(4, 4, 4, 4);
+    siatka->setHorizontalSpacing(4);
 
     labelWersji = new QLabel(tr("Wersja aplikacji: nieodczytana"), grupa);
     guzikOdczytajWersje = new QPushButton(tr("Odczytaj wersję"), grupa);
@@ -133,23 +139,24 @@ QGroupBox *CInne::budujGrupeAplikacji()
 QGroupBox *CInne::budujGrupeJezyka()
 {
     auto *grupa = new QGroupBox(tr("Jezyk automatycznych SMSów"), this);
-    auto *rzad = new QHBoxLayout(grupa);
+    auto *siatka = new QGridLayout(grupa);
+    siatka->setContentsMargins(4, 4, 4, 4);
+    siatka->setSpacing(4);
 
     labelJezykaSMS = new QLabel(tr("Język SMSów:"), grupa);
     komboBoxOzorow = new QComboBox(grupa);
     komboBoxOzorow->setToolTip(tr("Lista języków SMS generowanych z RKV"));
-    komboBoxOzorow->setMinimumContentsLength(12);
     guzikZmienJezyk = new QPushButton(tr("Zmień język SMS"), grupa);
     guzikZmienJezyk->setToolTip(tr("Zmień język SMSów generowanych z monitoringu RKV"));
     guzikSprawdzJezyki = new QPushButton(tr("Sprawdź dostępne języki..."), grupa);
     guzikSprawdzJezyki->setToolTip(
         tr("Odpytanie transmitera o dostępne języki dla SMSów generowanych z monitoringu RKV"));
 
-    rzad->addWidget(labelJezykaSMS);
-    rzad->addWidget(komboBoxOzorow);
-    rzad->addWidget(guzikZmienJezyk);
-    rzad->addWidget(guzikSprawdzJezyki);
-    rzad->addStretch(1);
+    siatka->addWidget(labelJezykaSMS, 0, 0);
+    siatka->addWidget(komboBoxOzorow, 0, 1);
+    siatka->addWidget(guzikZmienJezyk, 1, 0, 1, 2);
+    siatka->addWidget(guzikSprawdzJezyki, 2, 0, 1, 2);
+    siatka->setColumnStretch(1, 1);
     return grupa;
 }
 

@@ -1,0 +1,229 @@
+#include "ciosmsy.h"
+
+#include "c_at_cmgd.h"
+#include "c_at_cmgl.h"
+#include "c_at_cmgs.h"
+#include "kontrolaramki.h"
+#include "maceratormyszy.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace
+{
+const QChar kKoniecPola(0x15);
+} // namespace
+
+CIOsmsy::CIOsmsy(QSettings *ustawienia, QWidget *parent) : QWidget(parent)
+{
+    ukladGlowny = new QVBoxLayout(this);
+    ukladGlowny->setContentsMargins(4, 2, 4, 4);
+    budujNadawanie();
+    budujOdbieranie();
+    ukladGlowny->addWidget(grupaNadawania);
+    ukladGlowny->addWidget(grupaOdbierania, 1);
+
+    if (ustawienia != nullptr) {
+        poleNumeru->setText(ustawienia->value(QStringLiteral("iosmsy/nr_wysylany")).toString());
+        trescWysylana->setPlainText(ustawienia->value(QStringLiteral("iosmsy/tresc_wysylana")).toString());
+    }
+
+    connect(guzikOdczytaj, &QPushButton::clicked, this, &CIOsmsy::flushuj);
+    connect(this, &CIOsmsy::cpajNowyLicznik, licznik, &QLabel::setText);
+    connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), this, &CIOsmsy::przerzucSpinBox);
+    connect(guzikUsunZaznaczony, &QPushButton::clicked, this, &CIOsmsy::likwidujZaznaczonegoSMSa);
+    connect(guzikUsunWszystkie, &QPushButton::clicked, this, &CIOsmsy::holokaustSMSow);
+}
+
+void CIOsmsy::budujNadawanie()
+{
+    grupaNadawania = new QGroupBox(tr("Nadawanie SMS"), this);
+    grupaNadawania->setMinimumHeight(110);
+    grupaNadawania->setMaximumHeight(110);
+    siatkaNadawania = new QGridLayout(grupaNadawania);
+    siatkaNadawania->setContentsMargins(6, 4, 6, 4);
+    siatkaNadawania->setVerticalSpacing(4);
+
+    labelNumeru = new QLabel(tr("Nr telefonu adresata:"), grupaNadawania);
+    labelTresci = new QLabel(tr("Treść SMSa:"), grupaNadawania);
+    poleNumeru = new QLineEdit(grupaNadawania);
+    poleNumeru->setInputMask(QStringLiteral("+99 999 999 999; "));
+    // At least the width the mask needs in the tool's font, so no digit is cut off.
+    poleNumeru->setMaximumWidth(
+        qMax(90, poleNumeru->fontMetrics().horizontalAdvance(QStringLiteral("+99 999 999 9990")) + 12));
+    poleNumeru->setMinimumWidth(poleNumeru->maximumWidth());
+    poleNumeru->installEventFilter(new MaceratorMyszy(poleNumeru, this));
+    trescWysylana = new QPlainTextEdit(grupaNadawania);
+    guzikWysylaj = new QPushButton(tr("Wysyłaj SMS"), grupaNadawania);
+    guzikWysylaj->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    siatkaNadawania->addWidget(labelNumeru, 0, 0);
+    siatkaNadawania->addWidget(poleNumeru, 0, 1, Qt::AlignLeft);
+    siatkaNadawania->addWidget(guzikWysylaj, 0, 2, 2, 1);
+    siatkaNadawania->addWidget(labelTresci, 1, 0, Qt::AlignTop);
+    siatkaNadawania->addWidget(trescWysylana, 1, 1);
+    siatkaNadawania->setColumnStretch(1, 1);
+}
+
+void CIOsmsy::budujOdbieranie()
+{
+    ramkaLewa = new QFrame(this);
+    ramkaPrawa = new QFrame(this);
+    grupaOdbierania = new QGroupBox(tr("Odbieranie SMS"), this);
+
+    siatkaOdbierania = new QGridLayout(ramkaLewa);
+    siatkaOdbierania->setContentsMargins(0, 0, 0, 0);
+    kolumnaGuzikow = new QVBoxLayout(ramkaPrawa);
+    kolumnaGuzikow->setContentsMargins(0, 0, 0, 0);
+    rzadRamek = new QHBoxLayout(grupaOdbierania);
+    rzadRamek->setContentsMargins(6, 4, 6, 4);
+
+    labelOdebranych = new QLabel(tr("Treść odebranych SMSów:"), ramkaLewa);
+    licznik = new QLabel(QStringLiteral("SMS: -/0"), ramkaLewa);
+    guzikOdczytaj = new QPushButton(tr("Odczytaj odebrane SMSy"), ramkaPrawa);
+    guzikOdczytaj->setToolTip(tr("Odczytanie treści przychodzących SMSów zapisanych w pamięci karty SIM"));
+    guzikUsunZaznaczony = new QPushButton(tr("Usuń zanzaczonego SMSa"), ramkaPrawa);
+    guzikUsunZaznaczony->setToolTip(tr("Usunięcie treści wybranego SMSa z pamięci karty SIM"));
+    guzikUsunWszystkie = new QPushButton(tr("Usuń wszystkie SMSy"), ramkaPrawa);
+    guzikUsunWszystkie->setToolTip(tr("Usuń wszystkie przychodządze SMSy z pamięci karty SIM"));
+    trescOdebrana = new QPlainTextEdit(ramkaLewa);
+    trescOdebrana->setReadOnly(true);
+    spinBox = new QSpinBox(ramkaLewa);
+    spinBox->setRange(0, 0);
+    spinBox->setEnabled(false);
+    spinBox->setMinimumWidth(60);
+
+    siatkaOdbierania->addWidget(labelOdebranych, 0, 0);
+    siatkaOdbierania->addWidget(licznik, 0, 2, Qt::AlignRight);
+    siatkaOdbierania->addWidget(spinBox, 0, 3);
+    siatkaOdbierania->addWidget(trescOdebrana, 1, 0, 3, 4);
+    siatkaOdbierania->setColumnStretch(1, 1);
+
+    kolumnaGuzikow->addWidget(guzikOdczytaj);
+    kolumnaGuzikow->addWidget(guzikUsunZaznaczony);
+    kolumnaGuzikow->addWidget(guzikUsunWszystkie);
+    // About 100 pixels below the buttons, but elastic: at the window's smallest
+    // the tab has no room for a fixed gap.
+    kolumnaGuzikow->addSpacerItem(new QSpacerItem(0, 100, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    rzadRamek->addWidget(ramkaLewa, 1);
+    rzadRamek->addWidget(ramkaPrawa);
+}
+
+PolecenieWsk CIOsmsy::zbudujWysylanieSMS(int faza)
+{
+    const QString numer = poleNumeru->text();
+    const QString tresc = trescWysylana->toPlainText();
+    // Phase 1 also checks the text, so a message that cannot be finished is never started.
+    QString powod = faza == 1 ? KontrolaRamki::sprawdzNumerSms(numer, tr("Nr telefonu adresata")) : QString();
+    if (powod.isEmpty())
+        powod = KontrolaRamki::sprawdzTrescSms(tresc, tr("Treść SMSa"));
+    if (!powod.isEmpty()) {
+        emit cpnijWDobryLog(tr("Nie wysłano SMSa. %1").arg(powod));
+        return {};
+    }
+    return PolecenieWsk(new C_AT_CMGS(numer, tresc, faza));
+}
+
+void CIOsmsy::wlaczListe(bool czy)
+{
+    spinBox->setEnabled(czy);
+    guzikOdczytaj->setEnabled(czy);
+    guzikUsunWszystkie->setEnabled(czy);
+    guzikUsunZaznaczony->setEnabled(czy);
+}
+
+void CIOsmsy::zbierzOdebraneSmsy(QString str)
+{
+    ostatni = str;
+    const QStringList czesci = str.split(kKoniecPola, Qt::SkipEmptyParts);
+    if (czesci.size() != 3)
+        return;
+    ++licznosc;
+    Wiadomosc wpis;
+    wpis.indeks = czesci.at(0).toInt();
+    wpis.czyOK = czesci.at(2).toInt() != 0;
+    wpis.tresc = czesci.at(1);
+    wiadomosci.append(wpis);
+    wlaczListe(true);
+    spinBox->setRange(1, licznosc);
+    przerzucSpinBox(spinBox->value());
+}
+
+void CIOsmsy::przerzucSpinBox(int _curr)
+{
+    // While the list is being cleared the spin box can name a message that is
+    // gone: nothing is read and the shown text is emptied.
+    if (_curr < 1 || _curr > wiadomosci.size()) {
+        trescOdebrana->clear();
+        return;
+    }
+    trescOdebrana->setPlainText(wiadomosci.at(_curr - 1).tresc);
+    emit cpajNowyLicznik(tr("SMS: ") + QString::number(_curr) + QLatin1Char('/') +
+                         QString::number(spinBox->maximum()));
+}
+
+void CIOsmsy::flushuj()
+{
+    spinBox->setEnabled(false);
+    wiadomosci.clear();
+    spinBox->setValue(0);
+    licznosc = 0;
+}
+
+void CIOsmsy::likwidujZaznaczonegoSMSa()
+{
+    if (wiadomosci.isEmpty())
+        return;
+    const int pozycja = spinBox->value();
+    if (pozycja < 1 || pozycja > wiadomosci.size())
+        return;
+    const Wiadomosc &wybrana = wiadomosci.at(pozycja - 1);
+    if (!wybrana.czyOK) {
+        // An entry the listing could not read has no known storage index;
+        // deleting a guessed one could remove another message.
+        emit cpnijWDobryLog(
+            tr("Nie usunięto SMSa %1: jego numer w pamięci karty SIM jest nieznany.").arg(pozycja));
+        return;
+    }
+    wlaczListe(false);
+    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGD(wybrana.indeks, false)));
+    flushuj();
+    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
+    emit cpajPasekZaglady(2);
+}
+
+void CIOsmsy::holokaustSMSow()
+{
+    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGD(1, true)));
+    flushuj();
+    spinBox->setRange(0, 0);
+    emit cpajNowyLicznik(tr("SMS: -/0"));
+    trescOdebrana->clear();
+    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
+    emit cpajPasekZaglady(2);
+}
+
+void CIOsmsy::aktuvovatWidzety(bool _czy)
+{
+    labelNumeru->setEnabled(_czy);
+    poleNumeru->setEnabled(_czy);
+    trescWysylana->setEnabled(_czy);
+    guzikWysylaj->setEnabled(_czy);
+    labelOdebranych->setEnabled(_czy);
+    licznik->setEnabled(_czy);
+    guzikOdczytaj->setEnabled(_czy);
+    guzikUsunZaznaczony->setEnabled(_czy);
+    guzikUsunWszystkie->setEnabled(_czy);
+    trescOdebrana->setEnabled(_czy);
+    spinBox->setEnabled(_czy);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "cabspolecenie.h"
+#include "danekonfiguracji.h"
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class CMenuFiltra;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// The "Główne ustawienia" tab: the five recipients' telephones, activity,
+// event filters and input SMS texts, and the SMS limit per period. Every edit
+// changes the panel's own configuration record at once; nothing reaches the
+// transmitter until a write button's handler builds the commands from it.
+class COgolneInfoMk2 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit COgolneInfoMk2(const DaneKonfiguracji &dane, QWidget *parent = nullptr);
+
+    // The one record in use: saved from here, written to the transmitter from here.
+    DaneKonfiguracji &daneKonfiguracji() { return dane; }
+    const DaneKonfiguracji &daneKonfiguracji() const { return dane; }
+    int wybranyAdresat() const; // 0-based row of the recipient list
+
+    // The selected recipient's write: 23 commands in order, or none (with a
+    // status-log line through cpnijWDobryLog) when a text would break its frame.
+    QVector<PolecenieWsk> zbudujZapisAdresata();
+
+    // Item text of both lists: a check mark or four spaces, the label, i + 1.
+    static QString tekstPozycji(bool aktywny, const QString &etykieta, int i);
+
+    // For the main window's wiring (clicked, setEnabled, setText, setCurrentIndex).
+    QPushButton *dawajGuzikZapiszAdresata() const { return guzikZapiszAdresata; }
+    QPushButton *dawajGuzikOdczytaj() const { return guzikOdczytaj; }
+    QPushButton *dawajGuzikZapiszIleOkno() const { return guzikZapiszIleOkno; }
+    QComboBox *dawajKomboBoxOkno() const { return komboBoxOkno; }
+    QLineEdit *dawajLineeditIle() const { return lineeditIle; }
+    QLineEdit *dawajPoleTelefonu() const { return poleTelefonu; }
+    QCheckBox *dawajBoxAktywnosci() const { return boxAktywnosci; }
+    QListWidget *dawajListeAdresatow() const { return listaAdresatow; }
+    QFrame *dawajRamkeLewa() const { return ramkaLewa; }
+    QFrame *dawajRamkePrawa() const { return ramkaPrawa; }
+    // For tests and screenshots.
+    QCheckBox *dawajBoxZdarzen() const { return boxZdarzen; }
+    QLabel *dawajLicznikZdarzen() const { return licznikZdarzen; }
+    QMenu *dawajMenuZdarzen() const { return menuZdarzen; }
+    CMenuFiltra *dawajMenuFiltra() const { return menuFiltra; }
+    QListWidget *dawajListeIO() const { return listaIO; }
+    QCheckBox *dawajBoxIO() const { return boxIO; }
+    QPlainTextEdit *dawajTekstIO() const { return tekstIO; }
+    QGroupBox *dawajGrupeAdresata() const { return grupaAdresata; }
+
+signals:
+    void cpnijWDobryLog(QString str);
+
+public slots:
+    void rozdysponujTekstySMS(QString str);
+    void rozdysponujIOselect(int nrtel, QString iostr);
+    void ustawZnaczekAktywnosciWTekstach(bool nowy, int rzad);
+    void ustawZadanePoleTelefonowe(int ktory);
+    void ustawZadanePoleIOSMsowe(int ktory, int indeksGlownejListy);
+    void rnijZOvieFiltry(QString tab, int _nrtel);
+    void aktuvovatWidzety(bool _czy);
+    void zbierzPodwojnyKlikZListyGLOWNA(QListWidgetItem *ele, QString tekstele);
+    void zbierzPodwojnyKlikZListyIO(QListWidgetItem *ele, QString tekstele);
+    // The controller's number and activity of recipient _nrtel (1..5).
+    void ustawNumerAdresata(int _nrtel, QString nr);
+    void ustawAktywnoscAdresata(int _nrtel, bool bb);
+
+private:
+    void budujListeAdresatow();
+    void budujDaneAdresata();
+    void budujGrupeWejsc();
+    void budujLimit();
+    void ulozKolumny();
+
+    void edytowanoTelefon(const QString &tekst);
+    void kliknietoBoxZdarzen();
+    void zmienionoZdarzenia();
+    void odswiezLicznik();
+    void kliknietoBoxIO(bool c);
+    void zmienionoTekstIO();
+    void zmienionoIle(const QString &tekst);
+    void zmienionoOkno(int p);
+    void odswiezPozycjeIO(int k);
+
+    DaneKonfiguracji dane;
+    bool aktualizacjaTekstu = false; // the panel itself is filling the input text
+
+    QFrame *ramkaLewa = nullptr;
+    QFrame *ramkaPrawa = nullptr;
+    QListWidget *listaAdresatow = nullptr;
+    QGroupBox *grupaAdresata = nullptr;
+    QCheckBox *boxAktywnosci = nullptr;
+    QLabel *labelTelefonu = nullptr;
+    QLineEdit *poleTelefonu = nullptr;
+    QCheckBox *boxZdarzen = nullptr;
+    QMenu *menuZdarzen = nullptr;
+    CMenuFiltra *menuFiltra = nullptr;
+    QLabel *licznikZdarzen = nullptr;
+    QGroupBox *grupaWejsc = nullptr;
+    QListWidget *listaIO = nullptr;
+    QCheckBox *boxIO = nullptr;
+    QPlainTextEdit *tekstIO = nullptr;
+    QLabel *labelIle = nullptr;
+    QLineEdit *lineeditIle = nullptr;
+    QLabel *labelOkno = nullptr;
+    QComboBox *komboBoxOkno = nullptr;
+    QPushButton *guzikZapiszAdresata = nullptr;
+    QPushButton *guzikOdczytaj = nullptr;
+    QPushButton *guzikZapiszIleOkno = nullptr;
+    QFrame *separator1 = nullptr;
+    QFrame *separator2 = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cabspolecenie.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+class DaneAdresata;
+
+// Builds the commands that write one recipient to the transmitter: its
+// telephone, activity and input flags, its five input SMS texts, then its
+// seventeen event flags. Every user text is checked first; a text that would
+// break its wire frame stops the whole write, so nothing half-written is sent.
+class CZapisAdresata
+{
+    Q_DECLARE_TR_FUNCTIONS(CZapisAdresata)
+
+public:
+    static constexpr int kLiczbaPolecen = 23; // 1 + 5 + 17
+
+    // `nrAdresata` 1..5. On a refusal the list is empty and `powod` (when given)
+    // holds the status-log line naming the field and the reason.
+    static QVector<PolecenieWsk> zbuduj(const DaneAdresata &adresat, int nrAdresata,
+                                        QString *powod = nullptr);
+};
