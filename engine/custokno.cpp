@@ -75,6 +75,7 @@ CUstOkno::CUstOkno(QSettings *_ustawienia, QWidget *parent) : QDialog(parent), u
     tabelaPortow->setSelectionMode(QAbstractItemView::SingleSelection);
     tabelaPortow->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelaPortow->setAlternatingRowColors(false);
+    tabelaPortow->setWordWrap(false);
     tabelaPortow->setStyleSheet(QStringLiteral("QTableWidget::item:selected{selection-color: #ffffcc}"
                                                "QTableWidget::item:selected{background-color: #006600}"));
     siatka->addWidget(tabelaPortow, 5, 0, 1, 3);
@@ -171,6 +172,12 @@ void CUstOkno::odswiezListePortow()
         tabelaPortow->setItem(i, 0, new QTableWidgetItem(porty.at(i).first));
         tabelaPortow->setItem(i, 1, new QTableWidgetItem(porty.at(i).second));
     }
+    // Port names here are paths ("/dev/ttyUSB0", a simulator's pseudo-terminal),
+    // longer than the 70 pixels a COM name needs: widen the column rather than
+    // cut or wrap them.
+    tabelaPortow->resizeColumnToContents(0);
+    if (tabelaPortow->columnWidth(0) < 70)
+        tabelaPortow->setColumnWidth(0, 70);
     tabelaPortow->resizeRowsToContents();
     tabelaPortow->setCurrentCell(wybrany, 0);
     tabelaPortow->selectRow(wybrany);
@@ -181,7 +188,8 @@ void CUstOkno::odswiezListePortow()
     int wysokosc = tabelaPortow->horizontalHeader()->sizeHint().height() + 2;
     for (int i = 0; i < porty.size(); ++i)
         wysokosc += tabelaPortow->rowHeight(i);
-    tabelaPortow->setFixedSize((boczny->isHidden() ? 0 : boczny->width()) + 402, wysokosc);
+    const int szerokosc = tabelaPortow->columnWidth(0) + tabelaPortow->columnWidth(1) + 2;
+    tabelaPortow->setFixedSize((boczny->isHidden() ? 0 : boczny->width()) + szerokosc, wysokosc);
     adjustSize();
 }
 

@@ -25,6 +25,7 @@ private slots:
     void dokladanieDoTrwajacej();
     void pauzaMijaSama();
     void poAngielsku();
+    void zrzut();
 };
 
 void TestPasekZaglady::poczatek()
@@ -167,6 +168,27 @@ void TestPasekZaglady::poAngielsku()
     p.dekrementuj(true);
     QCOMPARE(p.text(), QStringLiteral("Transfer 1/2"));
     QCoreApplication::removeTranslator(&tlumacz);
+}
+
+void TestPasekZaglady::zrzut()
+{
+    // The states side by side, for a look when VRM4_ZRZUTY names a folder.
+    const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
+    if (folder.isEmpty())
+        QSKIP("VRM4_ZRZUTY not set");
+    CPasekZaglady p;
+    p.resize(750, 20);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-pusty.png")));
+    p.dopodajTransakcji(3);
+    p.dekrementuj(true);
+    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-1z3.png")));
+    p.dekrementuj(false);
+    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-blad.png")));
+    p.dekrementuj(false);
+    p.tajmaut();
+    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-po-bledzie.png")));
 }
 
 QTEST_MAIN(TestPasekZaglady)

@@ -49,6 +49,7 @@ private slots:
     void widoczneZaWidocznoscia();
     void zawszeNaKoncu();
     void sekretyNiewidoczne();
+    void zrzut();
 };
 
 void TestTempLog::wyglad()
@@ -225,6 +226,39 @@ void TestTempLog::sekretyNiewidoczne()
     QVERIFY(tekst.contains(QLatin1String("AT#FILEPWD=1,***\n")));
     QVERIFY(tekst.contains(QLatin1String("ILE:25,OKNO:1;PIN:***;JEZYK:0;HASLO:***;\nI11")));
     QVERIFY(tekst.contains(QLatin1String("AT+CPIN=***\n")));
+}
+
+void TestTempLog::zrzut()
+{
+    // A short session as the installer's support sees it; saved for the
+    // documentation when VRM4_ZRZUTY names a folder.
+    CTempLog okno;
+    okno.resize(560, 700);
+    okno.wpiszDoLogu(QStringLiteral("\nWysyłanie AT"), LKNiebieski, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\nUzyskiwanie dostępu..."), LKNiebieski, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CPIN?\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\n+CPIN: READY\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> WERSJA;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("TIMEOUT(8000 ms): WERSJA;"), LKCzerwony, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> PIN:1234;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nERROR\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR"), LKCzerwony, 182.4f);
+    okno.wpiszDoLogu(QStringLiteral("\nOdpytywanie CSQ"), LKNiebieski, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"), LKFioletowy, 0);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QImage obraz = okno.grab().toImage();
+    QCOMPARE(obraz.size(), okno.size() * obraz.devicePixelRatio());
+    QVERIFY(!okno.tekst->toPlainText().contains(QLatin1String("Sekret1")));
+    const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
+    if (!folder.isEmpty())
+        QVERIFY(obraz.save(folder + QStringLiteral("/traffic-window.png")));
 }
 
 QTEST_MAIN(TestTempLog)

@@ -71,6 +71,7 @@ private slots:
     void wpisywanieLiczb_data();
     void wpisywanieLiczb();
     void poAngielsku();
+    void zrzut();
 
 private:
     QTemporaryDir katalog;
@@ -137,7 +138,7 @@ void TestUstOkno::wyglad()
     QCOMPARE(t->styleSheet(), QStringLiteral("QTableWidget::item:selected{selection-color: #ffffcc}"
                                              "QTableWidget::item:selected{background-color: #006600}"));
     // Sized to its rows, so no scroll bar is ever needed.
-    QCOMPARE(t->width(), 402);
+    QCOMPARE(t->width(), 70 + 330 + 2);
     QCOMPARE(t->height(), t->horizontalHeader()->sizeHint().height() + 2 + t->rowHeight(0) + t->rowHeight(1));
 }
 
@@ -153,6 +154,16 @@ void TestUstOkno::portyDodatkowe()
     okno.odswiezListePortow();
     QCOMPARE(nazwy(okno), (QStringList{"ttyUSB0", "ttyUSB1", "ttyUSB2", "/dev/pts/7"}));
     QCOMPARE(okno.tabelaPortow->item(1, 1)->text(), QStringLiteral("Adapter B"));
+
+    // A path longer than a COM name widens its column instead of being cut.
+    qputenv("VRM4_EXTRA_PORTS", "/tmp/vrm4-symulator-nadajnika");
+    okno.odswiezListePortow();
+    QTableWidget *t = okno.tabelaPortow;
+    QVERIFY(t->columnWidth(0) > 70);
+    QVERIFY(t->columnWidth(0) >= static_cast<QAbstractItemView *>(t)->sizeHintForColumn(0));
+    QCOMPARE(t->columnWidth(1), 330);
+    QCOMPARE(t->width(), t->columnWidth(0) + 330 + 2);
+    QCOMPARE(t->rowHeight(3), t->rowHeight(0));
 }
 
 void TestUstOkno::pamietanyWybranyPrzyBudowie()
@@ -389,6 +400,26 @@ void TestUstOkno::poAngielsku()
     QCOMPARE(okno.tabelaPortow->horizontalHeaderItem(1)->text(), QStringLiteral("Description"));
     // The box items are wire values, never translated.
     QCOMPARE(okno.komboParzystosc->itemText(0), QStringLiteral("NONE"));
+}
+
+void TestUstOkno::zrzut()
+{
+    // Saved for the documentation when VRM4_ZRZUTY names a folder.
+    CUstOkno::portySystemu = &trzyPorty;
+    qputenv("VRM4_EXTRA_PORTS", "/tmp/vrm4-sim");
+    ustawienia->setValue(QStringLiteral("ustawienia/pamietajOpcjePortu"), true);
+    ustawienia->setValue(QStringLiteral("ustawienia/ostatniCOM"), QStringLiteral("/tmp/vrm4-sim"));
+    CUstOkno okno(ustawienia);
+    okno.ukaz();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QImage obraz = okno.grab().toImage();
+    QVERIFY(!obraz.isNull());
+    // The whole table is inside the dialog.
+    QVERIFY(okno.tabelaPortow->geometry().bottom() < okno.height());
+    QVERIFY(okno.tabelaPortow->geometry().right() < okno.width());
+    const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
+    if (!folder.isEmpty())
+        QVERIFY(obraz.save(folder + QStringLiteral("/port-dialog.png")));
 }
 
 QTEST_MAIN(TestUstOkno)
