@@ -103,7 +103,7 @@ void CGdaka::likwiduj_kolejke()
 // Writes the current command. Returns true when the worker now has to wait
 // (for the reply, or because the port was closed meanwhile), false when it
 // should move on to the next command at once.
-bool CGdaka::wyslij(const PolecenieWsk &p)
+bool CGdaka::wyslij(PolecenieWsk p)
 {
     const quint64 s = sesja;
     p->czasStartu = CAbsPolecenie::terazNs();

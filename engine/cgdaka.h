@@ -66,7 +66,7 @@ public:
     bool trybKonfiguracji = false;
 
 private:
-    bool wyslij(const PolecenieWsk &p);
+    bool wyslij(PolecenieWsk p); // by value: it may clear aktualne, which callers pass
     void nastepne();
     void uplynalCzas();
     void bladPortu(QSerialPort::SerialPortError blad);

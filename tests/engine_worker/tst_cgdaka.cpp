@@ -21,6 +21,7 @@ private slots:
     void przekroczenieCzasu();
     void timeoutPollaATPelnyCzas();
     void bezCzekaniaIdzieDalej();
+    void nieudanyZapisPorzucaPolecenie();
     void zapisPoleceniaWLogu_data();
     void zapisPoleceniaWLogu();
 };
@@ -330,6 +331,30 @@ void TstCGdaka::bezCzekaniaIdzieDalej()
     s.pty.write("\r\nOK\r\n");
     QVERIFY(s.czekajNaWyniki(2));
     QCOMPARE(s.wynik(1), PolecenieWsk(c));
+}
+
+// A write that sends nothing is reported and the command dropped undelivered;
+// the queue moves on.
+void TstCGdaka::nieudanyZapisPorzucaPolecenie()
+{
+    Stanowisko s;
+    QSignalSpy bledyZapisu(&s.gdaka, &CGdaka::achtungErrorRS);
+    QVERIFY(s.otworz());
+    auto w = polecenie("W");
+    auto pusty = polecenie(QByteArray());
+    auto n = polecenie("N");
+    s.gdaka.pognaj(w);
+    s.gdaka.pognaj(pusty);
+    s.gdaka.pognaj(n);
+    QVERIFY(s.pty.waitFor("W"));
+    s.pty.write("\r\nOK\r\n");
+    QVERIFY(s.pty.waitFor("WN"));
+    QCOMPARE(bledyZapisu.count(), 1);
+    QCOMPARE(bledyZapisu.at(0).at(0).value<PolecenieWsk>(), PolecenieWsk(pusty));
+    s.pty.write("\r\nOK\r\n");
+    QVERIFY(s.czekajNaWyniki(2));
+    QCOMPARE(s.wynik(1), PolecenieWsk(n));
+    QCOMPARE(s.pty.received(), QByteArray("WN"));
 }
 
 void TstCGdaka::zapisPoleceniaWLogu_data()

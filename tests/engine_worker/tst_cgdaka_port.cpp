@@ -87,7 +87,7 @@ void TstCGdakaPort::zamykanieIOtwieranieRazPoRazie()
 
     QCOMPARE(s.wyniki.count(), 3);
     QCOMPARE(s.dobryLog.count(), 3);
-    QCOMPARE(s.linie(LKFioletowy), (QStringList{"\r\nOK\r\n", "\r\nOK\r\n", "\r\nOK\r\n"}));
+    QCOMPARE(s.odebrane(), QStringLiteral("\r\nOK\r\n").repeated(3));
     QCOMPARE(s.linie(LKCzerwony).count(), 3);
 }
 
