@@ -1,0 +1,209 @@
+// The whole connection sequence against the transmitter simulator over a real
+// pseudo-terminal: the controller, the serial link worker and the access
+// countdown wired as the main window wires them.
+#include "c_dost_haslo.h"
+#include "cgdaka.h"
+#include "covermind.h"
+#include "csymulator.h"
+#include "ctimerdostepu.h"
+#include "simharness.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+const int kCzekaj = 20000; // generous: sanitizer builds are several times slower
+const QString kHaslo = QStringLiteral("tajne7");
+} // namespace
+
+class TestPolaczenie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pelnaSekwencja();
+    void zleHasloZostajeWeWpisywaniu();
+    void utraconyPortKonczyWBezczynnym();
+
+private:
+    void polacz();
+    void wyslijHaslo(const QString &haslo);
+    // Commands as the worker wrote them, in order (the traffic window masks secrets, not the worker).
+    QStringList wyslane() const;
+
+    std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<CGdaka> gdaka;
+    std::unique_ptr<COvermind> overmind;
+    std::unique_ptr<CTimerDostepu> dostep;
+    QString hasloWPolu; // the access panel's password field
+    QStringList stany;  // status label texts
+    QStringList dobryLog;
+    QStringList ruch; // traffic-window lines
+    QString jakosc;
+    int pasekJakosci = -1;
+    QString wersja;
+};
+
+void TestPolaczenie::init()
+{
+    sim = std::make_unique<SimHarness>();
+    QVERIFY2(sim->start(), qPrintable(sim->errorText()));
+    sim->setPassword(kHaslo);
+
+    gdaka = std::make_unique<CGdaka>();
+    overmind = std::make_unique<COvermind>();
+    dostep = std::make_unique<CTimerDostepu>(overmind.get());
+    hasloWPolu = kHaslo;
+    stany.clear();
+    dobryLog.clear();
+    ruch.clear();
+    jakosc.clear();
+    pasekJakosci = -1;
+    wersja.clear();
+
+    CGdaka *g = gdaka.get();
+    COvermind *o = overmind.get();
+    connect(g, &CGdaka::spawnujZajetosc, o, &COvermind::zbierzZajetosc);
+    connect(o, &COvermind::cpnijWDobryLog, o, [this](QString s) { dobryLog << s; });
+    connect(g, &CGdaka::rnijWDobryLog, o, [this](QString s) { dobryLog << s; });
+    connect(g, &CGdaka::popedzTajmerAktywnosci, dostep.get(),
+            qOverload<bool>(&CTimerDostepu::aktualizujZegar));
+    connect(g, &CGdaka::rnijWLog, o, [this](QString s, LogKolor, float) { ruch << s; });
+    connect(o, &COvermind::rnijWGdakePolecenie, g, &CGdaka::pognaj);
+    connect(o, &COvermind::rnijWWidzetString, o, [this](QString s) { jakosc = s; });
+    connect(o, &COvermind::zamknijPortGdaki, g, &CGdaka::zabijPort);
+    connect(g, &CGdaka::przetoczWynik, o, &COvermind::odbierzWynik);
+    // The main window's port-open handler.
+    connect(o, &COvermind::laczGdake, o, [this] {
+        RSInit init;
+        init.nazwaPortu = sim->slavePath();
+        init.baudRate = 115200;
+        if (gdaka->probojOtworzycPort(init) == RSPortOtwarty)
+            overmind->napedzStan(SPWysylanieAT, QStringLiteral("Port otwarty..."));
+        else
+            overmind->napedzStan(SPBezczynny, QStringLiteral("Bezczynny - port już otwarty"));
+    });
+    connect(o, &COvermind::rnijNowyStanWLabelOdEwidentnieStanu, o, [this](QString s) { stany << s; });
+    connect(o, &COvermind::rnijJakoscPasek, o, [this](int n) { pasekJakosci = n; });
+    connect(o, &COvermind::rnijWersjaLabeLInne, o, [this](QString s) { wersja = s; });
+    connect(o, &COvermind::zapodajOdblokowanie, o, [this] { wyslijHaslo(hasloWPolu); });
+    connect(o, &COvermind::zmienStanCfg, o, [this](bool stan) { gdaka->trybKonfiguracji = stan; });
+    connect(g, &CGdaka::utraconoPort, o, &COvermind::utraconoPort);
+
+    dostep->odpalTimer1min();
+    overmind->napedzStan(SPSprawdzAutokonekt, QStringLiteral("Sprawdzanie opcji automatycznego łączenia"));
+}
+
+void TestPolaczenie::cleanup()
+{
+    // The worker goes first: it must not report into a destroyed controller.
+    gdaka.reset();
+    dostep.reset();
+    overmind.reset();
+    sim.reset();
+}
+
+void TestPolaczenie::wyslijHaslo(const QString &haslo)
+{
+    gdaka->pognaj(PolecenieWsk(new C_DOST_Haslo(true, haslo, 1)));
+}
+
+void TestPolaczenie::polacz()
+{
+    overmind->napedzStan(SPLaczenie, QStringLiteral("Czytanie ustawień..."));
+}
+
+QStringList TestPolaczenie::wyslane() const
+{
+    static const QRegularExpression rozkaz(QStringLiteral("^\\n<ROZKAZ> (.*)\\n<ODPOWIEDŹ>\\n$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList w;
+    for (const QString &linia : ruch) {
+        const auto m = rozkaz.match(linia);
+        if (m.hasMatch())
+            w << m.captured(1);
+    }
+    return w;
+}
+
+void TestPolaczenie::pelnaSekwencja()
+{
+    QCOMPARE(overmind->dawajStan(), SPBezczynny);
+    polacz();
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
+
+    QCOMPARE(stany, (QStringList{"Sprawdzanie opcji automatycznego łączenia", "Maszyna jest gotowa",
+                                 "Czytanie ustawień...", "Wysyłanie AT", "Port otwarty...",
+                                 "Uzyskiwanie dostępu...", "Hasło OK", "Karta SIM OK", "Odpytywanie CSQ"}));
+    QCOMPARE(wyslane(), (QStringList{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"}));
+    QVERIFY(sim->inConfigMode());
+    QVERIFY(gdaka->trybKonfiguracji);
+    QCOMPARE(wersja, QStringLiteral("Wersja skryptu: 2.10"));
+    QVERIFY2(dobryLog.contains("AT OK.") && dobryLog.contains("Hasło zaakceptowane.") &&
+                 dobryLog.contains("CPIN OK."),
+             qPrintable(dobryLog.join(" | ") + "\n" + ruch.join("").replace("\r", "\\r")));
+    // The SIM query and the version read prolonged access.
+    QCOMPARE(dostep->dawajLabel()->text(), QStringLiteral("Pozostało czasu: 14 min"));
+    QVERIFY(overmind->czyTimerCSQAktywny());
+
+    // One poll tick, called directly rather than waiting for the timer.
+    sim->setSignal(21);
+    overmind->timerCSQtrigger();
+    QTRY_COMPARE_WITH_TIMEOUT(pasekJakosci, 21, kCzekaj);
+    QCOMPARE(jakosc, QStringLiteral("Jakość sygnału: -71 dBm  "));
+    QCOMPARE(wyslane().last(), QStringLiteral("AT+CSQ\r"));
+}
+
+// A refused password is not delivered: the sequence waits in the password
+// step until the user sends the right one.
+void TestPolaczenie::zleHasloZostajeWeWpisywaniu()
+{
+    hasloWPolu = QStringLiteral("zle");
+    polacz();
+    QTRY_VERIFY_WITH_TIMEOUT(ruch.join(QString()).contains("Niezaakceptowano:"), kCzekaj);
+    QCOMPARE(overmind->dawajStan(), SPWpisywanieHasla);
+    QCOMPARE(stany.last(), QStringLiteral("Uzyskiwanie dostępu..."));
+    QVERIFY(!sim->inConfigMode());
+    QVERIFY(!gdaka->trybKonfiguracji);
+    QVERIFY(!wyslane().contains("AT+CPIN?\r"));
+
+    // The user types the right password and presses "Wpisz hasło dostępu".
+    wyslijHaslo(kHaslo);
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
+    QVERIFY(sim->inConfigMode());
+}
+
+// The device goes away while connected: the controller ends idle with the
+// reason in the status log, and a new connection works once it is back.
+void TestPolaczenie::utraconyPortKonczyWBezczynnym()
+{
+    polacz();
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
+    dobryLog.clear();
+
+    sim->simulator()->odlacz();
+
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPBezczynny, kCzekaj);
+    QCOMPARE(stany.last(), QStringLiteral("Bezczynny - utracono port"));
+    QVERIFY(!dobryLog.isEmpty());
+    const QString linia = dobryLog.first();
+    QVERIFY2(linia.startsWith("Utracono połączenie z portem: ") && linia.size() > 31, qPrintable(linia));
+    QVERIFY(!overmind->czyTimerCSQAktywny());
+    QCOMPARE(dobryLog.filter("Utracono połączenie").size(), 1);
+
+    // Plugged in again: the connect action from the idle state.
+    QString blad;
+    QVERIFY2(sim->simulator()->podlacz(&blad), qPrintable(blad));
+    overmind->napedzStan(SPOtwieraniePortu, QStringLiteral("Wysyłanie AT"));
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
+}
+
+QTEST_MAIN(TestPolaczenie)
+#include "tst_polaczenie.moc"
