@@ -546,4 +546,375 @@
         <translation>%1: the number may have at most %2 digits.</translation>
     </message>
 </context>
+<context>
+    <name>CMenuFiltra</name>
+    <message>
+        <source>Filtr zdarzeń dla Adresata </source>
+        <translation>Event filter for recipient </translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystko</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystko</source>
+        <translation>Clear all</translation>
+    </message>
+</context>
+<context>
+    <name>COgolneInfoMk2</name>
+    <message>
+        <source>Adresat</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Konfiguracja danych dla Adresata %1</source>
+        <translation>Configuration data of recipient %1</translation>
+    </message>
+    <message>
+        <source>Aktywny</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Włączenie smsów dla danego Adresata</source>
+        <translation>Turns SMS messages to this recipient on</translation>
+    </message>
+    <message>
+        <source>Nr telefonu adresata:</source>
+        <translation>Recipient number:</translation>
+    </message>
+    <message>
+        <source>Numer telefonu danego Adresata</source>
+        <translation>This recipient's telephone number</translation>
+    </message>
+    <message>
+        <source>Zgłaszane zdarzenia...</source>
+        <translation>Reported events...</translation>
+    </message>
+    <message>
+        <source>Kliknij, aby rozwinąc listę zdarzeń</source>
+        <translation>Click to open the list of events</translation>
+    </message>
+    <message>
+        <source>Licznik wykorzystywanych zdarzeń</source>
+        <translation>Number of events in use</translation>
+    </message>
+    <message>
+        <source>Wiadomości SMS z wejść analogowych</source>
+        <translation>SMS messages from analogue inputs</translation>
+    </message>
+    <message>
+        <source>Wejście</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Liczba SMSów:</source>
+        <translation>Number of SMS:</translation>
+    </message>
+    <message>
+        <source>Maksymalna ilość generowanych SMSów w poniższym okresie czasu</source>
+        <translation>Maximum number of SMS messages generated in the time period below</translation>
+    </message>
+    <message>
+        <source>Okres czasu:</source>
+        <translation>Time period:</translation>
+    </message>
+    <message>
+        <source>1 minuta</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>10 minut</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>30 minut</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 godzina</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>4 godziny</source>
+        <translation>4 hours</translation>
+    </message>
+    <message>
+        <source>24 godziny</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>Odczytaj konfigurację</source>
+        <translation>Read configuration</translation>
+    </message>
+    <message>
+        <source>Odczytaj z transmitera konfigurację wszystkich Adresatów</source>
+        <translation>Reads the configuration of all recipients from the transmitter</translation>
+    </message>
+    <message>
+        <source>Zapisz ile/okno</source>
+        <translation>Write count/period</translation>
+    </message>
+    <message>
+        <source>Zapisz w transmiterze dane ilości generowanych SMSów na okres czasu</source>
+        <translation>Writes the number of SMS messages per time period to the transmitter</translation>
+    </message>
+    <message>
+        <source>Dane adresata %1:</source>
+        <translation>Recipient %1 data:</translation>
+    </message>
+    <message>
+        <source>Zapisz dane Adresata %1</source>
+        <translation>Write recipient %1 data</translation>
+    </message>
+    <message>
+        <source>Zapisz w transmiterze dane Adresata %1</source>
+        <translation>Writes the data of recipient %1 to the transmitter</translation>
+    </message>
+    <message>
+        <source>Włącz generowanie SMSa z Wejścia %1 dla Adresata %2</source>
+        <translation>Turns on the SMS from input %1 for recipient %2</translation>
+    </message>
+    <message>
+        <source>Treść SMS z Wejścia %1 dla Adresata %2</source>
+        <translation>Text of the SMS from input %1 for recipient %2</translation>
+    </message>
+    <message>
+        <source>Generuj SMS %1 (Linia I%1)</source>
+        <translation>Generate SMS %1 (Line I%1)</translation>
+    </message>
+    <message>
+        <source>Dane SMSa przypisanego do Wejścia %1 i Adresata %2</source>
+        <translation>SMS assigned to input %1 and recipient %2</translation>
+    </message>
+    <message>
+        <source>Zdarzenia dla Adresata </source>
+        <translation>Events for recipient </translation>
+    </message>
+</context>
+<context>
+    <name>CZapisAdresata</name>
+    <message>
+        <source>Nie zapisano danych Adresata %1. %2</source>
+        <translation>Recipient %1 data not written. %2</translation>
+    </message>
+    <message>
+        <source>Nr telefonu Adresata %1</source>
+        <translation>Telephone number of recipient %1</translation>
+    </message>
+    <message>
+        <source>Treść SMS z Wejścia %1 dla Adresata %2</source>
+        <translation>Text of the SMS from input %1 for recipient %2</translation>
+    </message>
+</context>
+<context>
+    <name>CIOsmsy</name>
+    <message>
+        <source>Nadawanie SMS</source>
+        <translation>Sending messages</translation>
+    </message>
+    <message>
+        <source>Nr telefonu adresata:</source>
+        <translation>Recipient number:</translation>
+    </message>
+    <message>
+        <source>Treść SMSa:</source>
+        <translation>SMS contents:</translation>
+    </message>
+    <message>
+        <source>Wysyłaj SMS</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <source>Odbieranie SMS</source>
+        <translation>Receiving messages</translation>
+    </message>
+    <message>
+        <source>Treść odebranych SMSów:</source>
+        <translation>Received messages:</translation>
+    </message>
+    <message>
+        <source>Odczytaj odebrane SMSy</source>
+        <translation>Read received messages</translation>
+    </message>
+    <message>
+        <source>Odczytanie treści przychodzących SMSów zapisanych w pamięci karty SIM</source>
+        <translation>Reads contents of incoming messages saved in SIM card memory</translation>
+    </message>
+    <message>
+        <source>Usuń zanzaczonego SMSa</source>
+        <translation>Delete selected message</translation>
+    </message>
+    <message>
+        <source>Usunięcie treści wybranego SMSa z pamięci karty SIM</source>
+        <translation>Removes selected SMS contents from SIM card memory</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie SMSy</source>
+        <translation>Delete all messages</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie przychodządze SMSy z pamięci karty SIM</source>
+        <translation>Deletes all incoming messages from SIM card memory</translation>
+    </message>
+    <message>
+        <source>Nr telefonu adresata</source>
+        <translation>Recipient number</translation>
+    </message>
+    <message>
+        <source>Treść SMSa</source>
+        <translation>SMS contents</translation>
+    </message>
+    <message>
+        <source>Nie wysłano SMSa. %1</source>
+        <translation>SMS not sent. %1</translation>
+    </message>
+    <message>
+        <source>SMS: </source>
+        <translation>Message: </translation>
+    </message>
+    <message>
+        <source>Nie usunięto SMSa %1: jego numer w pamięci karty SIM jest nieznany.</source>
+        <translation>Message %1 not deleted: its position in the SIM card memory is unknown.</translation>
+    </message>
+    <message>
+        <source>SMS: -/0</source>
+        <translation>SMS: -/0</translation>
+    </message>
+</context>
+<context>
+    <name>CInne</name>
+    <message>
+        <source>Numery PIN/PUK</source>
+        <translation>PIN/PUK numbers</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>PUK:</source>
+        <translation>PUK:</translation>
+    </message>
+    <message>
+        <source>Wpisz PIN do VRM-4</source>
+        <translation>Write PIN to VRM-4</translation>
+    </message>
+    <message>
+        <source>Zapisanie PIN do odblokowania karty SIM przez aplikację transmitera</source>
+        <translation>Stores the PIN with which the transmitter application unlocks the SIM card</translation>
+    </message>
+    <message>
+        <source>Zmień PIN karty SIM</source>
+        <translation>Change SIM card PIN</translation>
+    </message>
+    <message>
+        <source>Zmiana numeru PIN karty SIM; wymaga numeru PUK</source>
+        <translation>Changes the SIM card PIN; requires the PUK</translation>
+    </message>
+    <message>
+        <source>Stan karty SIM:</source>
+        <translation>SIM card state:</translation>
+    </message>
+    <message>
+        <source>Nieodczytany</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>Odpowiedź komendy "AT+CPIN?"</source>
+        <translation>Reply to the "AT+CPIN?" command</translation>
+    </message>
+    <message>
+        <source>Sprawdź stan karty SIM</source>
+        <translation>Check SIM card state</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie stanu karty SIM</source>
+        <translation>Checks the SIM card state</translation>
+    </message>
+    <message>
+        <source>Aplikacja transmitera VRM-4</source>
+        <translation>VRM-4 transmitter application</translation>
+    </message>
+    <message>
+        <source>Wersja aplikacji: nieodczytana</source>
+        <translation>Application version: not read</translation>
+    </message>
+    <message>
+        <source>Odczytaj wersję</source>
+        <translation>Read version</translation>
+    </message>
+    <message>
+        <source>Odczytanie wersji aplikacji transmitera</source>
+        <translation>Reads the version of the transmitter application</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Uruchom aplikację</source>
+        <translation>Start application</translation>
+    </message>
+    <message>
+        <source>Uruchomienie aplikacji transmitera</source>
+        <translation>Starts the transmitter application</translation>
+    </message>
+    <message>
+        <source>Wyłącz aplikację</source>
+        <translation>Stop application</translation>
+    </message>
+    <message>
+        <source>Wyłączenie aktualnie uruchomionej aplikacji</source>
+        <translation>Stops the running application</translation>
+    </message>
+    <message>
+        <source>Aktywuj aplikację</source>
+        <translation>Enable application</translation>
+    </message>
+    <message>
+        <source>Ustawienie automatycznego startu aplikacji po zasileniu transmitera</source>
+        <translation>Makes the application start automatically when the transmitter is powered on</translation>
+    </message>
+    <message>
+        <source>Dezaktywuj aplikację</source>
+        <translation>Disable application</translation>
+    </message>
+    <message>
+        <source>Wyłączenie automatycznego startu aplikacji po zasileniu transmitera</source>
+        <translation>Stops the application from starting automatically when the transmitter is powered on</translation>
+    </message>
+    <message>
+        <source>Jezyk automatycznych SMSów</source>
+        <translation>Language of automatic messages</translation>
+    </message>
+    <message>
+        <source>Język SMSów:</source>
+        <translation>SMS language:</translation>
+    </message>
+    <message>
+        <source>Lista języków SMS generowanych z RKV</source>
+        <translation>Languages of SMS messages generated from RKV</translation>
+    </message>
+    <message>
+        <source>Zmień język SMS</source>
+        <translation>Change SMS language</translation>
+    </message>
+    <message>
+        <source>Zmień język SMSów generowanych z monitoringu RKV</source>
+        <translation>Changes the language of SMS messages generated from RKV monitoring</translation>
+    </message>
+    <message>
+        <source>Sprawdź dostępne języki...</source>
+        <translation>Check available languages...</translation>
+    </message>
+    <message>
+        <source>Odpytanie transmitera o dostępne języki dla SMSów generowanych z monitoringu RKV</source>
+        <translation>Asks the transmitter which languages are available for SMS messages generated from RKV monitoring</translation>
+    </message>
+    <message>
+        <source>Brak danych</source>
+        <translation>No data</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,301 @@
+#include "ciosmsy.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+// One code-44 record as the listing command hands it over.
+QString rekord(int indeks, const QString &tekst, const QString &ok = QStringLiteral("1"))
+{
+    const QChar k(0x15);
+    return QString::number(indeks) + k +
+           QStringLiteral("+CMGL: %1,\"REC READ\",\"+48600100200\",\"\",\"\"\r\n%2\r\n")
+               .arg(indeks)
+               .arg(tekst) +
+           k + ok + k;
+}
+
+QList<QByteArray> rozkazy(const QSignalSpy &spy)
+{
+    QList<QByteArray> wynik;
+    for (const QList<QVariant> &argumenty : spy)
+        wynik << argumenty.at(0).value<PolecenieWsk>()->rozkaz;
+    return wynik;
+}
+} // namespace
+
+class TestCIOsmsy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void polaZUstawien();
+    void pierwszyRekordWlaczaListe();
+    void stronicowanie();
+    void rekordInnegoKsztaltu();
+    void pozycjaPozaListaPokazujePustyTekst();
+    void flushujCzysciListe();
+    void usunZaznaczonegoUzywaIndeksuPamieci();
+    void usunZaznaczonegoBezWiadomosciNicNieRobi();
+    void usunZaznaczonegoNieczytelnegoOdmawia();
+    void usunWszystkie();
+    void aktywacjaWidzetow();
+    void wysylanieSms();
+    void wysylanieSmsOdmowa_data();
+    void wysylanieSmsOdmowa();
+
+private:
+    QTemporaryDir katalog;
+    QSettings *ustawienia = nullptr;
+    CIOsmsy *panel = nullptr;
+};
+
+void TestCIOsmsy::initTestCase()
+{
+    qRegisterMetaType<PolecenieWsk>();
+}
+
+void TestCIOsmsy::init()
+{
+    ustawienia = new QSettings(katalog.filePath(QStringLiteral("temp.ini")), QSettings::IniFormat);
+    ustawienia->setValue(QStringLiteral("iosmsy/nr_wysylany"), QStringLiteral("48600100200"));
+    ustawienia->setValue(QStringLiteral("iosmsy/tresc_wysylana"), QStringLiteral("Test VRM-4"));
+    panel = new CIOsmsy(ustawienia);
+    panel->resize(750, 305);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+}
+
+void TestCIOsmsy::cleanup()
+{
+    delete panel;
+    delete ustawienia;
+}
+
+void TestCIOsmsy::polaZUstawien()
+{
+    QCOMPARE(panel->dawajPoleNumeru()->text(), QStringLiteral("+48 600 100 200"));
+    QCOMPARE(panel->dawajTrescWysylana()->toPlainText(), QStringLiteral("Test VRM-4"));
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: -/0"));
+    QVERIFY(!panel->dawajSpinBox()->isEnabled());
+    QCOMPARE(panel->dawajSpinBox()->maximum(), 0);
+}
+
+void TestCIOsmsy::pierwszyRekordWlaczaListe()
+{
+    panel->dawajGuzikUsunWszystkie()->setEnabled(false);
+    panel->zbierzOdebraneSmsy(rekord(3, QStringLiteral("Alarm A")));
+    QSpinBox *spin = panel->dawajSpinBox();
+    QVERIFY(spin->isEnabled());
+    QCOMPARE(spin->minimum(), 1);
+    QCOMPARE(spin->maximum(), 1);
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().endsWith(QStringLiteral("Alarm A\n")));
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().startsWith(QStringLiteral("+CMGL: 3,")));
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/1"));
+    QVERIFY(panel->dawajGuzikUsunWszystkie()->isEnabled());
+    QCOMPARE(panel->liczbaOdebranych(), 1);
+    QCOMPARE(panel->dawajWiadomosci().at(0).indeks, 3);
+    QVERIFY(panel->dawajWiadomosci().at(0).czyOK);
+}
+
+void TestCIOsmsy::stronicowanie()
+{
+    for (int i = 1; i <= 4; ++i)
+        panel->zbierzOdebraneSmsy(rekord(10 + i, QStringLiteral("Tresc %1").arg(i)));
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/4"));
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Tresc 1")));
+
+    QSpinBox *spin = panel->dawajSpinBox();
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 3/4"));
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Tresc 3")));
+
+    // A fifth message arriving leaves the shown one in place.
+    panel->zbierzOdebraneSmsy(rekord(20, QStringLiteral("Tresc 5")));
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 3/5"));
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Tresc 3")));
+    QCOMPARE(panel->ostatniRekord(), rekord(20, QStringLiteral("Tresc 5")));
+}
+
+void TestCIOsmsy::rekordInnegoKsztaltu()
+{
+    const QChar k(0x15);
+    panel->zbierzOdebraneSmsy(QStringLiteral("1") + k + QStringLiteral("tylko dwa") + k);
+    QCOMPARE(panel->liczbaOdebranych(), 0);
+    QVERIFY(!panel->dawajSpinBox()->isEnabled());
+    QCOMPARE(panel->ostatniRekord(), QStringLiteral("1") + k + QStringLiteral("tylko dwa") + k);
+
+    // The listing's stand-in for an unreadable entry is collected like any other.
+    panel->zbierzOdebraneSmsy(QStringLiteral("0") + k + QStringLiteral("0") + k + QStringLiteral("0") + k);
+    QCOMPARE(panel->liczbaOdebranych(), 1);
+    QCOMPARE(panel->dawajWiadomosci().at(0).indeks, 0);
+    QVERIFY(!panel->dawajWiadomosci().at(0).czyOK);
+    QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QStringLiteral("0"));
+}
+
+void TestCIOsmsy::pozycjaPozaListaPokazujePustyTekst()
+{
+    panel->zbierzOdebraneSmsy(rekord(1, QStringLiteral("Jedyna")));
+    QSignalSpy licznik(panel, &CIOsmsy::cpajNowyLicznik);
+    for (int pozycja : {0, 2, -1, 1000}) {
+        panel->przerzucSpinBox(pozycja);
+        QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QString());
+    }
+    QCOMPARE(licznik.count(), 0);
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/1"));
+}
+
+void TestCIOsmsy::flushujCzysciListe()
+{
+    panel->zbierzOdebraneSmsy(rekord(1, QStringLiteral("Jedna")));
+    panel->zbierzOdebraneSmsy(rekord(2, QStringLiteral("Druga")));
+    QTest::mouseClick(panel->dawajGuzikOdczytaj(), Qt::LeftButton);
+    QCOMPARE(panel->liczbaOdebranych(), 0);
+    QVERIFY(panel->dawajWiadomosci().isEmpty());
+    QVERIFY(!panel->dawajSpinBox()->isEnabled());
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/2")); // left as it was
+
+    // The next listing starts again at the first message.
+    panel->zbierzOdebraneSmsy(rekord(7, QStringLiteral("Nowa")));
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/1"));
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Nowa")));
+}
+
+void TestCIOsmsy::usunZaznaczonegoUzywaIndeksuPamieci()
+{
+    panel->zbierzOdebraneSmsy(rekord(5, QStringLiteral("A")));
+    panel->zbierzOdebraneSmsy(rekord(7, QStringLiteral("B")));
+    panel->zbierzOdebraneSmsy(rekord(9, QStringLiteral("C")));
+    panel->dawajSpinBox()->setValue(2);
+    QSignalSpy polecenia(panel, &CIOsmsy::rnijPolecenieGdakowe);
+    QSignalSpy pasek(panel, &CIOsmsy::cpajPasekZaglady);
+
+    QTest::mouseClick(panel->dawajGuzikUsunZaznaczony(), Qt::LeftButton);
+
+    QCOMPARE(rozkazy(polecenia), (QList<QByteArray>{"AT+CMGD=7,0\r", "AT+CMGL=\"ALL\"\r"}));
+    QCOMPARE(pasek.count(), 1);
+    QCOMPARE(pasek.at(0).at(0).toInt(), 2);
+    QVERIFY(panel->dawajWiadomosci().isEmpty());
+    QVERIFY(!panel->dawajGuzikUsunZaznaczony()->isEnabled());
+    QVERIFY(!panel->dawajGuzikUsunWszystkie()->isEnabled());
+    QVERIFY(!panel->dawajGuzikOdczytaj()->isEnabled());
+    QVERIFY(!panel->dawajSpinBox()->isEnabled());
+}
+
+void TestCIOsmsy::usunZaznaczonegoBezWiadomosciNicNieRobi()
+{
+    QSignalSpy polecenia(panel, &CIOsmsy::rnijPolecenieGdakowe);
+    QSignalSpy pasek(panel, &CIOsmsy::cpajPasekZaglady);
+    panel->likwidujZaznaczonegoSMSa();
+    QCOMPARE(polecenia.count(), 0);
+    QCOMPARE(pasek.count(), 0);
+    QVERIFY(panel->dawajGuzikOdczytaj()->isEnabled());
+}
+
+void TestCIOsmsy::usunZaznaczonegoNieczytelnegoOdmawia()
+{
+    const QChar k(0x15);
+    panel->zbierzOdebraneSmsy(QStringLiteral("0") + k + QStringLiteral("0") + k + QStringLiteral("0") + k);
+    QSignalSpy polecenia(panel, &CIOsmsy::rnijPolecenieGdakowe);
+    QSignalSpy log(panel, &CIOsmsy::cpnijWDobryLog);
+    panel->likwidujZaznaczonegoSMSa();
+    QCOMPARE(polecenia.count(), 0);
+    QCOMPARE(log.count(), 1);
+    QCOMPARE(panel->dawajWiadomosci().size(), 1);
+    QVERIFY(panel->dawajGuzikUsunZaznaczony()->isEnabled());
+}
+
+void TestCIOsmsy::usunWszystkie()
+{
+    panel->zbierzOdebraneSmsy(rekord(5, QStringLiteral("A")));
+    QSignalSpy polecenia(panel, &CIOsmsy::rnijPolecenieGdakowe);
+    QSignalSpy pasek(panel, &CIOsmsy::cpajPasekZaglady);
+
+    QTest::mouseClick(panel->dawajGuzikUsunWszystkie(), Qt::LeftButton);
+    QCOMPARE(rozkazy(polecenia), (QList<QByteArray>{"AT+CMGD=1,4\r", "AT+CMGL=\"ALL\"\r"}));
+    QCOMPARE(pasek.at(0).at(0).toInt(), 2);
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: -/0"));
+    QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QString());
+    QCOMPARE(panel->dawajSpinBox()->maximum(), 0);
+    QCOMPARE(panel->liczbaOdebranych(), 0);
+
+    // With nothing listed it still deletes and lists again.
+    polecenia.clear();
+    panel->holokaustSMSow();
+    QCOMPARE(rozkazy(polecenia), (QList<QByteArray>{"AT+CMGD=1,4\r", "AT+CMGL=\"ALL\"\r"}));
+}
+
+void TestCIOsmsy::aktywacjaWidzetow()
+{
+    panel->aktuvovatWidzety(false);
+    const QList<QWidget *> widzety = {panel->dawajPoleNumeru(),
+                                      panel->dawajTrescWysylana(),
+                                      panel->dawajGuzikWysylaj(),
+                                      panel->dawajLicznik(),
+                                      panel->dawajGuzikOdczytaj(),
+                                      panel->dawajGuzikUsunZaznaczony(),
+                                      panel->dawajGuzikUsunWszystkie(),
+                                      panel->dawajTrescOdebrana(),
+                                      panel->dawajSpinBox()};
+    for (QWidget *w : widzety)
+        QVERIFY(!w->isEnabled());
+    panel->aktuvovatWidzety(true);
+    for (QWidget *w : widzety)
+        QVERIFY(w->isEnabled());
+}
+
+void TestCIOsmsy::wysylanieSms()
+{
+    QLineEdit *numer = panel->dawajPoleNumeru();
+    numer->clear();
+    QTest::mouseClick(numer, Qt::LeftButton, Qt::NoModifier, QPoint(numer->width() - 4, numer->height() / 2));
+    QTest::keyClicks(numer, QStringLiteral("48x500400300"));
+    panel->dawajTrescWysylana()->setPlainText(QStringLiteral("Zażółć"));
+
+    QSignalSpy log(panel, &CIOsmsy::cpnijWDobryLog);
+    const PolecenieWsk faza1 = panel->zbudujWysylanieSMS(1);
+    const PolecenieWsk faza2 = panel->zbudujWysylanieSMS(2);
+    QVERIFY(faza1 && faza2);
+    QCOMPARE(faza1->rozkaz, QByteArray("AT+CMGS=48500400300\r"));
+    QCOMPARE(faza2->rozkaz, QByteArray("Za?\xF3??\x1A"));
+    QCOMPARE(log.count(), 0);
+}
+
+void TestCIOsmsy::wysylanieSmsOdmowa_data()
+{
+    QTest::addColumn<QString>("tresc");
+    QTest::addColumn<int>("faza");
+    QTest::newRow("ctrl-z, phase 1") << "raz\x1A"
+                                        "AT+CMGD=1,4"
+                                     << 1;
+    QTest::newRow("ctrl-z, phase 2") << "raz\x1A" << 2;
+    QTest::newRow("escape, phase 2") << "\x1B" << 2;
+}
+
+void TestCIOsmsy::wysylanieSmsOdmowa()
+{
+    QFETCH(QString, tresc);
+    QFETCH(int, faza);
+    panel->dawajTrescWysylana()->setPlainText(tresc);
+    QSignalSpy log(panel, &CIOsmsy::cpnijWDobryLog);
+    QVERIFY(panel->zbudujWysylanieSMS(faza).isNull());
+    QCOMPARE(log.count(), 1);
+    QVERIFY2(log.at(0).at(0).toString().contains(QStringLiteral("Treść SMSa")),
+             qPrintable(log.at(0).at(0).toString()));
+}
+
+QTEST_MAIN(TestCIOsmsy)
+#include "tst_ciosmsy.moc"
