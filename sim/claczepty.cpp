@@ -69,8 +69,16 @@ void CLaczePty::sprawdzPolaczenie()
     if (master < 0)
         return;
     pollfd p{master, POLLIN, 0};
-    if (::poll(&p, 1, 0) < 0 || (p.revents & POLLHUP))
+    if (::poll(&p, 1, 0) < 0)
         return;
+    if (p.revents & POLLHUP) {
+        // What a program wrote just before it closed the line still reached
+        // the device (the tool's last "DOST" with 0, for one); only the
+        // replies are lost.
+        if (p.revents & POLLIN)
+            czytajDostepne();
+        return;
+    }
     sonda.stop();
     jestPolaczenie = true;
     powiadamiacz->setEnabled(true);
@@ -85,7 +93,7 @@ void CLaczePty::rozlaczenie()
     powiadamiacz->setEnabled(false);
     // Whatever we wrote that the closed side did not read would greet the next
     // program that opens the slave: a real port loses it, so do we.
-    tcflush(master, TCIOFLUSH);
+    tcflush(master, TCOFLUSH);
     sonda.start();
     if (jestPolaczenie) {
         jestPolaczenie = false;
@@ -93,7 +101,7 @@ void CLaczePty::rozlaczenie()
     }
 }
 
-void CLaczePty::czytaj()
+bool CLaczePty::czytajDostepne()
 {
     char bufor[4096];
     while (master >= 0) {
@@ -104,11 +112,15 @@ void CLaczePty::czytaj()
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        rozlaczenie(); // EIO: the slave has no opener left
-        return;
+        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
+    return true;
+}
+
+void CLaczePty::czytaj()
+{
+    if (!czytajDostepne())
+        rozlaczenie(); // EIO: the slave has no opener left
 }
 
 qint64 CLaczePty::zapisz(const QByteArray &bajty)

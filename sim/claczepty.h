@@ -24,6 +24,8 @@ public:
 
 private:
     void czytaj();
+    // Reads what is there; false when the slave has no opener left.
+    bool czytajDostepne();
     void sprawdzPolaczenie();
     void rozlaczenie();
 

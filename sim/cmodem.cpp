@@ -78,8 +78,10 @@ Reakcja CModem::obsluz(const QByteArray &zadanie)
     int i = 0;
     while (i < cialo.size() && cialo.at(i) != '=' && cialo.at(i) != '?')
         ++i;
+    // Echo comes as the characters arrive, so ATE0 is still echoed itself.
+    const bool echoWlaczone = echo;
     Reakcja r = wykonaj(cialo.left(i).toUpper(), cialo.mid(i));
-    if (echo)
+    if (echoWlaczone)
         r.odpowiedz.prepend(zadanie);
     return r;
 }

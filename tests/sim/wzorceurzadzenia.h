@@ -1,0 +1,62 @@
+#pragma once
+
+// What the tool accepts and refuses, written out here from the exchanges the
+// tool relies on, independently of the tool's command classes: the simulator
+// is checked against the contract, not against the code it serves.
+
+#include <QString>
+
+namespace wzorce {
+
+inline const QString ok = QStringLiteral("\r\nOK\r\n");
+inline const QString blad = QStringLiteral("ERROR");
+inline const QString bladCme = QStringLiteral("ERROR|CME");
+inline const QString cme = QStringLiteral("CME ERROR: .*?\r\n");
+inline const QString zleHasloSystemowe = QStringLiteral("CME ERROR: incorrect password");
+
+inline const QString cpin = QStringLiteral("SIM not inserted|READY|\r\nOK\r\n");
+inline const QString csq = QStringLiteral("\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n\\r\\nOK\\r\\n");
+inline const QString wersja = QStringLiteral("Wersja aplikacji: [0-9]*\\.[0-9]*\r");
+
+inline QString config()
+{
+    QString w = QStringLiteral("Aktualna konfiguracja: ");
+    for (int a = 1; a <= 5; ++a)
+        w += QStringLiteral("TEL%1:\\+[0-9]{0,12},AKT:[0-1],IO:[0-1]{0,5};").arg(a);
+    w += QStringLiteral("ILE:[0-9]*,OKNO:[1-6]{1};PIN:[0-9]*;JEZYK:[0-9]*;HASLO:.*?;\\r\\n");
+    for (int we = 1; we <= 5; ++we)
+        for (int a = 1; a <= 5; ++a)
+            w += QStringLiteral("I%1%2").arg(we).arg(a) + QChar(0x1c) + QStringLiteral(".*?") + QChar(0x1e);
+    return w + QStringLiteral("\r\n");
+}
+
+inline QString kody()
+{
+    const QString p = QStringLiteral("008-[0-1],009-[0-1],010-[0-1],011-[0-1],012-[0-1],013-[0-1],014-[0-1],"
+                                     "015-[0-1],016-[0-1],017-[0-1],018-[0-1],019-[0-1],020-[0-1],021-[0-1],"
+                                     "210-[0-1],214-[0-1],215-[0-1];");
+    QString w = QStringLiteral("Aktualna konfiguracja kodow zdarzen: ");
+    for (int a = 1; a <= 4; ++a)
+        w += QStringLiteral("TEL%1:").arg(a) + p;
+    return w + QStringLiteral("TEL5:") + p + QStringLiteral("\\r\\n");
+}
+
+inline const QString zapisTelefonu = QStringLiteral("Konfiguracja TEL zmieniona\r\n");
+inline const QString zapisTekstu = QStringLiteral("Konfiguracja wejscia zmieniona");
+inline const QString zapisLimitu = QStringLiteral("Konfiguracja ILE/OKNO zmieniona");
+inline QString zapisKodu(char flaga)
+{
+    return QStringLiteral("Konfiguracja kodu [0|2][0-2][0-9] zmieniona na %1\\r\\n").arg(QLatin1Char(flaga));
+}
+
+inline const QString jezyki = QStringLiteral(".*?\r\nEOF[0-9]");
+inline const QString wylacz = QStringLiteral("# restore sys.stderr\n\r");
+inline const QString escriptPytanie = QStringLiteral("\r\n#ESCRIPT: .*?\r\n\r\nOK\r\n");
+inline const QString lscript = QStringLiteral(".*?\r\nOK\r\n");
+inline const QString cmgsZacheta = QStringLiteral("\r\n> ");
+inline const QString cmgsWyslany = QStringLiteral("\r\n\\+CMGS: [0-9]*\r\n\r\nOK\r\n");
+inline const QString cmgl = QStringLiteral("(\\+CMGL: [0-9]*,\".*?\n.*?\r\n\r\nOK\r\n)|(\r\nOK\r\n)");
+// One listing entry, after the text was split at "+CMGL: ".
+inline const QString wpisCmgl = QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\",\".*?\"\r\n.*?\r\n)");
+
+} // namespace wzorce
