@@ -88,7 +88,12 @@ QGroupBox *CInne::budujGrupePIN()
     siatka->addWidget(labelKartySIM, 2, 0, 1, 2);
     siatka->addWidget(labelStanuSIM, 2, 2);
     siatka->addWidget(guzikSprawdzSIM, 3, 2);
+    // Room for eight digits; on a wide window the group grows to the right instead.
+    const int szerokoscPola = polePUK->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16;
+    polePIN->setMaximumWidth(szerokoscPola);
+    polePUK->setMaximumWidth(szerokoscPola);
     siatka->setColumnStretch(1, 1);
+    siatka->setColumnStretch(3, 1);
     siatka->setRowStretch(4, 1);
     return grupa;
 }

@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>Liczba SMSów:</source>
-        <translation>Number of SMS:</translation>
+        <translation>SMS count:</translation>
     </message>
     <message>
         <source>Maksymalna ilość generowanych SMSów w poniższym okresie czasu</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Zapisz ile/okno</source>
-        <translation>Write count/period</translation>
+        <translation>Write limit</translation>
     </message>
     <message>
         <source>Zapisz w transmiterze dane ilości generowanych SMSów na okres czasu</source>
