@@ -13,7 +13,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 bool pasuje(const QString &wzor, const QByteArray &tekst)
 {
     return QRegularExpression(wzor).match(QString::fromUtf8(tekst)).hasMatch();
@@ -123,10 +124,10 @@ void TstSimLinia::niezamawianeNiePasujaDoZadnegoWzorca()
     QVERIFY2(linia.contains("+CREG: "), linia.constData());
     // Text between exchanges counts toward the next reply: it must complete
     // or refuse nothing, and must not feed the signal-quality numbers.
-    const QStringList wzory = {wzorce::ok,      wzorce::blad,    wzorce::bladCme,      wzorce::cme,
-                               wzorce::cpin,    wzorce::csq,     wzorce::wersja,       wzorce::jezyki,
-                               wzorce::wylacz,  wzorce::cmgl,    wzorce::cmgsZacheta,  wzorce::escriptPytanie,
-                               wzorce::lscript, "\\+CMGL: ",     "([0-9]*),([0-9]+)",  "SIM",
+    const QStringList wzory = {wzorce::ok,      wzorce::blad,  wzorce::bladCme,     wzorce::cme,
+                               wzorce::cpin,    wzorce::csq,   wzorce::wersja,      wzorce::jezyki,
+                               wzorce::wylacz,  wzorce::cmgl,  wzorce::cmgsZacheta, wzorce::escriptPytanie,
+                               wzorce::lscript, "\\+CMGL: ",   "([0-9]*),([0-9]+)", "SIM",
                                "EOF",           "Konfiguracja"};
     for (const QString &w : wzory)
         QVERIFY2(!pasuje(w, linia), qPrintable(w));
@@ -147,7 +148,8 @@ void TstSimLinia::smiec_data()
     QTest::newRow("10 KB of one letter") << QByteArray(10 * 1024, 'x') << true;
     QTest::newRow("10 KB AT line without CR") << QByteArray("AT") + QByteArray(10 * 1024, 'A') << true;
     QTest::newRow("10 KB TEL without ;") << QByteArray("TEL1:+") + QByteArray(10 * 1024, '1') << true;
-    QTest::newRow("10 KB input text without end") << QByteArray("I11\x1c") + QByteArray(10 * 1024, 'a') << true;
+    QTest::newRow("10 KB input text without end")
+        << QByteArray("I11\x1c") + QByteArray(10 * 1024, 'a') << true;
     QTest::newRow("10 KB random bytes") << losowe << false;
 }
 

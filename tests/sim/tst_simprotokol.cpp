@@ -10,7 +10,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 const QString haslo = QStringLiteral("tajne");
 const QString hasloSystemowe = QStringLiteral("sys1");
 
@@ -75,13 +76,11 @@ void TstSimProtokol::przygotuj(const QString &stan)
         else if (s == QLatin1String("sms")) {
             sim->addSms(QStringLiteral("+48600100200"), QStringLiteral("Alarm strefa 1"));
             sim->addSms(QStringLiteral("+48600100201"), QStringLiteral("Zażółć gęślą jaźń"));
-        } else if (s == QLatin1String("haslosys"))
-        {
+        } else if (s == QLatin1String("haslosys")) {
             StanUrzadzenia st = sim->state();
             st.hasloSystemowe = hasloSystemowe;
             sim->setState(st);
-        }
-        else
+        } else
             QFAIL(qPrintable(QStringLiteral("unknown starting point ") + s));
     }
 }
@@ -279,12 +278,14 @@ void TstSimProtokol::zapisWidacWOdczycie_data()
     QTest::newRow("HASLO") << QByteArray("HASLO:tajne,inne;") << wzorce::ok << QByteArray("CONFIG")
                            << QStringLiteral(";HASLO:inne;\r\n");
     // Latin-1 from the tool comes back as UTF-8.
-    QTest::newRow("input text") << QByteArray("I34\x1cPo\xbf" "ar \xf3sma\x1e") << wzorce::zapisTekstu
-                                << QByteArray("CONFIG")
+    QTest::newRow("input text") << QByteArray("I34\x1cPo\xbf"
+                                              "ar \xf3sma\x1e")
+                                << wzorce::zapisTekstu << QByteArray("CONFIG")
                                 << QStringLiteral("I34\x1cPo¿ar ósma\x1e");
     QTest::newRow("event code") << QByteArray("TEL5,215,1;") << wzorce::zapisKodu('1') << QByteArray("KODY")
-                                << QStringLiteral("TEL5:008-0,009-0,010-0,011-0,012-0,013-0,014-0,015-0,016-0,"
-                                                  "017-0,018-0,019-0,020-0,021-0,210-0,214-0,215-1;\r\n");
+                                << QStringLiteral(
+                                       "TEL5:008-0,009-0,010-0,011-0,012-0,013-0,014-0,015-0,016-0,"
+                                       "017-0,018-0,019-0,020-0,021-0,210-0,214-0,215-1;\r\n");
 }
 
 void TstSimProtokol::zapisWidacWOdczycie()

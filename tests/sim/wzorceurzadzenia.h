@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace wzorce {
+namespace wzorce
+{
 
 inline const QString ok = QStringLiteral("\r\nOK\r\n");
 inline const QString blad = QStringLiteral("ERROR");

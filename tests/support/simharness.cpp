@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-SimHarness::SimHarness(QObject *parent) : QObject(parent), katalog(new QTemporaryDir) {}
+SimHarness::SimHarness(QObject *parent) : QObject(parent), katalog(new QTemporaryDir)
+{
+}
 
 SimHarness::~SimHarness()
 {
