@@ -1,5 +1,17 @@
 #include "mainwindow.h"
 
+#include "c_operatorlogu.h"
+#include "cdostep.h"
+#include "cgdaka.h"
+#include "cinne.h"
+#include "ciosmsy.h"
+#include "cogolneinfomk2.h"
+#include "covermind.h"
+#include "cpasekzaglady.h"
+#include "ctemplog.h"
+#include "ctimerdostepu.h"
+#include "custokno.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,26 +27,68 @@ MainWindow::MainWindow(QWidget *parent) : MainWindow(QCoreApplication::arguments
 {
 }
 
+// The whole system is put together here, in a fixed order: each part exists
+// before the first connection that needs it.
 MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWindow(parent)
 {
     zbudujFormularz();
     argumenty = _argumenty;
     ustawTytulIIkone();
     otworzUstawienia();
+    const DaneKonfiguracji daneStartowe = odczytajUstawieniaStartowe();
     ustawRozmiary();
     przywrocGeometrie();
     ustawJezyk();
+
+    zbudujUstOkno();
+
+    gdaka = new CGdaka(this);
+    overmind = new COvermind(this);
+    polaczGdakeZOvermindem();
+
+    operatorLogu = new C_OperatorLogu(this);
+    operatorLogu->etykieta->setParent(this);
+    polaczOperatoraLogu();
+
+    timerDostepu = new CTimerDostepu(overmind, this);
+    timerDostepu->dawajLabel()->setParent(this);
+    timerDostepu->odpalTimer1min();
+    polaczTimerDostepu();
+
     zbudujGrupePortu();
+    polaczGuzikUstawienPortu();
     zbudujGrupeStanu();
     zbudujGuzikZamknij();
+    polaczGuzikZamknij();
+
+    zbudujPasekZaglady();
     zbudujZakladki();
+    zbudujPanele(daneStartowe);
+    zbudujTempLog();
+    zbudujSkrotLogu();
+
+    polaczReszte();
+    polaczDodatkowe();
     rozmiescRamke();
 
-    if (!ustawieniaZapisywalne)
+    if (!ustawieniaZapisywalne) {
         qWarning().noquote() << ostrzezenieUstawien();
+        loguj(ostrzezenieUstawien());
+    }
 }
 
-MainWindow::~MainWindow() = default;
+// The worker, the countdown and the controller go first, in that order: while
+// the window's children are torn down none of them may still report into
+// panels or handlers that are already gone.
+MainWindow::~MainWindow()
+{
+    delete gdaka;
+    gdaka = nullptr;
+    delete timerDostepu;
+    timerDostepu = nullptr;
+    delete overmind;
+    overmind = nullptr;
+}
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
@@ -49,7 +103,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 }
 
 // Children are placed by absolute rectangles in the window's client area; the
-// height is fixed, so only the widths follow the window.
+// height is fixed, so only the widths follow the window. The recipients
+// panel's two columns are left to its own layout, which keeps them readable
+// at every width.
 void MainWindow::rozmiescRamke()
 {
     const int w = width();
@@ -64,6 +120,12 @@ void MainWindow::rozmiescRamke()
         guzikZamknij->setGeometry(w - w / 10 - 48, h - 43, w / 10 + 45, 40);
     if (wyborJezyka)
         wyborJezyka->setGeometry(3, h - 40, 105, 37);
+    if (pasekZaglady)
+        pasekZaglady->setGeometry(0, h - 67, w, 20);
+    if (timerDostepu && timerDostepu->dawajLabel())
+        timerDostepu->dawajLabel()->setGeometry(120, h - 27, 200, 30);
+    if (operatorLogu && operatorLogu->etykieta)
+        operatorLogu->etykieta->setGeometry(120, h - 47, 200, 30);
 }
 
 QString MainWindow::literaParzystosci(int parzystosc)
@@ -119,25 +181,4 @@ QString MainWindow::ostrzezenieUstawien() const
         return QString();
     return tr("Nie można zapisać pliku ustawień %1 - ustawienia nie zostaną zachowane.")
         .arg(ustawienia->fileName());
-}
-
-// The language switch restarts the program in the new language; until the
-// full settings save exists it only remembers the choice for the next start.
-void MainWindow::zmienJezykAplikacji(int indeks)
-{
-    ustawienia->setValue(QStringLiteral("mainokno/guzik_j_indeks"), indeks);
-    ustawienia->sync();
-}
-
-// Keys owned by the frame itself; the other widgets add theirs here.
-void MainWindow::zapiszUstawienia()
-{
-    ustawienia->setValue(QStringLiteral("mainokno/guzik_j_indeks"), wyborJezyka->currentIndex());
-    ustawienia->setValue(QStringLiteral("mainokno/movMAIN"), pos());
-    ustawienia->setValue(QStringLiteral("mainokno/frameMAIN"), frameGeometry());
-    ustawienia->sync();
-    if (ustawienia->status() != QSettings::NoError) {
-        ustawieniaZapisywalne = false;
-        qWarning().noquote() << ostrzezenieUstawien();
-    }
 }

@@ -1,12 +1,28 @@
 #pragma once
 
+#include "cabspolecenie.h"
+#include "danekonfiguracji.h"
+#include "restartaplikacji.h"
 #include "rsinit.h"
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QVector>
 
+#include <functional>
 #include <memory>
 
+class CDostep;
+class CGdaka;
+class CInne;
+class CIOsmsy;
+class COgolneInfoMk2;
+class COvermind;
+class C_OperatorLogu;
+class CPasekZaglady;
+class CTempLog;
+class CTimerDostepu;
+class CUstOkno;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -15,10 +31,15 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSettings;
+class QShortcut;
 class QTabWidget;
 class QTranslator;
 class QVBoxLayout;
 
+// The one window of the tool. Its constructor assembles the whole system (port
+// dialog, serial worker, controller, logs, access countdown, progress bar, the
+// four panels, the traffic window) and wires it; the button handlers build the
+// commands and hand them to the worker.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -41,9 +62,34 @@ public:
     bool czyUstawieniaZapisywalne() const { return ustawieniaZapisywalne; }
     // Status-log text for a settings file that cannot be written; empty when it can.
     QString ostrzezenieUstawien() const;
+    bool czyTrybKonfiguracji() const { return trybKonfiguracji; }
 
     static QString literaParzystosci(int parzystosc);
     static QString tekstBitowStopu(int bityStopu);
+
+    // The assembled parts, for tests and screenshots.
+    CUstOkno *dawajUstOkno() const { return ustOkno; }
+    CGdaka *dawajGdake() const { return gdaka; }
+    COvermind *dawajOverminda() const { return overmind; }
+    C_OperatorLogu *dawajOperatoraLogu() const { return operatorLogu; }
+    CTimerDostepu *dawajTimerDostepu() const { return timerDostepu; }
+    CPasekZaglady *dawajPasekZaglady() const { return pasekZaglady; }
+    COgolneInfoMk2 *dawajOgolneInfo() const { return ogolneInfo; }
+    CIOsmsy *dawajOperacjeSms() const { return operacjeSms; }
+    CInne *dawajInne() const { return inne; }
+    CDostep *dawajDostep() const { return dostep; }
+    CTempLog *dawajTempLog() const { return tempLog; }
+    QShortcut *dawajSkrotLogu() const { return skrotLogu; }
+
+    // How the language switch starts the new copy and ends this one.
+    RestartAplikacji restart;
+    // Delay before the second part of the switch-off and factory-reset
+    // handlers: the application needs it to stop before its files are touched.
+    int opoznienieSkryptowMs = 10000;
+
+public slots:
+    // Sends the access password: enter (true) or leave (false) configuration mode.
+    void rnijHasloDeotepu(bool czy);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -55,6 +101,7 @@ private:
     void zbudujFormularz();
     void ustawTytulIIkone();
     void otworzUstawienia();
+    DaneKonfiguracji odczytajUstawieniaStartowe();
     void ustawRozmiary();
     void przywrocGeometrie();
     void ustawJezyk();
@@ -63,14 +110,82 @@ private:
     void zbudujGuzikZamknij();
     void zbudujZakladki();
 
+    // Assembly steps.
+    void zbudujUstOkno();
+    void zbudujPasekZaglady();
+    void zbudujPanele(const DaneKonfiguracji &dane);
+    void zbudujTempLog();
+    void zbudujSkrotLogu();
+
+    // Connections, in the order they are made (mainwindow_polaczenia.cpp).
+    void polaczGdakeZOvermindem();   // 1
+    void polaczOperatoraLogu();      // 2, 3
+    void polaczTimerDostepu();       // 4 to 6
+    void polaczGuzikUstawienPortu(); // 7
+    void polaczGuzikZamknij();       // 8
+    void polaczReszte();             // 9 to 96 with the start-up actions between them
+    void polaczDodatkowe();          // worker failures and the panels' own reports
+
     void rozmiescRamke();
     void zmienJezykAplikacji(int indeks);
-    void zapiszUstawienia();
+    bool zapiszUstawienia();
+
+    // Handlers (mainwindow_obsluga.cpp).
+    void przelaczTempLog();
+    void pokazTempLog();
+    void obsluzLaczGdake();
+    void obsluzGuzikGlowny();
+    void obsluzGuzikDialogu();
+    void polaczLubRozlacz(bool zDialogu);
+    void obsluzCzasMinal();
+    void wyslijSms(int faza);
+    void zapiszIleOkno();
+    void zapiszAdresata();
+    void odczytajKonfiguracje();
+    void ustawNumer(int adresat, const QString &nr);
+    void ustawAktywnosc(int adresat, bool bb);
+    void odczytajSmsy();
+    void odczytajWersje();
+    void sprawdzKarteSim();
+    void wpiszPin();
+    void zmienPin();
+    void zmienJezykSms(int ozor);
+    void wyslijJezykSms();
+    void wypiszJezyki();
+    void wpiszHasloDostepu();
+    void odlaczDostep();
+    void zmienHaslo();
+    void ustawTrybKonfiguracji(bool stan);
+    void aktywujPanele(bool czy);
+    void zapiszAutokonekt(bool b);
+    void bladZapisuDoPortu(PolecenieWsk polecenie);
+
+    // Script handlers (mainwindow_skrypty.cpp).
+    void uruchomAplikacje();
+    void aktywujAplikacje();
+    void dezaktywujAplikacje();
+    void wylaczAplikacje();
+    void przywrocFabryczne();
+    // Builds and queues the second part of a handler once the delay has passed.
+    void pozniej(std::function<QVector<PolecenieWsk>()> budowa);
+
+    // Shared steps of the handlers.
+    // Announces the commands to the progress bar and queues them in order.
+    void wyslij(const QVector<PolecenieWsk> &polecenia);
+    void wyslij(CAbsPolecenie *polecenie);
+    void loguj(const QString &tekst);
+    // The access field's password, passed through the record as it is sent.
+    QString hasloPrzezRekord();
+    // The record's password as it stands, without storing the field first.
+    QString hasloRekordu() const;
+    // True when the text may travel; otherwise the reason is in the status log.
+    bool zgoda(const QString &powod);
 
     QStringList argumenty;
     std::unique_ptr<QSettings> ustawienia;
     bool ustawieniaZapisywalne = true;
     bool trybKonfiguracji = false;
+    bool autokonektNaStarcie = false;
 
     QTranslator *tlumacz = nullptr;
 
@@ -92,4 +207,18 @@ private:
     QComboBox *wyborJezyka = nullptr;
     QPushButton *guzikZamknij = nullptr;
     QTabWidget *zakladki = nullptr;
+
+    CUstOkno *ustOkno = nullptr;
+    CGdaka *gdaka = nullptr;
+    COvermind *overmind = nullptr;
+    C_OperatorLogu *operatorLogu = nullptr;
+    CTimerDostepu *timerDostepu = nullptr;
+    CPasekZaglady *pasekZaglady = nullptr;
+    QString stylPaskaZaglady;
+    COgolneInfoMk2 *ogolneInfo = nullptr;
+    CIOsmsy *operacjeSms = nullptr;
+    CInne *inne = nullptr;
+    CDostep *dostep = nullptr;
+    CTempLog *tempLog = nullptr;
+    QShortcut *skrotLogu = nullptr;
 };

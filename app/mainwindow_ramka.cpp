@@ -174,7 +174,6 @@ void MainWindow::zbudujGuzikZamknij()
     guzikZamknij = new QPushButton(tr("Zamknij"), this);
     guzikZamknij->setObjectName(QStringLiteral("guzikZamknij"));
     guzikZamknij->setToolTip(tr("Zamknij aplikację"));
-    connect(guzikZamknij, &QPushButton::clicked, this, &MainWindow::close);
 }
 
 void MainWindow::zbudujZakladki()

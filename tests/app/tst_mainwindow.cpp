@@ -62,7 +62,11 @@ void TestMainWindow::init()
 
 std::unique_ptr<MainWindow> TestMainWindow::okno(const QStringList &argumenty)
 {
-    return std::make_unique<MainWindow>(argumenty);
+    auto w = std::make_unique<MainWindow>(argumenty);
+    // A language switch must never start a real process from a test.
+    w->restart.uruchom = [](const QString &, const QStringList &) { return true; };
+    w->restart.zakoncz = [] {};
+    return w;
 }
 
 void TestMainWindow::zapiszIndeksJezyka(int indeks)
@@ -84,7 +88,8 @@ void TestMainWindow::tytulIkonaIRozmiary()
     // Initial texts of the frame.
     QCOMPARE(w->findChild<QGroupBox *>("grupaPortu")->title(), QStringLiteral("Port"));
     QCOMPARE(w->findChild<QGroupBox *>("grupaStanu")->title(), QStringLiteral("Stan programu"));
-    QCOMPARE(w->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Bezczynny"));
+    // Without auto-connect the controller settles idle and ready.
+    QCOMPARE(w->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Maszyna jest gotowa"));
     QCOMPARE(w->findChild<QLabel *>("etykietaSygnalu")->text(), QStringLiteral("Jakość sygnału: ?"));
     QCOMPARE(w->findChild<QCheckBox *>("autolaczenie")->text(), QStringLiteral("Autołączenie"));
     auto *pasek = w->findChild<QProgressBar *>("pasekSygnalu");
@@ -92,7 +97,7 @@ void TestMainWindow::tytulIkonaIRozmiary()
     QCOMPARE(pasek->value(), 0);
     QVERIFY(!pasek->isTextVisible());
     QVERIFY(pasek->styleSheet().contains("QProgressBar::chunk {background-color: #009933;"));
-    QCOMPARE(w->findChild<QTabWidget *>("zakladki")->count(), 0);
+    QCOMPARE(w->findChild<QTabWidget *>("zakladki")->count(), 4);
 
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -261,11 +266,17 @@ void TestMainWindow::zamkniecieZapamietujeOkno()
         QCOMPARE(zapisane.value(QStringLiteral("mainokno/frameMAIN")).toRect(), ramka);
         QCOMPARE(zapisane.value(QStringLiteral("mainokno/movMAIN")).toPoint(), ramka.topLeft());
     }
-    // The stored frame rectangle becomes the new window's geometry.
+    {
+        // A restart (one argument) takes the stored frame rectangle back.
+        auto w = okno({QStringLiteral("vrm4-config"), QStringLiteral("1")});
+        QCOMPARE(w->width(), ramka.width());
+        QCOMPARE(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), 1);
+        QCOMPARE(w->findChild<QPushButton *>("guzikZamknij")->text(), QStringLiteral("Close"));
+    }
+    // A normal start puts the window back to its default place and size.
     auto w = okno();
-    QCOMPARE(w->width(), ramka.width());
+    QCOMPARE(w->size(), QSize(750, 500));
     QCOMPARE(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), 1);
-    QCOMPARE(w->findChild<QPushButton *>("guzikZamknij")->text(), QStringLiteral("Close"));
 }
 
 void TestMainWindow::niezapisywalnyPlikUstawien()

@@ -1,0 +1,323 @@
+// The window's handlers: opening and closing the port, the buttons of the
+// panels that build commands, and the controller's values that land in the
+// recipients panel. Every user text that goes inside a wire frame is checked
+// first; a refused text sends nothing and the status log says why.
+#include "mainwindow.h"
+
+#include "c_at_cmgl.h"
+#include "c_dost_haslo.h"
+#include "c_operatorlogu.h"
+#include "c_wypisz_jezyki.h"
+#include "c_zmien_jezyk_sms.h"
+#include "c_zmienhaslo.h"
+#include "cdawajcpin.h"
+#include "cdawajkodyzdarzen.h"
+#include "cdawajkonfig.h"
+#include "cdawajwersjeskryptu.h"
+#include "cdostep.h"
+#include "cgdaka.h"
+#include "cinne.h"
+#include "ciosmsy.h"
+#include "cogolneinfomk2.h"
+#include "covermind.h"
+#include "cpasekzaglady.h"
+#include "ctemplog.h"
+#include "ctimerdostepu.h"
+#include "custokno.h"
+#include "czapodajileokno.h"
+#include "kontrolaramki.h"
+#include "maskowanie.h"
+#include "powodbleduportu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+void MainWindow::loguj(const QString &tekst)
+{
+    operatorLogu->cpnijInformacje(tekst);
+}
+
+bool MainWindow::zgoda(const QString &powod)
+{
+    if (powod.isEmpty())
+        return true;
+    loguj(powod);
+    return false;
+}
+
+void MainWindow::wyslij(const QVector<PolecenieWsk> &polecenia)
+{
+    if (polecenia.isEmpty())
+        return;
+    pasekZaglady->dopodajTransakcji(polecenia.size());
+    for (const PolecenieWsk &p : polecenia)
+        gdaka->pognaj(p);
+}
+
+void MainWindow::wyslij(CAbsPolecenie *polecenie)
+{
+    wyslij(QVector<PolecenieWsk>{PolecenieWsk(polecenie)});
+}
+
+// The password sent always passes through the record: stored scrambled, read
+// back, and cut at the first zero byte.
+QString MainWindow::hasloPrzezRekord()
+{
+    ogolneInfo->daneKonfiguracji().ustawHaslo(dostep->poleHasla()->text());
+    return hasloRekordu();
+}
+
+QString MainWindow::hasloRekordu() const
+{
+    QByteArray bajty = ogolneInfo->daneKonfiguracji().dawajHaslo();
+    const int zero = bajty.indexOf('\0');
+    if (zero >= 0)
+        bajty.truncate(zero);
+    return QString::fromUtf8(bajty);
+}
+
+void MainWindow::rnijHasloDeotepu(bool czy)
+{
+    const QString haslo = hasloPrzezRekord();
+    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        return;
+    if (!czy)
+        timerDostepu->zabijTimer(false);
+    wyslij(new C_DOST_Haslo(czy, haslo, czy ? 1 : 0));
+}
+
+void MainWindow::przelaczTempLog()
+{
+    if (!tempLog->widoczne) {
+        tempLog->show();
+        tempLog->widoczne = true;
+    } else {
+        tempLog->hide();
+        tempLog->widoczne = false;
+    }
+}
+
+void MainWindow::pokazTempLog()
+{
+    tempLog->show();
+    tempLog->widoczne = true;
+}
+
+void MainWindow::obsluzLaczGdake()
+{
+    const RSInit init = ustOkno->update();
+    if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
+        uaktualnijEtykietyPortu(init);
+        overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
+        loguj(tr("Port otwarty..."));
+        return;
+    }
+    overmind->napedzStan(SPBezczynny, tr("Bezczynny - port już otwarty"));
+    loguj(tr("Prawdopodobnie port już jest w użyciu"));
+    loguj(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+}
+
+void MainWindow::obsluzGuzikGlowny()
+{
+    polaczLubRozlacz(false);
+}
+
+void MainWindow::obsluzGuzikDialogu()
+{
+    polaczLubRozlacz(true);
+}
+
+// Idle: open the port and start the sequence. Otherwise leave configuration
+// mode and close at once, without waiting for the transmitter's answer.
+void MainWindow::polaczLubRozlacz(bool zDialogu)
+{
+    if (overmind->dawajStan() == SPBezczynny) {
+        const RSInit init = ustOkno->update();
+        if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
+            uaktualnijEtykietyPortu(init);
+            overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
+            if (zDialogu)
+                loguj(tr("Port otwarty..."));
+            return;
+        }
+        overmind->napedzStan(SPBezczynny,
+                             zDialogu ? tr("Bezczynny - port już otwarty") : tr("Bezczynny - niepowodzenie"));
+        loguj(tr("Prawdopodobnie port już jest w użyciu"));
+        loguj(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+        return;
+    }
+
+    const QString haslo = hasloPrzezRekord();
+    if (zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        wyslij(new C_DOST_Haslo(false, haslo, 0));
+    timerDostepu->zabijTimer(true);
+    gdaka->zabijPort();
+    overmind->napedzStan(SPBezczynny, tr("Bezczynny - rozłączono"));
+    if (zDialogu)
+        loguj(tr("Bezczynny - rozłączono"));
+    wyzerujEtykietyPortu();
+}
+
+// The countdown ran out: leave configuration mode and grey the panels, but
+// keep the way to a new password open.
+void MainWindow::obsluzCzasMinal()
+{
+    const QString haslo = hasloPrzezRekord();
+    if (zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        wyslij(new C_DOST_Haslo(false, haslo, 0));
+    aktywujPanele(false);
+    dostep->poleHasla()->setEnabled(true);
+    dostep->guzikWpiszHaslo()->setEnabled(true);
+}
+
+void MainWindow::aktywujPanele(bool czy)
+{
+    if (ogolneInfo)
+        ogolneInfo->aktuvovatWidzety(czy);
+    if (operacjeSms)
+        operacjeSms->aktuvovatWidzety(czy);
+    if (inne)
+        inne->aktuvovatWidzety(czy);
+    if (dostep)
+        dostep->aktuvovatWidzety(czy);
+}
+
+// The panel checks the number and the text against the modem's frame.
+void MainWindow::wyslijSms(int faza)
+{
+    const PolecenieWsk polecenie = operacjeSms->zbudujWysylanieSMS(faza);
+    if (polecenie)
+        wyslij(QVector<PolecenieWsk>{polecenie});
+}
+
+void MainWindow::zapiszIleOkno()
+{
+    const DaneKonfiguracji &dane = ogolneInfo->daneKonfiguracji();
+    wyslij(new CZapodajIleOkno(dane.ile, dane.okno));
+}
+
+// All 23 commands or none: the panel refuses a recipient whose texts would
+// break their frames and says why.
+void MainWindow::zapiszAdresata()
+{
+    wyslij(ogolneInfo->zbudujZapisAdresata());
+}
+
+void MainWindow::odczytajKonfiguracje()
+{
+    wyslij(QVector<PolecenieWsk>{PolecenieWsk(new CdawajKonfig), PolecenieWsk(new CDawajKodyZdarzen)});
+}
+
+void MainWindow::ustawNumer(int adresat, const QString &nr)
+{
+    ogolneInfo->ustawNumerAdresata(adresat, nr);
+}
+
+void MainWindow::ustawAktywnosc(int adresat, bool bb)
+{
+    ogolneInfo->ustawAktywnoscAdresata(adresat, bb);
+}
+
+void MainWindow::odczytajSmsy()
+{
+    wyslij(new C_AT_CMGL);
+}
+
+void MainWindow::odczytajWersje()
+{
+    wyslij(new CDawajWersjeSkryptu(49));
+}
+
+void MainWindow::sprawdzKarteSim()
+{
+    wyslij(new CDawajCPIN(QString(), QString(), false));
+}
+
+void MainWindow::wpiszPin()
+{
+    const QString pin = inne->dawajPolePIN()->text();
+    if (zgoda(KontrolaRamki::sprawdzTelefon(pin, tr("PIN"))))
+        wyslij(new CDawajCPIN(pin, QString(), true));
+}
+
+void MainWindow::zmienPin()
+{
+    const QString pin = inne->dawajPolePIN()->text();
+    const QString puk = inne->dawajPolePUK()->text();
+    if (zgoda(KontrolaRamki::sprawdzTelefon(pin, tr("PIN"))) &&
+        zgoda(KontrolaRamki::sprawdzTelefon(puk, tr("PUK"))))
+        wyslij(new CDawajCPIN(pin, puk, true));
+}
+
+// A number the selector has no entry for (also a negative one) is reported
+// and leaves the selector as it is.
+void MainWindow::zmienJezykSms(int ozor)
+{
+    QComboBox *ozory = inne->dawajKomboBoxOzorow();
+    if (ozor >= 0 && ozor < ozory->count())
+        ozory->setCurrentIndex(ozor);
+    else
+        loguj(tr("Błąd - język SMS nieznany (%1)").arg(ozor));
+}
+
+void MainWindow::wyslijJezykSms()
+{
+    wyslij(new C_Zmien_Jezyk_SMS(inne->dawajKomboBoxOzorow()->currentIndex()));
+}
+
+void MainWindow::wypiszJezyki()
+{
+    wyslij(new C_Wypisz_Jezyki);
+}
+
+void MainWindow::wpiszHasloDostepu()
+{
+    loguj(tr("Sprawdzanie hasła dostępu..."));
+    rnijHasloDeotepu(true);
+    if (!ogolneInfo->daneKonfiguracji().wOgolePytajOHaslo)
+        dostep->poleHasla()->clear();
+}
+
+void MainWindow::odlaczDostep()
+{
+    loguj(tr("Sprawdzanie hasła..."));
+    rnijHasloDeotepu(false);
+    dostep->poleNowegoHasla()->clear();
+    dostep->poleStaregoHasla()->clear();
+}
+
+void MainWindow::zmienHaslo()
+{
+    const QString stare = dostep->poleStaregoHasla()->text();
+    const QString nowe = dostep->poleNowegoHasla()->text();
+    if (zgoda(KontrolaRamki::sprawdzHaslo(stare, tr("Stare hasło"))) &&
+        zgoda(KontrolaRamki::sprawdzHaslo(nowe, tr("Nowe hasło"))))
+        wyslij(new C_ZmienHaslo(stare, nowe));
+}
+
+void MainWindow::ustawTrybKonfiguracji(bool stan)
+{
+    trybKonfiguracji = stan;
+    gdaka->trybKonfiguracji = stan;
+}
+
+void MainWindow::zapiszAutokonekt(bool b)
+{
+    ustawienia->setValue(QStringLiteral("ustawienia/autokonekt"), b);
+    ustawienia->sync();
+    if (ustawienia->status() != QSettings::NoError)
+        ustawieniaZapisywalne = false;
+    if (!ustawieniaZapisywalne)
+        loguj(ostrzezenieUstawien());
+}
+
+// The command never reached the device; it shows without its secrets.
+void MainWindow::bladZapisuDoPortu(PolecenieWsk polecenie)
+{
+    const QString rozkaz =
+        polecenie ? zamaskujSekrety(QString::fromLatin1(polecenie->rozkaz)).trimmed() : QString();
+    loguj(tr("Błąd zapisu do portu szeregowego - polecenie niewysłane: %1").arg(rozkaz));
+}

@@ -1,0 +1,221 @@
+// Every connection of the system, in the order the constructor makes them.
+// The numbers in the comments follow that order, so the wiring can be read
+// against its table line by line. A connection to a handler uses its sender as
+// context.
+#include "mainwindow.h"
+
+#include "c_operatorlogu.h"
+#include "cdostep.h"
+#include "cgdaka.h"
+#include "cinne.h"
+#include "ciosmsy.h"
+#include "cogolneinfomk2.h"
+#include "covermind.h"
+#include "cpasekzaglady.h"
+#include "ctemplog.h"
+#include "ctimerdostepu.h"
+#include "custokno.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+
+void MainWindow::polaczGdakeZOvermindem()
+{
+    connect(gdaka, &CGdaka::spawnujZajetosc, overmind, &COvermind::zbierzZajetosc); // 1
+}
+
+void MainWindow::polaczOperatoraLogu()
+{
+    connect(overmind, &COvermind::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje); // 2
+    connect(gdaka, &CGdaka::rnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);        // 3
+}
+
+void MainWindow::polaczTimerDostepu()
+{
+    connect(gdaka, &CGdaka::popedzTajmerAktywnosci, timerDostepu,
+            qOverload<bool>(&CTimerDostepu::aktualizujZegar));                                     // 4
+    connect(timerDostepu, &CTimerDostepu::czasMinal, timerDostepu, [this] { obsluzCzasMinal(); }); // 5
+    // The panels do not exist yet: the handler reaches them when it runs.
+    connect(timerDostepu, &CTimerDostepu::wyszarzSignal, timerDostepu,
+            [this](bool czy) { aktywujPanele(czy); }); // 6
+}
+
+void MainWindow::polaczGuzikUstawienPortu()
+{
+    connect(guzikUstawienPortu, &QPushButton::clicked, ustOkno, &CUstOkno::ukaz); // 7
+}
+
+void MainWindow::polaczGuzikZamknij()
+{
+    connect(guzikZamknij, &QPushButton::clicked, this, &MainWindow::close); // 8
+}
+
+void MainWindow::polaczReszte()
+{
+    QPushButton *guzikDialogu = ustOkno->przyciskPolacz;
+
+    connect(inne->dawajGuzikLog(), &QPushButton::clicked, inne->dawajGuzikLog(),
+            [this] { przelaczTempLog(); });                                           // 9
+    connect(skrotLogu, &QShortcut::activated, skrotLogu, [this] { pokazTempLog(); }); // 10
+    connect(tempLog->przyciskCSQ, &QPushButton::clicked, overmind,
+            &COvermind::togglujOdpytywanieCSQBoWkurza);                      // 11
+    connect(overmind, &COvermind::rnijLog, tempLog, &CTempLog::wpiszDoLogu); // 12
+    connect(gdaka, &CGdaka::rnijWLog, tempLog, &CTempLog::wpiszDoLogu);      // 13
+    connect(tempLog->przyciskFabryczne, &QPushButton::clicked, tempLog->przyciskFabryczne,
+            [this] { przywrocFabryczne(); });                                                            // 14
+    connect(overmind, &COvermind::rnijWGdakePolecenie, gdaka, &CGdaka::pognaj);                          // 15
+    connect(overmind, &COvermind::rnijWWidzetString, etykietaSygnalu, &QLabel::setText);                 // 16
+    connect(overmind, &COvermind::zamknijPortGdaki, gdaka, &CGdaka::zabijPort);                          // 17
+    connect(gdaka, &CGdaka::przetoczWynik, overmind, &COvermind::odbierzWynik);                          // 18
+    connect(overmind, &COvermind::aktywacjaGuzikaGlownego, guzikGlowny, &QPushButton::setEnabled);       // 19
+    connect(overmind, &COvermind::aktywacjaGuzikaUstawien, guzikDialogu, &QPushButton::setEnabled);      // 20
+    connect(overmind, &COvermind::rnijTekstNaGuzik, guzikGlowny, &QPushButton::setText);                 // 21
+    connect(overmind, &COvermind::rnijTekstNaGuzikUstawien, guzikDialogu, &QPushButton::setText);        // 22
+    connect(guzikGlowny, &QPushButton::clicked, guzikGlowny, [this] { obsluzGuzikGlowny(); });           // 23
+    connect(guzikDialogu, &QPushButton::clicked, guzikDialogu, [this] { obsluzGuzikDialogu(); });        // 24
+    connect(overmind, &COvermind::laczGdake, overmind, [this] { obsluzLaczGdake(); });                   // 25
+    connect(overmind, &COvermind::rnijNowyStanWLabelOdEwidentnieStanu, etykietaStanu, &QLabel::setText); // 26
+
+    autokonektNaStarcie = ustawienia->value(QStringLiteral("ustawienia/autokonekt")).toBool();
+    autolaczenie->setChecked(autokonektNaStarcie);
+    overmind->przypiszCheckBoxAktywnosci(autolaczenie);
+    overmind->napedzStan(SPSprawdzAutokonekt, tr("Sprawdzanie opcji automatycznego łączenia"));
+
+    connect(autolaczenie, &QCheckBox::toggled, autolaczenie, [this](bool b) { zapiszAutokonekt(b); }); // 27
+    connect(overmind, &COvermind::odpalF2CMGS, overmind, [this] { wyslijSms(2); });                    // 28
+    QPushButton *wysylaj = operacjeSms->dawajGuzikWysylaj();
+    connect(wysylaj, &QPushButton::clicked, wysylaj, [this] { wyslijSms(1); }); // 29
+    QPushButton *ileOkno = ogolneInfo->dawajGuzikZapiszIleOkno();
+    connect(ileOkno, &QPushButton::clicked, ileOkno, [this] { zapiszIleOkno(); }); // 30
+    QPushButton *zapiszAdr = ogolneInfo->dawajGuzikZapiszAdresata();
+    connect(zapiszAdr, &QPushButton::clicked, zapiszAdr, [this] { zapiszAdresata(); }); // 31
+    QPushButton *odczytaj = ogolneInfo->dawajGuzikOdczytaj();
+    connect(odczytaj, &QPushButton::clicked, odczytaj, [this] { odczytajKonfiguracje(); }); // 32
+
+    connect(overmind, &COvermind::rnijNumer1, overmind, [this](QString nr) { ustawNumer(1, nr); }); // 33
+    connect(overmind, &COvermind::rnijNumer2, overmind, [this](QString nr) { ustawNumer(2, nr); }); // 34
+    connect(overmind, &COvermind::rnijNumer3, overmind, [this](QString nr) { ustawNumer(3, nr); }); // 35
+    connect(overmind, &COvermind::rnijNumer4, overmind, [this](QString nr) { ustawNumer(4, nr); }); // 36
+    connect(overmind, &COvermind::rnijNumer5, overmind, [this](QString nr) { ustawNumer(5, nr); }); // 37
+    connect(overmind, &COvermind::rnijBoxAktywnosci1, overmind,
+            [this](bool bb) { ustawAktywnosc(1, bb); }); // 38
+    connect(overmind, &COvermind::rnijBoxAktywnosci2, overmind,
+            [this](bool bb) { ustawAktywnosc(2, bb); }); // 39
+    connect(overmind, &COvermind::rnijBoxAktywnosci3, overmind,
+            [this](bool bb) { ustawAktywnosc(3, bb); }); // 40
+    connect(overmind, &COvermind::rnijBoxAktywnosci4, overmind,
+            [this](bool bb) { ustawAktywnosc(4, bb); }); // 41
+    connect(overmind, &COvermind::rnijBoxAktywnosci5, overmind,
+            [this](bool bb) { ustawAktywnosc(5, bb); });                                                 // 42
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen1, ogolneInfo, &COgolneInfoMk2::rnijZOvieFiltry); // 43
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen2, ogolneInfo, &COgolneInfoMk2::rnijZOvieFiltry); // 44
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen3, ogolneInfo, &COgolneInfoMk2::rnijZOvieFiltry); // 45
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen4, ogolneInfo, &COgolneInfoMk2::rnijZOvieFiltry); // 46
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen5, ogolneInfo, &COgolneInfoMk2::rnijZOvieFiltry); // 47
+    const auto wlaczOdczyt = [odczytaj] { odczytaj->setEnabled(true); };
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen1, odczytaj, wlaczOdczyt); // 48
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen2, odczytaj, wlaczOdczyt); // 49
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen3, odczytaj, wlaczOdczyt); // 50
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen4, odczytaj, wlaczOdczyt); // 51
+    connect(overmind, &COvermind::rnijMenuFiltraZdarzen5, odczytaj, wlaczOdczyt); // 52
+    connect(overmind, &COvermind::rnijKomboBoxOkno, ogolneInfo->dawajKomboBoxOkno(),
+            &QComboBox::setCurrentIndex);                                                                // 53
+    connect(overmind, &COvermind::rnijLineeditIle, ogolneInfo->dawajLineeditIle(), &QLineEdit::setText); // 54
+    connect(overmind, &COvermind::rnijIO_Checkbox, ogolneInfo, &COgolneInfoMk2::rozdysponujIOselect);    // 55
+    connect(overmind, &COvermind::zapodajTekstySMS, ogolneInfo, &COgolneInfoMk2::rozdysponujTekstySMS);  // 56
+    connect(overmind, &COvermind::rnijJakoscPasek, pasekSygnalu, &QProgressBar::setValue);               // 57
+    QPushButton *odczytajSms = operacjeSms->dawajGuzikOdczytaj();
+    connect(odczytajSms, &QPushButton::clicked, odczytajSms, [this] { odczytajSmsy(); });              // 58
+    connect(overmind, &COvermind::rnijTrescOdebranegoSMSa, operacjeSms, &CIOsmsy::zbierzOdebraneSmsy); // 59
+    connect(operacjeSms, &CIOsmsy::rnijPolecenieGdakowe, gdaka, &CGdaka::pognaj);                      // 60
+    QPushButton *wersja = inne->dawajGuzikOdczytajWersje();
+    connect(wersja, &QPushButton::clicked, wersja, [this] { odczytajWersje(); });                       // 61
+    connect(overmind, &COvermind::rnijWersjaLabeLInne, inne->dawajLabelWersji(), &QLabel::setText);     // 62
+    connect(overmind, &COvermind::rnijWersjaLabeLInne, wersja, [wersja] { wersja->setEnabled(true); }); // 63
+    connect(overmind, &COvermind::aktywujGuzikWpiszTenNr, zapiszAdr, &QPushButton::setEnabled);         // 64
+    connect(overmind, &COvermind::aktywujGuzikILEOKNO, ileOkno, &QPushButton::setEnabled);              // 65
+    connect(overmind, &COvermind::aktualiozujGuzikZapodawaniaSMS, wysylaj, &QPushButton::setEnabled);   // 66
+    connect(overmind, &COvermind::aktualiozujGuzikSprawdzneniaSMS, odczytajSms,
+            &QPushButton::setEnabled);                                                                // 67
+    connect(gdaka, &CGdaka::cpajPasekZaglady, pasekZaglady, &CPasekZaglady::dekrementuj);             // 68
+    connect(overmind, &COvermind::cpajPasekZaglady, pasekZaglady, &CPasekZaglady::dopodajTransakcji); // 69
+    QPushButton *sprawdzSim = inne->dawajGuzikSprawdzSIM();
+    connect(sprawdzSim, &QPushButton::clicked, sprawdzSim, [this] { sprawdzKarteSim(); });       // 70
+    connect(overmind, &COvermind::zapodajRawCPIN, inne->dawajLabelStanuSIM(), &QLabel::setText); // 71
+    connect(overmind, &COvermind::zapodajZmienionyKolorPaskaCSQ, pasekSygnalu,
+            &QProgressBar::setStyleSheet); // 72
+    QPushButton *wpiszPinG = inne->dawajGuzikWpiszPIN();
+    connect(wpiszPinG, &QPushButton::clicked, wpiszPinG, [this] { wpiszPin(); }); // 73
+    QPushButton *zmienPinG = inne->dawajGuzikZmienPIN();
+    connect(zmienPinG, &QPushButton::clicked, zmienPinG, [this] { zmienPin(); });          // 74
+    connect(guzikGlowny, &QPushButton::clicked, pasekZaglady, &CPasekZaglady::pasekIdle);  // 75
+    connect(guzikDialogu, &QPushButton::clicked, pasekZaglady, &CPasekZaglady::pasekIdle); // 76
+
+    aktywujPanele(false);
+
+    connect(overmind, &COvermind::aktivovatOgolneInfo, ogolneInfo, &COgolneInfoMk2::aktuvovatWidzety); // 77
+    connect(overmind, &COvermind::aktivovatOgolneInfo, operacjeSms, &CIOsmsy::aktuvovatWidzety);       // 78
+    connect(overmind, &COvermind::aktivovatOgolneInfo, inne, &CInne::aktuvovatWidzety);                // 79
+    connect(overmind, &COvermind::aktivovatOgolneInfo, dostep, &CDostep::aktuvovatWidzety);            // 80
+    QPushButton *wylacz = inne->dawajGuzikWylacz();
+    connect(wylacz, &QPushButton::clicked, wylacz, [this] { wylaczAplikacje(); }); // 81
+    QPushButton *dezaktywuj = inne->dawajGuzikDezaktywuj();
+    connect(dezaktywuj, &QPushButton::clicked, dezaktywuj, [this] { dezaktywujAplikacje(); }); // 82
+    QPushButton *uruchom = inne->dawajGuzikUruchom();
+    connect(uruchom, &QPushButton::clicked, uruchom, [this] { uruchomAplikacje(); }); // 83
+    QPushButton *aktywuj = inne->dawajGuzikAktywuj();
+    connect(aktywuj, &QPushButton::clicked, aktywuj, [this] { aktywujAplikacje(); }); // 84
+    connect(overmind, &COvermind::zapodajOperujSkryptem, inne->dawajLabelOperujSkryptem(),
+            &QLabel::setText);                                                                  // 85
+    connect(overmind, &COvermind::zapodajExecscr, inne->dawajLabelExecscr(), &QLabel::setText); // 86
+
+    // Auto-connect starts here, once everything the sequence reaches is wired;
+    // its first reply can only arrive after the constructor has finished.
+    if (autokonektNaStarcie)
+        overmind->napedzStan(SPLaczenie, tr("Czytanie ustawień..."));
+
+    connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { rnijHasloDeotepu(true); }); // 87
+    QCheckBox *zapamietaj = dostep->boxZapamietajHaslo();
+    connect(zapamietaj, &QCheckBox::toggled, zapamietaj,
+            [this](bool b) { ogolneInfo->daneKonfiguracji().wOgolePytajOHaslo = b; }); // 88
+
+    zapamietaj->setChecked(ustawienia->value(QStringLiteral("dane/wOgolePytajOHaslo")).toBool());
+
+    QPushButton *wpiszHaslo = dostep->guzikWpiszHaslo();
+    connect(wpiszHaslo, &QPushButton::clicked, wpiszHaslo, [this] { wpiszHasloDostepu(); }); // 89
+    QPushButton *odlacz = dostep->guzikOdlaczDostep();
+    connect(odlacz, &QPushButton::clicked, odlacz, [this] { odlaczDostep(); }); // 90
+    QPushButton *zmien = dostep->guzikZmienHaslo();
+    connect(zmien, &QPushButton::clicked, zmien, [this] { zmienHaslo(); }); // 91
+    connect(overmind, &COvermind::zmienStanCfg, overmind,
+            [this](bool stan) { ustawTrybKonfiguracji(stan); }); // 92
+    connect(overmind, &COvermind::zmienJezykSMSRKV, overmind,
+            [this](int ozor) { zmienJezykSms(ozor); }); // 93
+    QPushButton *zmienJezyk = inne->dawajGuzikZmienJezyk();
+    connect(zmienJezyk, &QPushButton::clicked, zmienJezyk, [this] { wyslijJezykSms(); }); // 94
+    QPushButton *jezyki = inne->dawajGuzikSprawdzJezyki();
+    connect(jezyki, &QPushButton::clicked, jezyki, [this] { wypiszJezyki(); });                   // 95
+    connect(overmind, &COvermind::zapodawajKomboBoxSMS, inne, &CInne::inicjalizujKomboBoxOzorow); // 96
+}
+
+// Beyond the table: reports that would otherwise reach nobody.
+void MainWindow::polaczDodatkowe()
+{
+    // A port that fails while open sends the controller back to idle.
+    connect(gdaka, &CGdaka::utraconoPort, overmind, &COvermind::utraconoPort);
+    connect(gdaka, &CGdaka::achtungErrorRS, gdaka, [this](PolecenieWsk p) { bladZapisuDoPortu(p); });
+    connect(gdaka, &CGdaka::achtungKolejka, gdaka,
+            [](int ile) { qDebug().noquote() << "Długa kolejka poleceń:" << ile; });
+    // Deletions on the SMS panel queue two commands of their own.
+    connect(operacjeSms, &CIOsmsy::cpajPasekZaglady, pasekZaglady, &CPasekZaglady::dopodajTransakcji);
+    // Texts the panels refuse to send are explained in the status log.
+    connect(operacjeSms, &CIOsmsy::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);
+    connect(ogolneInfo, &COgolneInfoMk2::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);
+}

@@ -1,0 +1,101 @@
+// Control of the transmitter application (the modem's script): start, enable
+// and disable its start at power-up, switch it off, and the factory reset.
+// Switching off and the reset stop the application first and touch its files
+// only after a delay, when it has really stopped.
+#include "mainwindow.h"
+
+#include "c_at_dscript.h"
+#include "c_at_escript.h"
+#include "c_at_execscr.h"
+#include "c_at_filepwd.h"
+#include "c_at_lscript.h"
+#include "c_wylacz.h"
+#include "cgdaka.h"
+#include "cpasekzaglady.h"
+#include "kontrolaramki.h"
+
+#include <QTimer>
+
+namespace
+{
+const QString kSkrypt = QStringLiteral("p.pyc");
+const QString kSkryptWCudzyslowie = QStringLiteral("\"p.pyc\"");
+const QString kBezSkryptu = QStringLiteral("\"\"");
+
+PolecenieWsk wsk(CAbsPolecenie *p)
+{
+    return PolecenieWsk(p);
+}
+} // namespace
+
+void MainWindow::uruchomAplikacje()
+{
+    wyslij({wsk(new C_AT_ESCRIPT(kSkrypt, 0)), wsk(new C_AT_EXECSCR)});
+}
+
+void MainWindow::aktywujAplikacje()
+{
+    const QString haslo = hasloPrzezRekord();
+    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        return;
+    wyslij({wsk(new C_AT_FILEPWD(true, haslo)), wsk(new C_AT_ESCRIPT(kSkryptWCudzyslowie, 0)),
+            wsk(new C_AT_FILEPWD(false, haslo))});
+}
+
+void MainWindow::dezaktywujAplikacje()
+{
+    const QString haslo = hasloPrzezRekord();
+    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        return;
+    wyslij({wsk(new C_AT_FILEPWD(true, haslo)), wsk(new C_AT_ESCRIPT(kBezSkryptu, 0)),
+            wsk(new C_AT_FILEPWD(false, haslo))});
+}
+
+// The password is the record's as it stands at the click; the whole batch is
+// announced with the first command.
+void MainWindow::wylaczAplikacje()
+{
+    const QString haslo = hasloRekordu();
+    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        return;
+    pasekZaglady->dopodajTransakcji(7);
+    gdaka->pognaj(wsk(new C_WYLACZ));
+    pozniej([haslo] {
+        return QVector<PolecenieWsk>{wsk(new C_AT_FILEPWD(true, haslo)),
+                                     wsk(new C_AT_FILEPWD(false, haslo)),
+                                     wsk(new C_AT_FILEPWD(true, QString())),
+                                     wsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))),
+                                     wsk(new C_AT_DSCRIPT(QStringLiteral("config.txt"))),
+                                     wsk(new C_AT_ESCRIPT(kBezSkryptu, 0))};
+    });
+}
+
+void MainWindow::przywrocFabryczne()
+{
+    const QString haslo = hasloRekordu();
+    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        return;
+    pasekZaglady->dopodajTransakcji(9);
+    gdaka->pognaj(wsk(new C_WYLACZ));
+    pozniej([haslo] {
+        return QVector<PolecenieWsk>{wsk(new C_AT_FILEPWD(true, haslo)),
+                                     wsk(new C_AT_FILEPWD(false, haslo)),
+                                     wsk(new C_AT_FILEPWD(true, QString())),
+                                     wsk(new C_AT_ESCRIPT(kBezSkryptu, 0)),
+                                     wsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))),
+                                     wsk(new C_AT_DSCRIPT(QStringLiteral("config.txt"))),
+                                     wsk(new C_AT_ESCRIPT(QString(), 1)),
+                                     wsk(new C_AT_LSCRIPT)};
+    });
+}
+
+// Runs even when the connection has ended meanwhile: the worker then drops
+// the commands as it does any command for a closed port.
+void MainWindow::pozniej(std::function<QVector<PolecenieWsk>()> budowa)
+{
+    QTimer::singleShot(opoznienieSkryptowMs, this, [this, budowa] {
+        const QVector<PolecenieWsk> polecenia = budowa();
+        for (const PolecenieWsk &p : polecenia)
+            gdaka->pognaj(p);
+    });
+}

@@ -1,0 +1,92 @@
+// The settings file seen from the window: the start-up read, the save of
+// every widget's value, and the language switch that restarts the program.
+#include "mainwindow.h"
+
+#include "c_operatorlogu.h"
+#include "cdostep.h"
+#include "cinne.h"
+#include "ciosmsy.h"
+#include "cogolneinfomk2.h"
+#include "covermind.h"
+#include "ctemplog.h"
+#include "custokno.h"
+#include "danewustawieniach.h"
+#include "odczytstartowy.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+
+DaneKonfiguracji MainWindow::odczytajUstawieniaStartowe()
+{
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    const QRect s = ekran ? ekran->geometry() : QRect();
+    const QRect d = ekran ? ekran->virtualGeometry() : QRect();
+    return OdczytStartowy::wykonaj(*ustawienia, argumenty, s, d, geometry(), frameGeometry());
+}
+
+bool MainWindow::zapiszUstawienia()
+{
+    QSettings &u = *ustawienia;
+    u.setValue(QStringLiteral("mainokno/tab"), zakladki->currentIndex());
+    u.setValue(QStringLiteral("mainokno/guzik_j_indeks"), wyborJezyka->currentIndex());
+    u.setValue(QStringLiteral("mainokno/movLOG"), tempLog->pos());
+    u.setValue(QStringLiteral("mainokno/movUST"), ustOkno->pos());
+    u.setValue(QStringLiteral("mainokno/movMAIN"), pos());
+    u.setValue(QStringLiteral("mainokno/frameMAIN"), frameGeometry());
+    u.setValue(QStringLiteral("mainokno/frameLOG"), tempLog->frameGeometry());
+    u.setValue(QStringLiteral("mainokno/czyOknoUST"), ustOkno->isVisible());
+    u.setValue(QStringLiteral("mainokno/czyOknoLOG"), tempLog->widoczne);
+
+    u.setValue(QStringLiteral("ustawienia/autokonekt"), autolaczenie->isChecked());
+    u.setValue(QStringLiteral("ustawienia/pamietajOpcjePortu"), ustOkno->czekBoxUstawien->isChecked());
+    const int wiersz = ustOkno->tabelaPortow->currentRow();
+    if (wiersz >= 0 && ustOkno->tabelaPortow->item(wiersz, 0))
+        u.setValue(QStringLiteral("ustawienia/ostatniCOM"), ustOkno->tabelaPortow->item(wiersz, 0)->text());
+
+    DaneKonfiguracji dane = ogolneInfo->daneKonfiguracji();
+    dane.listaNR = ogolneInfo->wybranyAdresat();
+    DaneWUstawieniach::zapisz(u, dane, dostep->boxZapamietajHaslo()->isChecked());
+    u.setValue(QStringLiteral("dane/stanOvie"), int(overmind->dawajStan()));
+    dostep->zapiszHasla();
+
+    u.setValue(QStringLiteral("iosmsy/nr_wysylany"), operacjeSms->dawajPoleNumeru()->text());
+    u.setValue(QStringLiteral("iosmsy/tresc_wysylana"), operacjeSms->dawajTrescWysylana()->toPlainText());
+    u.setValue(QStringLiteral("iosmsy/licznosc_odebrane"), operacjeSms->liczbaOdebranych());
+    u.setValue(QStringLiteral("iosmsy/calystr"), operacjeSms->ostatniRekord());
+
+    const QComboBox *ozory = inne->dawajKomboBoxOzorow();
+    u.setValue(QStringLiteral("dane/JezykiKStan"), ozory->currentIndex());
+    u.setValue(QStringLiteral("dane/JezykiKIle"), ozory->count());
+    for (int i = 0; i < ozory->count(); ++i)
+        u.setValue(QStringLiteral("dane/JezykiStr%1").arg(i), ozory->itemText(i));
+
+    u.sync();
+    if (u.status() != QSettings::NoError)
+        ustawieniaZapisywalne = false;
+    if (!ustawieniaZapisywalne) {
+        qWarning().noquote() << ostrzezenieUstawien();
+        loguj(ostrzezenieUstawien());
+        return false;
+    }
+    return true;
+}
+
+// The new copy restores what is saved here. When the file cannot be written
+// the restart would drop the user's edits, so this copy stays and says why.
+void MainWindow::zmienJezykAplikacji(int indeks)
+{
+    if (!zapiszUstawienia()) {
+        loguj(tr("Nie zmieniono języka: nie można zapisać pliku ustawień %1.").arg(ustawienia->fileName()));
+        return;
+    }
+    if (!restart.wJezyku(indeks))
+        loguj(tr("Nie zmieniono języka: nie można uruchomić programu ponownie."));
+}
