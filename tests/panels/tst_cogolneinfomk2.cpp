@@ -156,6 +156,9 @@ void TestCOgolneInfoMk2::wpisanieTelefonuZmieniaRekord()
     kliknijPozycje(panel->dawajListeAdresatow(), 3);
     QLineEdit *pole = panel->dawajPoleTelefonu();
     QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, QPoint(pole->width() - 5, pole->height() / 2));
+    // The swallowed click still gives the field the keyboard, with the cursor after the "+".
+    QTRY_VERIFY(pole->hasFocus());
+    QCOMPARE(pole->cursorPosition(), 1);
     QTest::keyClicks(pole, QStringLiteral("48600"));
     QCOMPARE(panel->daneKonfiguracji().adresaci[3].tel, QStringLiteral("48600"));
     QTest::keyClicks(pole, QStringLiteral("100200"));
