@@ -125,8 +125,10 @@ void MainWindow::polaczReszte()
     connect(overmind, &COvermind::rnijMenuFiltraZdarzen3, odczytaj, wlaczOdczyt); // 50
     connect(overmind, &COvermind::rnijMenuFiltraZdarzen4, odczytaj, wlaczOdczyt); // 51
     connect(overmind, &COvermind::rnijMenuFiltraZdarzen5, odczytaj, wlaczOdczyt); // 52
-    connect(overmind, &COvermind::rnijKomboBoxOkno, ogolneInfo->dawajKomboBoxOkno(),
-            &QComboBox::setCurrentIndex);                                                                // 53
+    // The controller passes the period number (1..6); the selector is 0-based.
+    QComboBox *okresy = ogolneInfo->dawajKomboBoxOkno();
+    const auto ustawOkres = [okresy](int okno) { okresy->setCurrentIndex(okno - 1); };
+    connect(overmind, &COvermind::rnijKomboBoxOkno, okresy, ustawOkres);                                 // 53
     connect(overmind, &COvermind::rnijLineeditIle, ogolneInfo->dawajLineeditIle(), &QLineEdit::setText); // 54
     connect(overmind, &COvermind::rnijIO_Checkbox, ogolneInfo, &COgolneInfoMk2::rozdysponujIOselect);    // 55
     connect(overmind, &COvermind::zapodajTekstySMS, ogolneInfo, &COgolneInfoMk2::rozdysponujTekstySMS);  // 56

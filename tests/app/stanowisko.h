@@ -1,0 +1,126 @@
+#pragma once
+
+// A workbench for the whole tool: the real MainWindow on its own settings
+// file, and optionally the transmitter simulator on a pseudo-terminal that the
+// port dialog lists (through VRM4_EXTRA_PORTS) and has selected.
+
+#include "c_operatorlogu.h"
+#include "cdostep.h"
+#include "cgdaka.h"
+#include "covermind.h"
+#include "custokno.h"
+#include "mainwindow.h"
+#include "plikustawien.h"
+#include "simharness.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Generous: sanitizer builds are several times slower.
+constexpr int kCzekaj = 20000;
+
+class Stanowisko
+{
+public:
+    // What the language switch asked for instead of starting a process.
+    struct Restart {
+        int uruchomienia = 0;
+        int zakonczenia = 0;
+        QString program;
+        QStringList argumenty;
+        bool udaje = true; // whether the fake start succeeds
+    };
+
+    Stanowisko() { qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path())); }
+    ~Stanowisko()
+    {
+        okno.reset();
+        sim.reset();
+    }
+
+    QString plikIni() const { return katalog.filePath(QStringLiteral("temp.ini")); }
+    QString dowiazanie() const { return katalog.filePath(QStringLiteral("vrm4-port")); }
+
+    // Starts the simulator with a stable link path, selected in the port dialog.
+    bool uruchomSymulator(const QString &haslo, QString *blad)
+    {
+        sim = std::make_unique<SimHarness>();
+        if (!sim->start({QStringLiteral("--link"), dowiazanie()})) {
+            *blad = sim->errorText();
+            return false;
+        }
+        sim->setPassword(haslo);
+        qputenv("VRM4_EXTRA_PORTS", QFile::encodeName(dowiazanie()));
+        QSettings u(plikIni(), QSettings::IniFormat);
+        u.setValue(QStringLiteral("ustawienia/pamietajOpcjePortu"), true);
+        u.setValue(QStringLiteral("ustawienia/ostatniCOM"), dowiazanie());
+        return true;
+    }
+
+    MainWindow *otworzOkno(const QStringList &argumenty = {QStringLiteral("vrm4-config")})
+    {
+        okno = std::make_unique<MainWindow>(argumenty);
+        okno->restart.uruchom = [this](const QString &program, const QStringList &arg) {
+            ++restart.uruchomienia;
+            restart.program = program;
+            restart.argumenty = arg;
+            return restart.udaje;
+        };
+        okno->restart.zakoncz = [this] { ++restart.zakonczenia; };
+        okno->opoznienieSkryptowMs = 50;
+        wyslane.clear();
+        QObject::connect(okno->dawajGdake(), &CGdaka::rnijWLog, okno->dawajGdake(),
+                         [this](const QString &linia, LogKolor, float) {
+                             static const QRegularExpression rozkaz(
+                                 QStringLiteral("^\\n<ROZKAZ> (.*)\\n<ODPOWIEDŹ>\\n$"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+                             const auto m = rozkaz.match(linia);
+                             if (m.hasMatch())
+                                 wyslane << m.captured(1);
+                         });
+        return okno.get();
+    }
+
+    // The texts written to the status log, oldest first, without their times.
+    QStringList statusLog() const
+    {
+        QStringList teksty;
+        for (QString wpis : okno->dawajOperatoraLogu()->historia)
+            teksty << wpis.remove(QRegularExpression(QStringLiteral("^\\n?<[0-9:]+>  ")));
+        return teksty;
+    }
+
+    StanProgramu stan() const { return okno->dawajOverminda()->dawajStan(); }
+
+    static void klik(QAbstractButton *guzik) { QTest::mouseClick(guzik, Qt::LeftButton); }
+
+    // Types the access password and connects with the main button.
+    bool polacz(const QString &haslo)
+    {
+        QLineEdit *pole = okno->dawajDostep()->poleHasla();
+        pole->clear();
+        QTest::keyClicks(pole, haslo);
+        klik(okno->findChild<QAbstractButton *>(QStringLiteral("guzikGlowny")));
+        return QTest::qWaitFor([this] { return stan() == SPOdpytywanieCSQ; }, kCzekaj);
+    }
+
+    bool rozlacz()
+    {
+        klik(okno->findChild<QAbstractButton *>(QStringLiteral("guzikGlowny")));
+        return stan() == SPBezczynny;
+    }
+
+    QTemporaryDir katalog;
+    std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<MainWindow> okno;
+    QStringList wyslane; // commands as the worker wrote them, secrets included
+    Restart restart;
+};

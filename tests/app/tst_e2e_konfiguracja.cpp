@@ -1,0 +1,182 @@
+// The real window against the transmitter simulator, driven by clicks: connect,
+// read the configuration, edit one recipient, write it, and read it back after
+// the device has been power-cycled.
+#include "cmenufiltra.h"
+#include "cogolneinfomk2.h"
+#include "stanowisko.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+} // namespace
+
+class TestE2EKonfiguracja : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void polaczenieWypelniaStan();
+    void odczytPokazujeWartosciUrzadzenia();
+    void edycjaZapisIOdczytPoRestarcie();
+    void zapisLimitu();
+
+private:
+    void odczytajKonfiguracje();
+    std::unique_ptr<Stanowisko> st;
+};
+
+void TestE2EKonfiguracja::init()
+{
+    st = std::make_unique<Stanowisko>();
+    QString blad;
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    StanUrzadzenia s = st->sim->state();
+    AdresatUrzadzenia &a = s.adresaci[1];
+    a.tel = QStringLiteral("48600100200");
+    a.aktywny = true;
+    a.zdarzenia = QStringLiteral("10100000000000001");
+    a.wejscia = {true, false, true, false, false};
+    a.teksty[0] = QStringLiteral("Alarm strefy A");
+    a.teksty[2] = QStringLiteral("Pozar w kotlowni");
+    s.ile = 30;
+    s.okno = 3;
+    st->sim->setState(s);
+    st->otworzOkno();
+}
+
+void TestE2EKonfiguracja::cleanup()
+{
+    st.reset();
+}
+
+void TestE2EKonfiguracja::odczytajKonfiguracje()
+{
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    // The last filter of "KODY", the read's second command, ends the read.
+    QSignalSpy ostatniFiltr(st->okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
+    Stanowisko::klik(panel->dawajGuzikOdczytaj());
+    QVERIFY(ostatniFiltr.wait(kCzekaj));
+    QVERIFY(st->statusLog().contains(QStringLiteral("Konfiguracja telefonów odczytana.")));
+}
+
+void TestE2EKonfiguracja::polaczenieWypelniaStan()
+{
+    MainWindow *w = st->okno.get();
+    QVERIFY(st->polacz(kHaslo));
+    QCOMPARE(w->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Odpytywanie CSQ"));
+    QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), "Port: " + st->dowiazanie());
+    QCOMPARE(w->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Rozłącz"));
+    QVERIFY(w->czyTrybKonfiguracji());
+    QVERIFY(st->sim->inConfigMode());
+    QCOMPARE(st->wyslane.mid(0, 4), (QStringList{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"}));
+    // The panels are usable once access is granted; the signal poll fills the bar.
+    QVERIFY(w->dawajOgolneInfo()->dawajGuzikOdczytaj()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QProgressBar *>("pasekSygnalu")->value(), 21, kCzekaj);
+}
+
+void TestE2EKonfiguracja::odczytPokazujeWartosciUrzadzenia()
+{
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    const DaneKonfiguracji &d = panel->daneKonfiguracji();
+    QCOMPARE(d.adresaci[1].tel, QStringLiteral("48600100200"));
+    QVERIFY(d.adresaci[1].aktywny);
+    QCOMPARE(d.adresaci[1].zdarzenia, QStringLiteral("10100000000000001"));
+    QCOMPARE(d.adresaci[1].czyIOaktywny, (QVector<bool>{true, false, true, false, false}));
+    QCOMPARE(d.adresaci[1].trescIOsmsa.at(2), QStringLiteral("Pozar w kotlowni"));
+    QCOMPARE(d.ile, 30);
+    QCOMPARE(d.okno, 3);
+    QCOMPARE(panel->dawajLineeditIle()->text(), QStringLiteral("30"));
+    QCOMPARE(panel->dawajKomboBoxOkno()->currentIndex(), 2);
+
+    // Selecting recipient 2 shows its values in the widgets.
+    QListWidget *lista = panel->dawajListeAdresatow();
+    lista->setCurrentRow(1);
+    QCOMPARE(panel->dawajPoleTelefonu()->text(), QStringLiteral("+48 600 100 200"));
+    QVERIFY(panel->dawajBoxAktywnosci()->isChecked());
+    QCOMPARE(panel->dawajLicznikZdarzen()->text(), QStringLiteral("3/17"));
+    QVERIFY(lista->item(1)->text().startsWith(QChar(0x2713)));
+    panel->dawajListeIO()->setCurrentRow(0);
+    QCOMPARE(panel->dawajTekstIO()->toPlainText(), QStringLiteral("Alarm strefy A"));
+}
+
+void TestE2EKonfiguracja::edycjaZapisIOdczytPoRestarcie()
+{
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    QLineEdit *tel = panel->dawajPoleTelefonu();
+    tel->clear();
+    tel->setCursorPosition(0);
+    QTest::keyClicks(tel, QStringLiteral("48601222333"));
+    Stanowisko::klik(panel->dawajBoxAktywnosci());   // was active: now off
+    panel->dawajMenuFiltra()->dawajBoxa(0)->click(); // clears the first event
+    panel->dawajMenuFiltra()->dawajBoxa(5)->click(); // sets the sixth
+    panel->dawajListeIO()->setCurrentRow(3);
+    Stanowisko::klik(panel->dawajBoxIO());
+    QPlainTextEdit *tekst = panel->dawajTekstIO();
+    tekst->setFocus();
+    QTest::keyClicks(tekst, QStringLiteral("Zalanie piwnicy"));
+
+    const DaneAdresata oczekiwany = panel->daneKonfiguracji().adresaci[1];
+    QCOMPARE(oczekiwany.tel, QStringLiteral("48601222333"));
+    QVERIFY(!oczekiwany.aktywny);
+    QCOMPARE(oczekiwany.zdarzenia, QStringLiteral("00100100000000001"));
+    QCOMPARE(oczekiwany.trescIOsmsa.at(3), QStringLiteral("Zalanie piwnicy"));
+
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().adresaci[1].zdarzenia, oczekiwany.zdarzenia, kCzekaj);
+    const AdresatUrzadzenia zapisany = st->sim->state().adresaci[1];
+    QCOMPARE(zapisany.tel, oczekiwany.tel);
+    QVERIFY(!zapisany.aktywny);
+    QCOMPARE(zapisany.wejscia[3], true);
+    QCOMPARE(zapisany.teksty[3], QStringLiteral("Zalanie piwnicy"));
+    QCOMPARE(zapisany.teksty[2], QStringLiteral("Pozar w kotlowni"));
+
+    // Power-cycle the device; a fresh start of the tool reads it all back.
+    QVERIFY(st->rozlacz());
+    QVERIFY(st->sim->restart());
+    st->otworzOkno();
+    QCOMPARE(st->okno->dawajOgolneInfo()->daneKonfiguracji().adresaci[1].tel, QStringLiteral("00000000000"));
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+    const DaneAdresata odczytany = st->okno->dawajOgolneInfo()->daneKonfiguracji().adresaci[1];
+    QCOMPARE(odczytany.tel, oczekiwany.tel);
+    QCOMPARE(odczytany.aktywny, oczekiwany.aktywny);
+    QCOMPARE(odczytany.zdarzenia, oczekiwany.zdarzenia);
+    QCOMPARE(odczytany.czyIOaktywny, oczekiwany.czyIOaktywny);
+    QCOMPARE(odczytany.trescIOsmsa, oczekiwany.trescIOsmsa);
+}
+
+// The period read from the device goes back unchanged with the limit.
+void TestE2EKonfiguracja::zapisLimitu()
+{
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    QLineEdit *ile = panel->dawajLineeditIle();
+    ile->selectAll();
+    QTest::keyClicks(ile, QStringLiteral("12"));
+    Stanowisko::klik(panel->dawajGuzikZapiszIleOkno());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().ile, 12, kCzekaj);
+    QCOMPARE(st->sim->state().okno, 3);
+    QVERIFY(st->wyslane.contains(QStringLiteral("ILE:12,OKNO:3;")));
+}
+
+QTEST_MAIN(TestE2EKonfiguracja)
+#include "tst_e2e_konfiguracja.moc"
