@@ -74,6 +74,8 @@ int main(int argc, char *argv[])
         for (int s : {SIGINT, SIGTERM, SIGHUP})
             sigaction(s, &sa, nullptr);
     }
+    // A reader of our standard output that went away must not kill the device.
+    std::signal(SIGPIPE, SIG_IGN);
 
     CSterowanie sterowanie(*sym);
     auto *wejscie = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
