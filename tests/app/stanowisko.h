@@ -77,6 +77,7 @@ public:
         okno->restart.zakoncz = [this] { ++restart.zakonczenia; };
         okno->opoznienieSkryptowMs = 50;
         wyslane.clear();
+        odmowy = 0;
         QObject::connect(okno->dawajGdake(), &CGdaka::rnijWLog, okno->dawajGdake(),
                          [this](const QString &linia, LogKolor, float) {
                              static const QRegularExpression rozkaz(
@@ -85,6 +86,8 @@ public:
                              const auto m = rozkaz.match(linia);
                              if (m.hasMatch())
                                  wyslane << m.captured(1);
+                             if (linia.startsWith(QLatin1String("Niezaakceptowano:")))
+                                 ++odmowy;
                          });
         return okno.get();
     }
@@ -105,11 +108,17 @@ public:
     // Types the access password and connects with the main button.
     bool polacz(const QString &haslo)
     {
+        zacznijLaczenie(haslo);
+        return QTest::qWaitFor([this] { return stan() == SPOdpytywanieCSQ; }, kCzekaj);
+    }
+
+    // Types the access password and clicks connect, without waiting for the end.
+    void zacznijLaczenie(const QString &haslo)
+    {
         QLineEdit *pole = okno->dawajDostep()->poleHasla();
         pole->clear();
         QTest::keyClicks(pole, haslo);
         klik(okno->findChild<QAbstractButton *>(QStringLiteral("guzikGlowny")));
-        return QTest::qWaitFor([this] { return stan() == SPOdpytywanieCSQ; }, kCzekaj);
     }
 
     bool rozlacz()
@@ -122,5 +131,6 @@ public:
     std::unique_ptr<SimHarness> sim;
     std::unique_ptr<MainWindow> okno;
     QStringList wyslane; // commands as the worker wrote them, secrets included
+    int odmowy = 0;      // replies the worker refused
     Restart restart;
 };

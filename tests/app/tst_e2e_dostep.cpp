@@ -1,0 +1,130 @@
+// The application control and configuration access against the simulator:
+// start and stop the transmitter application, change the access password and
+// connect with the new one, let the access countdown run out, disconnect.
+#include "cdostep.h"
+#include "cinne.h"
+#include "cogolneinfomk2.h"
+#include "ctimerdostepu.h"
+#include "stanowisko.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("stare1");
+} // namespace
+
+class TestE2EDostep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wylaczenieIUruchomienieAplikacji();
+    void zmianaHaslaIPolaczenieNowym();
+    void koniecOdliczaniaWyszarza();
+    void rozlaczenie();
+
+private:
+    std::unique_ptr<Stanowisko> st;
+};
+
+void TestE2EDostep::init()
+{
+    st = std::make_unique<Stanowisko>();
+    QString blad;
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    st->otworzOkno();
+    QVERIFY(st->polacz(kHaslo));
+}
+
+void TestE2EDostep::cleanup()
+{
+    st.reset();
+}
+
+void TestE2EDostep::wylaczenieIUruchomienieAplikacji()
+{
+    CInne *inne = st->okno->dawajInne();
+    const int przed = st->wyslane.size();
+    Stanowisko::klik(inne->dawajGuzikWylacz());
+    QTRY_VERIFY_WITH_TIMEOUT(!st->sim->state().aplikacjaDziala, kCzekaj);
+    // After the delay: the files are unlocked, removed, and the autostart cleared.
+    QTRY_COMPARE_WITH_TIMEOUT(st->wyslane.size() - przed, 7, kCzekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().skrypt, QString(), kCzekaj);
+    QCOMPARE(st->wyslane.at(przed), QStringLiteral("WYLACZ"));
+
+    Stanowisko::klik(inne->dawajGuzikUruchom());
+    QTRY_VERIFY_WITH_TIMEOUT(st->sim->state().aplikacjaDziala, kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(!inne->dawajLabelExecscr()->text().isEmpty(), kCzekaj);
+}
+
+void TestE2EDostep::zmianaHaslaIPolaczenieNowym()
+{
+    CDostep *dostep = st->okno->dawajDostep();
+    QTest::keyClicks(dostep->poleStaregoHasla(), kHaslo);
+    QTest::keyClicks(dostep->poleNowegoHasla(), QStringLiteral("nowe22"));
+    Stanowisko::klik(dostep->guzikZmienHaslo());
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(QStringLiteral("Hasło skutecznie zmienione na nowe.")),
+                             kCzekaj);
+    QCOMPARE(st->sim->state().haslo, QStringLiteral("nowe22"));
+    // The worker's configuration mode ends with the change.
+    QVERIFY(!st->okno->czyTrybKonfiguracji());
+
+    QVERIFY(st->rozlacz());
+    // The old password is refused: the sequence waits for a new one.
+    st->zacznijLaczenie(kHaslo);
+    QTRY_COMPARE_WITH_TIMEOUT(st->odmowy, 1, kCzekaj);
+    QCOMPARE(st->stan(), SPWpisywanieHasla);
+    QVERIFY(st->rozlacz());
+    QVERIFY(st->polacz(QStringLiteral("nowe22")));
+    QVERIFY(st->sim->inConfigMode());
+}
+
+void TestE2EDostep::koniecOdliczaniaWyszarza()
+{
+    CTimerDostepu *odliczanie = st->okno->dawajTimerDostepu();
+    COgolneInfoMk2 *ogolne = st->okno->dawajOgolneInfo();
+    QVERIFY(ogolne->dawajGuzikOdczytaj()->isEnabled());
+    QVERIFY(odliczanie->czyOdlicza());
+
+    const int przed = st->wyslane.size();
+    for (int i = 0; i < CTimerDostepu::kMinutDostepu && odliczanie->czyOdlicza(); ++i)
+        odliczanie->aktualizujZegar();
+    QVERIFY(!odliczanie->czyOdlicza());
+    QCOMPARE(odliczanie->dawajLabel()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
+    QVERIFY(!ogolne->dawajGuzikOdczytaj()->isEnabled());
+    QVERIFY(!st->okno->dawajInne()->dawajGuzikSprawdzSIM()->isEnabled());
+    QVERIFY(st->okno->dawajDostep()->guzikWpiszHaslo()->isEnabled());
+    QVERIFY(st->okno->dawajDostep()->poleHasla()->isEnabled());
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Bezczynny"));
+    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(przed).contains("DOST:0," + kHaslo + ";"), kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(!st->sim->inConfigMode(), kCzekaj);
+    // The port stays open: a new password brings the panels back.
+    QCOMPARE(st->stan(), SPOdpytywanieCSQ);
+}
+
+void TestE2EDostep::rozlaczenie()
+{
+    MainWindow *w = st->okno.get();
+    QVERIFY(st->rozlacz());
+    QCOMPARE(w->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Bezczynny - rozłączono"));
+    QCOMPARE(w->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Połącz"));
+    QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), QStringLiteral("Port: -"));
+    QVERIFY(st->wyslane.contains("DOST:0," + kHaslo + ";"));
+    // The leave command is written into the port's buffer and the port is
+    // closed right after, before the buffer reaches the device.
+    QTest::qWait(500);
+    QEXPECT_FAIL("", "the worker closes the port without flushing what it has just written", Continue);
+    QVERIFY(!st->sim->inConfigMode());
+    QVERIFY(!w->dawajOgolneInfo()->dawajGuzikOdczytaj()->isEnabled());
+    // Connecting again works on the same port.
+    QVERIFY(st->polacz(kHaslo));
+}
+
+QTEST_MAIN(TestE2EDostep)
+#include "tst_e2e_dostep.moc"

@@ -1,0 +1,113 @@
+// The SMS tab against the simulator: send a message, list the received ones,
+// page through them and delete one, all by clicks on the real window.
+#include "ciosmsy.h"
+#include "stanowisko.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("sms123");
+} // namespace
+
+class TestE2ESms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wyslanieSms();
+    void niedozwolonaTrescNieWychodzi();
+    void odczytStronicowanieIUsuniecie();
+
+private:
+    std::unique_ptr<Stanowisko> st;
+};
+
+void TestE2ESms::init()
+{
+    st = std::make_unique<Stanowisko>();
+    QString blad;
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    st->otworzOkno();
+    QVERIFY(st->polacz(kHaslo));
+}
+
+void TestE2ESms::cleanup()
+{
+    st.reset();
+}
+
+void TestE2ESms::wyslanieSms()
+{
+    CIOsmsy *panel = st->okno->dawajOperacjeSms();
+    QLineEdit *numer = panel->dawajPoleNumeru();
+    numer->setFocus();
+    numer->setCursorPosition(0);
+    QTest::keyClicks(numer, QStringLiteral("48600100200"));
+    QCOMPARE(numer->text(), QStringLiteral("+48 600 100 200"));
+    QPlainTextEdit *tresc = panel->dawajTrescWysylana();
+    tresc->setFocus();
+    QTest::keyClicks(tresc, QStringLiteral("Test transmitera"));
+
+    Stanowisko::klik(panel->dawajGuzikWysylaj());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->sentSms().size(), 1, kCzekaj);
+    QCOMPARE(st->sim->sentSms().first().first, QStringLiteral("48600100200"));
+    QCOMPARE(st->sim->sentSms().first().second, QStringLiteral("Test transmitera"));
+    // Phase 1 carries the number, phase 2 (started by the controller) the text.
+    QVERIFY(st->wyslane.contains(QStringLiteral("AT+CMGS=48600100200\r")));
+    QVERIFY(st->wyslane.contains(QStringLiteral("Test transmitera\x1A")));
+}
+
+// A Ctrl-Z inside the text would end the message early and let the rest run
+// as modem commands: nothing is sent and the status log says why.
+void TestE2ESms::niedozwolonaTrescNieWychodzi()
+{
+    CIOsmsy *panel = st->okno->dawajOperacjeSms();
+    panel->dawajPoleNumeru()->setText(QStringLiteral("48600100200"));
+    panel->dawajTrescWysylana()->setPlainText(QStringLiteral("abc\x1A"
+                                                             "AT+CPIN=1111"));
+    const int przed = st->wyslane.size();
+    Stanowisko::klik(panel->dawajGuzikWysylaj());
+    QVERIFY(st->statusLog().last().contains(QStringLiteral("Treść SMSa")));
+    QTest::qWait(200);
+    for (const QString &w : st->wyslane.mid(przed))
+        QVERIFY2(!w.startsWith(QStringLiteral("AT+CMGS")), qPrintable(w));
+    QVERIFY(st->sim->sentSms().isEmpty());
+}
+
+void TestE2ESms::odczytStronicowanieIUsuniecie()
+{
+    QVERIFY(st->sim->addSms(QStringLiteral("+48500111222"), QStringLiteral("Pierwsza wiadomosc")) >= 0);
+    QVERIFY(st->sim->addSms(QStringLiteral("+48500333444"), QStringLiteral("Druga wiadomosc")) >= 0);
+
+    CIOsmsy *panel = st->okno->dawajOperacjeSms();
+    Stanowisko::klik(panel->dawajGuzikOdczytaj());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 2, kCzekaj);
+    QSpinBox *pozycja = panel->dawajSpinBox();
+    QVERIFY(pozycja->isEnabled());
+    QCOMPARE(pozycja->maximum(), 2);
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Pierwsza wiadomosc")));
+
+    pozycja->setFocus();
+    QTest::keyClick(pozycja, Qt::Key_Up);
+    QCOMPARE(pozycja->value(), 2);
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Druga wiadomosc")));
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 2/2"));
+
+    // Deleting the shown message removes exactly that one, then lists again.
+    Stanowisko::klik(panel->dawajGuzikUsunZaznaczony());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->smsStore().size(), 1, kCzekaj);
+    QCOMPARE(st->sim->smsStore().first().tekst, QStringLiteral("Pierwsza wiadomosc"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 1, kCzekaj);
+    QVERIFY(panel->dawajWiadomosci().first().tresc.contains(QStringLiteral("Pierwsza wiadomosc")));
+}
+
+QTEST_MAIN(TestE2ESms)
+#include "tst_e2e_sms.moc"
