@@ -14,6 +14,9 @@
 #include "simharness.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -103,7 +106,19 @@ public:
 
     StanProgramu stan() const { return okno->dawajOverminda()->dawajStan(); }
 
-    static void klik(QAbstractButton *guzik) { QTest::mouseClick(guzik, Qt::LeftButton); }
+    // A check box reacts only on its indicator and text, not on the empty
+    // rest of its width: click where the user would, on the indicator.
+    static void klik(QAbstractButton *guzik)
+    {
+        if (auto *box = qobject_cast<QCheckBox *>(guzik)) {
+            QStyleOptionButton opcje;
+            opcje.initFrom(box);
+            const QRect znacznik = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcje, box);
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, znacznik.center());
+            return;
+        }
+        QTest::mouseClick(guzik, Qt::LeftButton);
+    }
 
     // Types the access password and connects with the main button.
     bool polacz(const QString &haslo)

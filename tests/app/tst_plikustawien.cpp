@@ -1,4 +1,7 @@
+#include "danewustawieniach.h"
+#include "odczytstartowy.h"
 #include "plikustawien.h"
+#include "restartaplikacji.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,14 @@ private slots:
     void zapisywalnosc();
     void sprawdzenieNieZmieniaPliku();
     void otwarcieDajePlikIni();
+    void klucze_data();
+    void klucze();
+    void domyslneUlozenie_data();
+    void domyslneUlozenie();
+    void odczytStartowy();
+    void zapisIOdczytRekordu();
+    void uszkodzonyPlik();
+    void restartJezyka();
 
 private:
     QTemporaryDir tmp;
@@ -157,6 +168,167 @@ void TestPlikUstawien::otwarcieDajePlikIni()
     QVERIFY(plik.open(QIODevice::ReadOnly));
     const QByteArray tresc = plik.readAll();
     QVERIFY2(tresc.contains("[mainokno]") && tresc.contains("tab=3"), tresc.constData());
+}
+
+void TestPlikUstawien::klucze_data()
+{
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<QString>("oczekiwany");
+    QTest::newRow("recipient 2, input 4 text")
+        << DaneWUstawieniach::klucz("dane/trescIOsmsa", 2, 4) << "dane/trescIOsmsa24";
+    QTest::newRow("recipient 2, input 4 flag")
+        << DaneWUstawieniach::klucz("dane/czyIOaktywny", 2, 4) << "dane/czyIOaktywny24";
+    QTest::newRow("recipient 0 telephone") << DaneWUstawieniach::klucz("dane/tel", 0) << "dane/tel0";
+    QTest::newRow("recipient 4 filter") << DaneWUstawieniach::klucz("dane/zdarzenia", 4) << "dane/zdarzenia4";
+}
+
+void TestPlikUstawien::klucze()
+{
+    QFETCH(QString, klucz);
+    QTEST(klucz, "oczekiwany");
+}
+
+void TestPlikUstawien::domyslneUlozenie_data()
+{
+    QTest::addColumn<QRect>("ekran");
+    QTest::addColumn<QPoint>("movMAIN");
+    QTest::addColumn<QPoint>("movLOG");
+    QTest::addColumn<QPoint>("movUST");
+    // The window is the generated form's 400 x 300 at this moment.
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QPoint(710, 275) << QPoint(1259, 139)
+                               << QPoint(259, 239);
+    QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << QPoint(433, 119) << QPoint(982, -17)
+                              << QPoint(-18, 83);
+    QTest::newRow("odd sizes truncate")
+        << QRect(0, 0, 1025, 769) << QPoint(262, 119) << QPoint(812, -16) << QPoint(-188, 84);
+}
+
+void TestPlikUstawien::domyslneUlozenie()
+{
+    QFETCH(QRect, ekran);
+    const QRect okno(0, 0, 400, 300);
+    const DomyslneUlozenie u = OdczytStartowy::policzUlozenie(ekran, ekran, okno, okno);
+    QTEST(u.movMAIN, "movMAIN");
+    QTEST(u.movLOG, "movLOG");
+    QTEST(u.movUST, "movUST");
+    QCOMPARE(u.frameMAIN, okno);
+    QCOMPARE(u.frameLOG.size(), QSize(400, 700));
+}
+
+// A normal start writes the placements and keeps the record's defaults; a
+// start with an argument restores the record and leaves the placements.
+void TestPlikUstawien::odczytStartowy()
+{
+    const QString sciezka = tmp.filePath(QStringLiteral("start.ini"));
+    QFile::remove(sciezka);
+    QSettings u(sciezka, QSettings::IniFormat);
+    u.setValue(QStringLiteral("dane/tel1"), QStringLiteral("48600100200"));
+    u.setValue(QStringLiteral("dane/ile"), 7);
+    u.setValue(QStringLiteral("mainokno/movMAIN"), QPoint(5, 6));
+    const QRect ekran(0, 0, 1920, 1080);
+    const QRect okno(0, 0, 400, 300);
+
+    const DaneKonfiguracji normalny = OdczytStartowy::wykonaj(u, {"vrm4-config"}, ekran, ekran, okno, okno);
+    QCOMPARE(normalny.adresaci[1].tel, QStringLiteral("00000000000"));
+    QCOMPARE(normalny.ile, 25);
+    QCOMPARE(u.value(QStringLiteral("mainokno/movMAIN")).toPoint(), QPoint(710, 275));
+    QCOMPARE(u.value(QStringLiteral("mainokno/czyOknoUST")).toBool(), false);
+    QCOMPARE(u.value(QStringLiteral("mainokno/czyOknoLOG")).toBool(), true);
+    QCOMPARE(u.value(QStringLiteral("mainokno/frameLOG")).toRect().size(), QSize(400, 700));
+
+    u.setValue(QStringLiteral("mainokno/movMAIN"), QPoint(5, 6));
+    const DaneKonfiguracji restart =
+        OdczytStartowy::wykonaj(u, {"vrm4-config", "1"}, ekran, ekran, okno, okno);
+    QCOMPARE(restart.adresaci[1].tel, QStringLiteral("48600100200"));
+    QCOMPARE(restart.ile, 7);
+    QCOMPARE(u.value(QStringLiteral("mainokno/movMAIN")).toPoint(), QPoint(5, 6));
+}
+
+void TestPlikUstawien::zapisIOdczytRekordu()
+{
+    const QString sciezka = tmp.filePath(QStringLiteral("rekord.ini"));
+    QFile::remove(sciezka);
+    DaneKonfiguracji d;
+    d.ile = 40;
+    d.okno = 6;
+    d.listaNR = 3;
+    d.wOgolePytajOHaslo = true;
+    d.ustawHaslo(QStringLiteral("tajne7"));
+    for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
+        d.adresaci[n].tel = QStringLiteral("4860010020") + QString::number(n);
+        d.adresaci[n].aktywny = n % 2;
+        d.adresaci[n].zdarzenia = QStringLiteral("1000000000000000") + QString::number(n % 2);
+        d.adresaci[n].indeksListyIO = 4 - n;
+        for (int m = 0; m < DaneAdresata::kLiczbaWejsc; ++m) {
+            d.adresaci[n].czyIOaktywny[m] = (n + m) % 2;
+            d.adresaci[n].trescIOsmsa[m] = QStringLiteral("Tekst %1%2, zażółć").arg(n).arg(m);
+        }
+    }
+    {
+        QSettings u(sciezka, QSettings::IniFormat);
+        DaneWUstawieniach::zapisz(u, d, true);
+    }
+    QSettings u(sciezka, QSettings::IniFormat);
+    QCOMPARE(u.value(QStringLiteral("dane/trescIOsmsa24")).toString(), QStringLiteral("Tekst 24, zażółć"));
+    DaneKonfiguracji w;
+    DaneWUstawieniach::wczytaj(u, w);
+    QCOMPARE(w.ile, 40);
+    QCOMPARE(w.okno, 6);
+    QCOMPARE(w.listaNR, 3);
+    QVERIFY(w.wOgolePytajOHaslo);
+    QCOMPARE(w.dawajHaslo(), QByteArray("tajne7"));
+    for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
+        QCOMPARE(w.adresaci[n].tel, d.adresaci[n].tel);
+        QCOMPARE(w.adresaci[n].aktywny, d.adresaci[n].aktywny);
+        QCOMPARE(w.adresaci[n].zdarzenia, d.adresaci[n].zdarzenia);
+        QCOMPARE(w.adresaci[n].indeksListyIO, d.adresaci[n].indeksListyIO);
+        QCOMPARE(w.adresaci[n].czyIOaktywny, d.adresaci[n].czyIOaktywny);
+        QCOMPARE(w.adresaci[n].trescIOsmsa, d.adresaci[n].trescIOsmsa);
+    }
+
+    // Without "remember" the password keys are emptied, erasing an earlier one.
+    DaneWUstawieniach::zapisz(u, d, false);
+    QCOMPARE(u.value(QStringLiteral("dane/GenialneHaslo")).toByteArray(), QByteArray());
+    QCOMPARE(u.value(QStringLiteral("dane/StanOknaUstt")).toInt(), 0);
+}
+
+// A hand-edited row outside the five recipients must not reach the panel.
+void TestPlikUstawien::uszkodzonyPlik()
+{
+    const QString sciezka = tmp.filePath(QStringLiteral("zly.ini"));
+    QFile::remove(sciezka);
+    QSettings u(sciezka, QSettings::IniFormat);
+    u.setValue(QStringLiteral("dane/listaNR"), 9);
+    DaneKonfiguracji w;
+    DaneWUstawieniach::wczytaj(u, w);
+    QCOMPARE(w.listaNR, 4);
+    u.setValue(QStringLiteral("dane/listaNR"), -3);
+    DaneWUstawieniach::wczytaj(u, w);
+    QCOMPARE(w.listaNR, 0);
+}
+
+void TestPlikUstawien::restartJezyka()
+{
+    QCOMPARE(RestartAplikacji::argumentyJezyka(1), QStringList{"1"});
+    RestartAplikacji r;
+    QString program;
+    QStringList argumenty;
+    int konce = 0;
+    bool udaje = false;
+    r.uruchom = [&](const QString &p, const QStringList &a) {
+        program = p;
+        argumenty = a;
+        return udaje;
+    };
+    r.zakoncz = [&] { ++konce; };
+    // A copy that did not start must not end this one.
+    QVERIFY(!r.wJezyku(0));
+    QCOMPARE(konce, 0);
+    udaje = true;
+    QVERIFY(r.wJezyku(1));
+    QCOMPARE(program, QCoreApplication::applicationFilePath());
+    QCOMPARE(argumenty, QStringList{"1"});
+    QCOMPARE(konce, 1);
 }
 
 QTEST_GUILESS_MAIN(TestPlikUstawien)
