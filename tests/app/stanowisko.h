@@ -15,12 +15,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
