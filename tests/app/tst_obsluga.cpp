@@ -1,0 +1,217 @@
+// The window's handlers against the simulator: the connect button, the two
+// delayed script batches, the SMS-language number, texts refused before they
+// reach a frame, and ports that cannot be opened or are lost.
+#include "cdostep.h"
+#include "cinne.h"
+#include "cpasekzaglady.h"
+#include "ctemplog.h"
+#include "stanowisko.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+
+// The commands of a batch, without the signal polls that run beside it.
+QStringList bezOdpytywania(const QStringList &wyslane)
+{
+    QStringList w;
+    for (const QString &s : wyslane)
+        if (s != QLatin1String("AT+CSQ\r"))
+            w << s;
+    return w;
+}
+} // namespace
+
+class TestObsluga : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void guzikGlownyNaprzemian();
+    void skryptyZOpoznieniem_data();
+    void skryptyZOpoznieniem();
+    void nieznanyJezykSms();
+    void odrzuconeTeksty_data();
+    void odrzuconeTeksty();
+    void portNieDoOtwarcia();
+    void utraconyPort();
+
+private:
+    std::unique_ptr<Stanowisko> st;
+};
+
+void TestObsluga::init()
+{
+    st = std::make_unique<Stanowisko>();
+    QString blad;
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    st->otworzOkno();
+}
+
+void TestObsluga::cleanup()
+{
+    st.reset();
+}
+
+void TestObsluga::guzikGlownyNaprzemian()
+{
+    QPushButton *glowny = st->okno->findChild<QPushButton *>("guzikGlowny");
+    for (int runda = 0; runda < 2; ++runda) {
+        QVERIFY(st->polacz(kHaslo));
+        QCOMPARE(glowny->text(), QStringLiteral("Rozłącz"));
+        const int przed = st->wyslane.size();
+        Stanowisko::klik(glowny);
+        QCOMPARE(st->stan(), SPBezczynny);
+        QCOMPARE(glowny->text(), QStringLiteral("Połącz"));
+        QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
+                 QStringLiteral("Bezczynny - rozłączono"));
+        QCOMPARE(st->okno->findChild<QLabel *>("etykietaBaud")->text(), QStringLiteral("Baud: -"));
+        QCOMPARE(st->wyslane.mid(przed).first(), "DOST:0," + kHaslo + ";");
+    }
+}
+
+void TestObsluga::skryptyZOpoznieniem_data()
+{
+    QTest::addColumn<bool>("fabryczne");
+    QTest::addColumn<QStringList>("pozniej");
+    const QString pwd1 = "AT#FILEPWD=1,\"" + kHaslo + "\"\r";
+    const QString pwd2 = "AT#FILEPWD=2,\"" + kHaslo + "\",\"\"\r";
+    const QString bezHasla = QStringLiteral("AT#FILEPWD=1,\"\"\r");
+    const QString kody = QStringLiteral("AT#DSCRIPT=\"kody.txt\"\r");
+    const QString config = QStringLiteral("AT#DSCRIPT=\"config.txt\"\r");
+    const QString bezSkryptu = QStringLiteral("AT#ESCRIPT=\"\"\r");
+    QTest::newRow("switch-off") << false << QStringList{pwd1, pwd2, bezHasla, kody, config, bezSkryptu};
+    QTest::newRow("factory reset") << true << QStringList{pwd1, pwd2,   bezHasla,        bezSkryptu,
+                                                          kody, config, "AT#ESCRIPT?\r", "AT#LSCRIPT\r"};
+}
+
+// The application is stopped at once; its files are touched only after the
+// delay, with the password the record held at the click.
+void TestObsluga::skryptyZOpoznieniem()
+{
+    QFETCH(bool, fabryczne);
+    QFETCH(QStringList, pozniej);
+    st->okno->opoznienieSkryptowMs = 1500;
+    QVERIFY(st->polacz(kHaslo));
+    CPasekZaglady *pasek = st->okno->dawajPasekZaglady();
+    const int przed = st->wyslane.size();
+    const int zapowiedziane = pasek->pozostale + pasek->odlozone;
+    if (fabryczne)
+        Stanowisko::klik(st->okno->dawajTempLog()->przyciskFabryczne);
+    else
+        Stanowisko::klik(st->okno->dawajInne()->dawajGuzikWylacz());
+    // Announced in one go (held over when the bar is still pausing after the connection).
+    QCOMPARE(pasek->pozostale + pasek->odlozone - zapowiedziane, pozniej.size() + 1);
+    // A password typed after the click does not change the batch.
+    st->okno->dawajDostep()->poleHasla()->setText(QStringLiteral("inne"));
+    QTRY_VERIFY_WITH_TIMEOUT(!st->sim->state().aplikacjaDziala, kCzekaj);
+    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList{"WYLACZ"});
+
+    // Some of these run to their time limit on a device without a file password.
+    QTRY_COMPARE_WITH_TIMEOUT(bezOdpytywania(st->wyslane.mid(przed)).size(), pozniej.size() + 1, 3 * kCzekaj);
+    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList{"WYLACZ"} + pozniej);
+    QTRY_COMPARE_WITH_TIMEOUT(pasek->pozostale + pasek->odlozone, 0, 3 * kCzekaj);
+    QTest::qWait(300);
+    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)).size(), pozniej.size() + 1);
+}
+
+void TestObsluga::nieznanyJezykSms()
+{
+    CInne *inne = st->okno->dawajInne();
+    inne->inicjalizujKomboBoxOzorow(3);
+    inne->dawajKomboBoxOzorow()->setCurrentIndex(1);
+    emit st->okno->dawajOverminda()->zmienJezykSMSRKV(3);
+    QCOMPARE(st->statusLog().last(), QStringLiteral("Błąd - język SMS nieznany (3)"));
+    QCOMPARE(inne->dawajKomboBoxOzorow()->currentIndex(), 1);
+    emit st->okno->dawajOverminda()->zmienJezykSMSRKV(-1);
+    QCOMPARE(st->statusLog().last(), QStringLiteral("Błąd - język SMS nieznany (-1)"));
+    QCOMPARE(inne->dawajKomboBoxOzorow()->currentIndex(), 1);
+}
+
+void TestObsluga::odrzuconeTeksty_data()
+{
+    QTest::addColumn<QString>("pole"); // which field gets the text
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("powod"); // start of the status-log line
+    QTest::newRow("quote in the access password") << "dostep"
+                                                  << "ab\"c"
+                                                  << "Hasło dostępu: niedozwolony znak";
+    QTest::newRow("control character in the access password") << "dostep"
+                                                              << "ab\rAT"
+                                                              << "Hasło dostępu: niedozwolony znak";
+    QTest::newRow("letter in the PIN") << "pin"
+                                       << "12a4"
+                                       << "PIN: numer może zawierać tylko cyfry";
+    QTest::newRow("separator in the new password") << "nowe"
+                                                   << "a;b"
+                                                   << "Nowe hasło: niedozwolony znak";
+}
+
+// A text that would break its frame sends nothing; the status log names the field.
+void TestObsluga::odrzuconeTeksty()
+{
+    QFETCH(QString, pole);
+    QFETCH(QString, tekst);
+    QFETCH(QString, powod);
+    QVERIFY(st->polacz(kHaslo));
+    CDostep *dostep = st->okno->dawajDostep();
+    CInne *inne = st->okno->dawajInne();
+    const int przed = st->wyslane.size();
+    if (pole == QLatin1String("dostep")) {
+        dostep->poleHasla()->setText(tekst);
+        Stanowisko::klik(dostep->guzikWpiszHaslo());
+    } else if (pole == QLatin1String("pin")) {
+        inne->dawajPolePIN()->setText(tekst);
+        Stanowisko::klik(inne->dawajGuzikWpiszPIN());
+    } else {
+        dostep->poleStaregoHasla()->setText(kHaslo);
+        dostep->poleNowegoHasla()->setText(tekst);
+        Stanowisko::klik(dostep->guzikZmienHaslo());
+    }
+    QVERIFY2(st->statusLog().last().startsWith(powod), qPrintable(st->statusLog().last()));
+    QTest::qWait(200);
+    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList());
+    QCOMPARE(st->sim->state().haslo, kHaslo);
+}
+
+void TestObsluga::portNieDoOtwarcia()
+{
+    st->sim->stop();
+    QFile::remove(st->dowiazanie());
+    Stanowisko::klik(st->okno->findChild<QPushButton *>("guzikGlowny"));
+    QCOMPARE(st->stan(), SPBezczynny);
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
+             QStringLiteral("Bezczynny - niepowodzenie"));
+    const QStringList log = st->statusLog();
+    QVERIFY(log.contains(QStringLiteral("Prawdopodobnie port już jest w użyciu")));
+    // Beside it, the system's own reason.
+    QVERIFY2(log.last() != QStringLiteral("Prawdopodobnie port już jest w użyciu") && !log.last().isEmpty(),
+             qPrintable(log.join('\n')));
+
+    Stanowisko::klik(st->okno->dawajUstOkno()->przyciskPolacz);
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
+             QStringLiteral("Bezczynny - port już otwarty"));
+}
+
+// The far end goes away while connected: the tool goes idle, says why, and
+// can connect again once the device is back.
+void TestObsluga::utraconyPort()
+{
+    QVERIFY(st->polacz(kHaslo));
+    st->sim->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+    QCOMPARE(st->okno->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Połącz"));
+    QVERIFY(st->sim->restart());
+    QVERIFY(st->polacz(kHaslo));
+}
+
+QTEST_MAIN(TestObsluga)
+#include "tst_obsluga.moc"
