@@ -94,6 +94,98 @@
         <source>Nie można zapisać pliku ustawień %1 - ustawienia nie zostaną zachowane.</source>
         <translation>The settings file %1 cannot be written - settings will not be kept.</translation>
     </message>
+    <message>
+        <source>Hasło dostępu</source>
+        <translation>Access password</translation>
+    </message>
+    <message>
+        <source>Port otwarty...</source>
+        <translation>Port open...</translation>
+    </message>
+    <message>
+        <source>Bezczynny - port już otwarty</source>
+        <translation>Idle - port already open</translation>
+    </message>
+    <message>
+        <source>Prawdopodobnie port już jest w użyciu</source>
+        <translation>The port is probably already in use</translation>
+    </message>
+    <message>
+        <source>Bezczynny - niepowodzenie</source>
+        <translation>Idle - failed</translation>
+    </message>
+    <message>
+        <source>Bezczynny - rozłączono</source>
+        <translation>Idle - disconnected</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PUK</source>
+        <translation>PUK</translation>
+    </message>
+    <message>
+        <source>Błąd - język SMS nieznany (%1)</source>
+        <translation>Error - unknown SMS language (%1)</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie hasła dostępu...</source>
+        <translation>Checking the access password...</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie hasła...</source>
+        <translation>Checking the password...</translation>
+    </message>
+    <message>
+        <source>Stare hasło</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>Nowe hasło</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu do portu szeregowego - polecenie niewysłane: %1</source>
+        <translation>Serial port write error - command not sent: %1</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie opcji automatycznego łączenia</source>
+        <translation>Checking the auto-connect option</translation>
+    </message>
+    <message>
+        <source>Czytanie ustawień...</source>
+        <translation>Reading settings...</translation>
+    </message>
+    <message>
+        <source>Nie zmieniono języka: nie można zapisać pliku ustawień %1.</source>
+        <translation>Language not changed: the settings file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Nie zmieniono języka: nie można uruchomić programu ponownie.</source>
+        <translation>Language not changed: the program could not be started again.</translation>
+    </message>
+    <message>
+        <source>Wskaźnik postępu transakcji</source>
+        <translation>Transaction progress</translation>
+    </message>
+    <message>
+        <source>Główne ustawienia</source>
+        <translation>Main settings</translation>
+    </message>
+    <message>
+        <source>Operacje SMS</source>
+        <translation>SMS operations</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Dostęp do konfiguracji</source>
+        <translation>Configuration access</translation>
+    </message>
 </context>
 <context>
     <name>CPollAT</name>
