@@ -1,0 +1,106 @@
+// The assembled window with data from the simulator, every tab in both
+// languages and at both widths: no panel may need more room than its tab
+// gives it. With VRM4_SCREENSHOT_DIR set the pictures at the smallest width
+// are kept as window-<tab>-<language>.png.
+#include "ciosmsy.h"
+#include "cogolneinfomk2.h"
+#include "stanowisko.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+const char *const kZakladki[] = {"ustawienia", "sms", "inne", "dostep"};
+} // namespace
+
+class TestZrzuty : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zakladki_data();
+    void zakladki();
+};
+
+void TestZrzuty::zakladki_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::newRow("pl") << "pl";
+    QTest::newRow("en") << "en";
+}
+
+void TestZrzuty::zakladki()
+{
+    QFETCH(QString, jezyk);
+    Stanowisko st;
+    QString blad;
+    QVERIFY2(st.uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    StanUrzadzenia s = st.sim->state();
+    s.adresaci[0].tel = QStringLiteral("48600100200");
+    s.adresaci[0].aktywny = true;
+    s.adresaci[0].zdarzenia = QStringLiteral("11100000000100001");
+    s.adresaci[0].wejscia = {true, false, true, false, false};
+    s.adresaci[0].teksty[0] = QStringLiteral("Alarm pozarowy - strefa A");
+    s.adresaci[2].aktywny = true;
+    st.sim->setState(s);
+    st.sim->addSms(QStringLiteral("+48500111222"), QStringLiteral("Test odbioru wiadomosci"));
+
+    {
+        // The selector shows the language the switch stored before restarting.
+        QSettings u(st.plikIni(), QSettings::IniFormat);
+        u.setValue(QStringLiteral("mainokno/guzik_j_indeks"), jezyk == QLatin1String("en") ? 1 : 0);
+    }
+    MainWindow *w = st.otworzOkno(
+        {QStringLiteral("vrm4-config"), jezyk == QLatin1String("en") ? QStringLiteral("1") : "0"});
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(st.polacz(kHaslo));
+    QSignalSpy odczyt(w->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
+    Stanowisko::klik(w->dawajOgolneInfo()->dawajGuzikOdczytaj());
+    QVERIFY(odczyt.wait(kCzekaj));
+    Stanowisko::klik(w->dawajOperacjeSms()->dawajGuzikOdczytaj());
+    QTRY_COMPARE_WITH_TIMEOUT(w->dawajOperacjeSms()->dawajWiadomosci().size(), 1, kCzekaj);
+    w->dawajOperacjeSms()->dawajPoleNumeru()->setText(QStringLiteral("48600100200"));
+    w->dawajOperacjeSms()->dawajTrescWysylana()->setPlainText(QStringLiteral("Test"));
+
+    // One answered signal poll, so the quality bar and label show a value.
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QProgressBar *>("pasekSygnalu")->value() > 0, kCzekaj);
+
+    auto *zakladki = w->findChild<QTabWidget *>("zakladki");
+    const QString katalog = qEnvironmentVariable("VRM4_SCREENSHOT_DIR");
+    for (int szerokosc : {1200, 750}) {
+        w->resize(szerokosc, 500);
+        QCOMPARE(w->size(), QSize(szerokosc, 500));
+        for (int i = 0; i < zakladki->count(); ++i) {
+            zakladki->setCurrentIndex(i);
+            QWidget *panel = zakladki->widget(i);
+            QCoreApplication::processEvents();
+            const QSize potrzeba = panel->minimumSizeHint();
+            QVERIFY2(potrzeba.width() <= panel->width() && potrzeba.height() <= panel->height(),
+                     qPrintable(QStringLiteral("tab %1 at %2: needs %3x%4, has %5x%6")
+                                    .arg(i)
+                                    .arg(szerokosc)
+                                    .arg(potrzeba.width())
+                                    .arg(potrzeba.height())
+                                    .arg(panel->width())
+                                    .arg(panel->height())));
+            const QPixmap obraz = w->grab();
+            QCOMPARE(obraz.size() / obraz.devicePixelRatio(), QSize(szerokosc, 500));
+            if (!katalog.isEmpty()) {
+                const QString nazwa =
+                    szerokosc == 750 ? QStringLiteral("window-%1-%2.png").arg(kZakladki[i], jezyk)
+                                     : QStringLiteral("window-%1-%2-1200.tmp.png").arg(kZakladki[i], jezyk);
+                QVERIFY(obraz.save(QDir(katalog).filePath(nazwa)));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TestZrzuty)
+#include "tst_zrzuty.moc"
