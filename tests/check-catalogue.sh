@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fails when a text the code passes through tr()/translate() has no finished
+# English translation in the catalogue. lupdate runs on a copy, so the
+# committed catalogue is never rewritten by a test run.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+lupdate=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cp "$root/resources/tlumoczenia/rirerida2_en.ts" "$tmp/cat.ts"
+"$lupdate" -silent -no-obsolete -locations none \
+  "$root/app" "$root/engine" "$root/controller" "$root/protocol" "$root/panels" "$root/settings" \
+  -ts "$tmp/cat.ts" >/dev/null || { echo "lupdate failed"; exit 1; }
+unfinished=$(grep -c 'type="unfinished"' "$tmp/cat.ts")
+total=$(grep -c '<message' "$tmp/cat.ts")
+if [ "$unfinished" -gt 0 ]; then
+  echo "English catalogue: $unfinished of $total texts have no finished translation:"
+  python3 - "$tmp/cat.ts" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for ctx in ET.parse(sys.argv[1]).getroot().iter('context'):
+    name = ctx.findtext('name')
+    for m in ctx.iter('message'):
+        t = m.find('translation')
+        if t is not None and t.get('type') == 'unfinished':
+            print(f"  {name}: {m.findtext('source')!r}")
+PY
+  exit 1
+fi
+echo "English catalogue: all $total texts translated."
