@@ -1,7 +1,6 @@
-// Every connection of the system, in the order the constructor makes them.
-// The numbers in the comments follow that order, so the wiring can be read
-// against its table line by line. A connection to a handler uses its sender as
-// context.
+// Every connection of the system, in the order the constructor makes them;
+// the numbers in the comments count them in that order. A connection to a
+// handler uses its sender as context.
 #include "mainwindow.h"
 
 #include "c_operatorlogu.h"
@@ -207,7 +206,7 @@ void MainWindow::polaczReszte()
     connect(overmind, &COvermind::zapodawajKomboBoxSMS, inne, &CInne::inicjalizujKomboBoxOzorow); // 96
 }
 
-// Beyond the table: reports that would otherwise reach nobody.
+// After the numbered ones: reports that would otherwise reach nobody.
 void MainWindow::polaczDodatkowe()
 {
     // A port that fails while open sends the controller back to idle.

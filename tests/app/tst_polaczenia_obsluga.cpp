@@ -1,4 +1,4 @@
-// Rows of the wiring table whose receiver is a handler of the window, and the
+// Rows of the wiring whose receiver is a handler of the window, and the
 // rows between the worker, the countdown and the panels.
 #include "c_dost_haslo.h"
 #include "cdostep.h"
@@ -220,7 +220,7 @@ void TestPolaczenia::przyciskiDoObslugi()
 
 void TestPolaczenia::silnikIPanele_data()
 {
-    QTest::addColumn<int>("nr"); // 0 and below: reports beyond the table
+    QTest::addColumn<int>("nr"); // 0 and below: reports after the numbered connections
     for (int nr : {1, 3, 4, 5, 6, 13, 15, 17, 18, 60, 68, 69})
         QTest::addRow("%d", nr) << nr;
     QTest::newRow("lost port") << 0;
