@@ -138,6 +138,7 @@ private:
     void obsluzGuzikDialogu();
     void polaczLubRozlacz(bool zDialogu);
     void obsluzCzasMinal();
+    void obsluzUtratePortu();
     void wyslijSms(int faza);
     void zapiszIleOkno();
     void zapiszAdresata();

@@ -173,6 +173,12 @@ void MainWindow::obsluzCzasMinal()
     dostep->guzikWpiszHaslo()->setEnabled(true);
 }
 
+void MainWindow::obsluzUtratePortu()
+{
+    ustawTrybKonfiguracji(false);
+    wyzerujEtykietyPortu();
+}
+
 void MainWindow::aktywujPanele(bool czy)
 {
     if (ogolneInfo)

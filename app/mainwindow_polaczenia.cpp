@@ -209,8 +209,10 @@ void MainWindow::polaczReszte()
 // After the numbered ones: reports that would otherwise reach nobody.
 void MainWindow::polaczDodatkowe()
 {
-    // A port that fails while open sends the controller back to idle.
+    // A port that fails while open sends the controller back to idle; the
+    // window forgets the port and the session with it.
     connect(gdaka, &CGdaka::utraconoPort, overmind, &COvermind::utraconoPort);
+    connect(gdaka, &CGdaka::utraconoPort, gdaka, [this] { obsluzUtratePortu(); });
     connect(gdaka, &CGdaka::achtungErrorRS, gdaka, [this](PolecenieWsk p) { bladZapisuDoPortu(p); });
     connect(gdaka, &CGdaka::achtungKolejka, gdaka,
             [](int ile) { qDebug().noquote() << "Długa kolejka poleceń:" << ile; });

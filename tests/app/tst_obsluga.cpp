@@ -209,6 +209,8 @@ void TestObsluga::utraconyPort()
     st->sim->stop();
     QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
     QCOMPARE(st->okno->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Połącz"));
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaPortu")->text(), QStringLiteral("Port: -"));
+    QVERIFY(!st->okno->czyTrybKonfiguracji());
     QVERIFY(st->sim->restart());
     QVERIFY(st->polacz(kHaslo));
 }

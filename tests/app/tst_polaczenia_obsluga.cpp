@@ -310,8 +310,11 @@ void TestPolaczenia::silnikIPanele()
         break;
     case 0:
         o->napedzStan(SPOdpytywanieCSQ, QStringLiteral("Odpytywanie CSQ"));
+        emit o->zmienStanCfg(true);
         emit g->utraconoPort(QStringLiteral("Urządzenie zniknęło"));
         QCOMPARE(st->stan(), SPBezczynny);
+        QVERIFY(!g->trybKonfiguracji);
+        QCOMPARE(dziecko<QLabel>("etykietaPortu")->text(), QStringLiteral("Port: -"));
         QVERIFY(st->statusLog().join('\n').contains(QStringLiteral("Urządzenie zniknęło")));
         break;
     case -1:
