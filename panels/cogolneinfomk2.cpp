@@ -29,6 +29,7 @@ const QString kStylList =
                    "QListView::item:selected:!active {background-color: #006600; selection-color: #ffffcc}"
                    "QListView::item:selected:active {background-color: #006600; selection-color: #ffffcc}");
 constexpr int kMaksWysokoscRamki = 320;
+constexpr int kLiczbaOkresow = 6; // "1 minuta" … "24 godziny"
 
 int wPrzedziale(int wartosc, int gorna)
 {
@@ -48,8 +49,13 @@ COgolneInfoMk2::COgolneInfoMk2(const DaneKonfiguracji &_dane, QWidget *parent) :
 {
     // A record from an old or edited settings file must not point past the lists.
     dane.listaNR = wPrzedziale(dane.listaNR, DaneKonfiguracji::kLiczbaAdresatow - 1);
-    for (DaneAdresata &adresat : dane.adresaci)
+    // The period the selector shows is the one written: a number outside 1..6
+    // would be refused, or kept by a transmitter whose "CONFIG" could then no
+    // longer be read.
+    dane.okno = wPrzedziale(dane.okno - 1, kLiczbaOkresow - 1) + 1;
+    for (DaneAdresata &adresat : dane.adresaci) {
         adresat.indeksListyIO = wPrzedziale(adresat.indeksListyIO, DaneAdresata::kLiczbaWejsc - 1);
+    }
 
     ramkaLewa = new QFrame(this);
     ramkaPrawa = new QFrame(this);
@@ -187,7 +193,7 @@ void COgolneInfoMk2::budujLimit()
     komboBoxOkno->addItems(
         {tr("1 minuta"), tr("10 minut"), tr("30 minut"), tr("1 godzina"), tr("4 godziny"), tr("24 godziny")});
     komboBoxOkno->setEditable(false);
-    komboBoxOkno->setCurrentIndex(wPrzedziale(dane.okno - 1, komboBoxOkno->count() - 1));
+    komboBoxOkno->setCurrentIndex(dane.okno - 1);
     connect(komboBoxOkno, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &COgolneInfoMk2::zmienionoOkno);
 

@@ -68,6 +68,7 @@ private slots:
     void zapisAdresataDwadziesciaTrzyPolecenia();
     void zapisAdresataOdmowa_data();
     void zapisAdresataOdmowa();
+    void rekordSpozaZakresu_data();
     void rekordSpozaZakresu();
 
 private:
@@ -480,17 +481,37 @@ void TestCOgolneInfoMk2::zapisAdresataOdmowa()
     QVERIFY2(linia.contains(QStringLiteral("Adresata 1")), qPrintable(linia));
 }
 
+void TestCOgolneInfoMk2::rekordSpozaZakresu_data()
+{
+    QTest::addColumn<int>("listaNR");
+    QTest::addColumn<int>("indeksListyIO");
+    QTest::addColumn<int>("okno");
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<int>("wejscie");
+    QTest::addColumn<int>("okres"); // the period shown, 1-based: also the one written
+    QTest::newRow("rows past the end, period 0") << 9 << -3 << 0 << 4 << 0 << 1;
+    QTest::newRow("negative row, period 7") << -1 << 5 << 7 << 0 << 4 << 6;
+    QTest::newRow("in range") << 2 << 3 << 4 << 2 << 3 << 4;
+}
+
 void TestCOgolneInfoMk2::rekordSpozaZakresu()
 {
-    // A settings file can carry rows the lists do not have.
+    // A settings file can carry rows and a period the lists do not have.
+    QFETCH(int, listaNR);
+    QFETCH(int, indeksListyIO);
+    QFETCH(int, okno);
+    QFETCH(int, wiersz);
+    QFETCH(int, wejscie);
+    QFETCH(int, okres);
     DaneKonfiguracji dane;
-    dane.listaNR = 9;
-    dane.okno = 0;
-    dane.adresaci[4].indeksListyIO = -3;
+    dane.listaNR = listaNR;
+    dane.okno = okno;
+    dane.adresaci[wiersz].indeksListyIO = indeksListyIO;
     COgolneInfoMk2 inny(dane);
-    QCOMPARE(inny.wybranyAdresat(), 4);
-    QCOMPARE(inny.dawajListeIO()->currentRow(), 0);
-    QCOMPARE(inny.dawajKomboBoxOkno()->currentIndex(), 0);
+    QCOMPARE(inny.wybranyAdresat(), wiersz);
+    QCOMPARE(inny.dawajListeIO()->currentRow(), wejscie);
+    QCOMPARE(inny.dawajKomboBoxOkno()->currentIndex(), okres - 1);
+    QCOMPARE(inny.daneKonfiguracji().okno, okres);
 }
 
 QTEST_MAIN(TestCOgolneInfoMk2)
