@@ -4,7 +4,7 @@
 
 namespace
 {
-// Shown instead of a level when the modem does not know it or said nothing usable.
+// Shown instead of a level when the reply held no two-number +CSQ line.
 const QString kBrakPoziomu = QStringLiteral("????");
 } // namespace
 
@@ -45,11 +45,9 @@ QVector<WynikPolecenia> CjakoscSygnalu::dawajWyniki(const QStringList &lista)
         return {WynikPolecenia(kBrakPoziomu, 68, kBezKomunikatu),
                 WynikPolecenia(QStringLiteral("0"), 39, kBezKomunikatu)};
     }
-    bool liczba = false;
-    const int rssi = lista.at(0).toInt(&liczba);
-    const int dbm = liczba ? poziomDbm(rssi) : kNieznanyPoziom;
-    // A level the modem does not know is not shown as a number of dBm.
-    const QString poziom =
-        dbm == kNieznanyPoziom ? kBrakPoziomu : QString::number(dbm) + QStringLiteral(" dBm  ");
+    // An empty rssi field counts as 0; 99 ("not known") and anything outside
+    // 0..31 give the -999 marker level.
+    const int rssi = lista.at(0).toInt();
+    const QString poziom = QString::number(poziomDbm(rssi)) + QStringLiteral(" dBm  ");
     return {WynikPolecenia(poziom, 68, kBezKomunikatu), WynikPolecenia(lista.at(0), 39, kBezKomunikatu)};
 }
