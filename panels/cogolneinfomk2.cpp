@@ -55,6 +55,10 @@ COgolneInfoMk2::COgolneInfoMk2(const DaneKonfiguracji &_dane, QWidget *parent) :
     dane.okno = wPrzedziale(dane.okno - 1, kLiczbaOkresow - 1) + 1;
     for (DaneAdresata &adresat : dane.adresaci) {
         adresat.indeksListyIO = wPrzedziale(adresat.indeksListyIO, DaneAdresata::kLiczbaWejsc - 1);
+        // A short filter means its missing events are off, as the write sends
+        // them; loaded as it is, the menu would keep another recipient's boxes.
+        if (adresat.zdarzenia.size() < kLiczbaZdarzen)
+            adresat.zdarzenia = adresat.zdarzenia.leftJustified(kLiczbaZdarzen, QLatin1Char('0'));
     }
 
     ramkaLewa = new QFrame(this);

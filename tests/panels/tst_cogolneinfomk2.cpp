@@ -70,6 +70,7 @@ private slots:
     void zapisAdresataOdmowa();
     void rekordSpozaZakresu_data();
     void rekordSpozaZakresu();
+    void krotkiFiltrToWylaczoneZdarzenia();
 
 private:
     void kliknijPozycje(QListWidget *lista, int wiersz, bool podwojnie = false);
@@ -512,6 +513,27 @@ void TestCOgolneInfoMk2::rekordSpozaZakresu()
     QCOMPARE(inny.dawajListeIO()->currentRow(), wejscie);
     QCOMPARE(inny.dawajKomboBoxOkno()->currentIndex(), okres - 1);
     QCOMPARE(inny.daneKonfiguracji().okno, okres);
+}
+
+void TestCOgolneInfoMk2::krotkiFiltrToWylaczoneZdarzenia()
+{
+    // A stored filter shorter than seventeen: its missing events are off, in
+    // the menu as in the write, not left over from the recipient shown before.
+    DaneKonfiguracji dane = przykladoweDane();
+    dane.adresaci[0].zdarzenia = kJedynki;
+    dane.adresaci[1].zdarzenia = QStringLiteral("01");
+    dane.adresaci[2].zdarzenia.clear();
+    COgolneInfoMk2 inny(dane);
+    inny.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&inny));
+
+    kliknijPozycje(inny.dawajListeAdresatow(), 1);
+    QCOMPARE(inny.dawajMenuFiltra()->dawajObrazZdarzenZMenu(), QStringLiteral("01000000000000000"));
+    QCOMPARE(inny.dawajLicznikZdarzen()->text(), QStringLiteral("1/17"));
+    kliknijPozycje(inny.dawajListeAdresatow(), 2);
+    QCOMPARE(inny.dawajLicznikZdarzen()->text(), QStringLiteral("0/17"));
+    QVERIFY(!inny.dawajBoxZdarzen()->isChecked());
+    QCOMPARE(inny.daneKonfiguracji().adresaci[2].zdarzenia, kZera);
 }
 
 QTEST_MAIN(TestCOgolneInfoMk2)
