@@ -30,6 +30,16 @@ bool poprawneWejscie(int j)
 {
     return j >= 0 && j < DaneAdresata::kLiczbaWejsc;
 }
+
+// The field shows a stored number through its mask; the default number of
+// eleven zeros means "none" and shows as an empty field.
+void pokazTelefon(QLineEdit *pole, const QString &tel)
+{
+    if (tel == kPustyTelefon)
+        pole->clear();
+    else
+        pole->setText(tel);
+}
 } // namespace
 
 void COgolneInfoMk2::ustawZadanePoleTelefonowe(int ktory)
@@ -43,10 +53,7 @@ void COgolneInfoMk2::ustawZadanePoleTelefonowe(int ktory)
     guzikZapiszAdresata->setToolTip(tr("Zapisz w transmiterze dane Adresata %1").arg(ktory + 1));
 
     boxAktywnosci->setChecked(adresat.aktywny);
-    if (adresat.tel == kPustyTelefon)
-        poleTelefonu->clear();
-    else
-        poleTelefonu->setText(adresat.tel);
+    pokazTelefon(poleTelefonu, adresat.tel);
 
     menuFiltra->ustawBoxyZdarzen(adresat.zdarzenia);
     odswiezLicznik();
@@ -222,7 +229,7 @@ void COgolneInfoMk2::ustawNumerAdresata(int _nrtel, QString nr)
         return;
     dane.adresaci[_nrtel - 1].tel = nr;
     if (wybranyAdresat() == _nrtel - 1)
-        poleTelefonu->setText(nr);
+        pokazTelefon(poleTelefonu, nr);
 }
 
 void COgolneInfoMk2::ustawAktywnoscAdresata(int _nrtel, bool bb)

@@ -368,6 +368,10 @@ void TestCOgolneInfoMk2::numerIAktywnoscZKontrolera()
     QCOMPARE(panel->dawajPoleTelefonu()->text(), QStringLiteral("+48 600 100 200"));
     panel->ustawNumerAdresata(1, QStringLiteral("48999888777"));
     QCOMPARE(panel->dawajPoleTelefonu()->text(), QStringLiteral("+48 999 888 777"));
+    // The transmitter's "no number" shows as when the recipient is selected: empty.
+    panel->ustawNumerAdresata(1, QStringLiteral("00000000000"));
+    QCOMPARE(panel->daneKonfiguracji().adresaci[0].tel, QStringLiteral("00000000000"));
+    QCOMPARE(panel->dawajPoleTelefonu()->text().remove(' ').remove('+'), QString());
 
     panel->ustawAktywnoscAdresata(2, true);
     QVERIFY(panel->daneKonfiguracji().adresaci[1].aktywny);
