@@ -39,59 +39,40 @@ void COvermind::odbierzWynik(QSharedPointer<CAbsPolecenie> polecenie)
 
 void COvermind::wykonajWynik(const WynikPolecenia &wynik)
 {
+    // The recipient families (codes 1-5, 6-10, 26-30) carry the recipient
+    // number in their position: one signal per recipient, picked by it.
+    static const decltype(&COvermind::rnijNumer1) numery[] = {&COvermind::rnijNumer1, &COvermind::rnijNumer2,
+                                                              &COvermind::rnijNumer3, &COvermind::rnijNumer4,
+                                                              &COvermind::rnijNumer5};
+    static const decltype(&COvermind::rnijBoxAktywnosci1) aktywnosci[] = {
+        &COvermind::rnijBoxAktywnosci1, &COvermind::rnijBoxAktywnosci2, &COvermind::rnijBoxAktywnosci3,
+        &COvermind::rnijBoxAktywnosci4, &COvermind::rnijBoxAktywnosci5};
+    static const decltype(&COvermind::rnijMenuFiltraZdarzen1) filtry[] = {
+        &COvermind::rnijMenuFiltraZdarzen1, &COvermind::rnijMenuFiltraZdarzen2,
+        &COvermind::rnijMenuFiltraZdarzen3, &COvermind::rnijMenuFiltraZdarzen4,
+        &COvermind::rnijMenuFiltraZdarzen5};
+
     const QString &w = wynik.wartosc;
-    switch (wynik.kod) {
-    case 1:
-        emit rnijNumer1(w);
-        break;
-    case 2:
-        emit rnijNumer2(w);
-        break;
-    case 3:
-        emit rnijNumer3(w);
-        break;
-    case 4:
-        emit rnijNumer4(w);
-        break;
-    case 5:
-        emit rnijNumer5(w);
-        break;
-    case 6:
-        emit rnijBoxAktywnosci1(liczba(w) != 0);
-        break;
-    case 7:
-        emit rnijBoxAktywnosci2(liczba(w) != 0);
-        break;
-    case 8:
-        emit rnijBoxAktywnosci3(liczba(w) != 0);
-        break;
-    case 9:
-        emit rnijBoxAktywnosci4(liczba(w) != 0);
-        break;
-    case 10:
-        emit rnijBoxAktywnosci5(liczba(w) != 0);
-        break;
+    const int kod = wynik.kod;
+    if (kod >= 1 && kod <= 5) {
+        emit(this->*numery[kod - 1])(w);
+        return;
+    }
+    if (kod >= 6 && kod <= 10) {
+        emit(this->*aktywnosci[kod - 6])(liczba(w) != 0);
+        return;
+    }
+    if (kod >= 26 && kod <= 30) {
+        emit(this->*filtry[kod - 26])(w, kod - 25);
+        return;
+    }
+    switch (kod) {
     case 11:
     case 12:
     case 13:
     case 14:
     case 15:
-        emit rnijIO_Checkbox(wynik.kod - 11, w);
-        break;
-    case 26:
-        emit rnijMenuFiltraZdarzen1(w, 1);
-        break;
-    case 27:
-        emit rnijMenuFiltraZdarzen2(w, 2);
-        break;
-    case 28:
-        emit rnijMenuFiltraZdarzen3(w, 3);
-        break;
-    case 29:
-        emit rnijMenuFiltraZdarzen4(w, 4);
-        break;
-    case 30:
-        emit rnijMenuFiltraZdarzen5(w, 5);
+        emit rnijIO_Checkbox(kod - 11, w);
         break;
     case 31:
         emit rnijLineeditIle(w);
