@@ -20,54 +20,40 @@ QStringList wejscieBezczynny(const QString &tekst)
             "zamknij"};
 }
 
+// Entry of a state of the connected road: its status text, "Rozłącz" on both
+// buttons, the buttons' lock and the panels, then the state's own actions.
+QStringList wejsciePolaczone(const QString &tekst, bool zablokowane, bool panele, const QStringList &dalej)
+{
+    const QString guziki = zablokowane ? QStringLiteral("0") : QStringLiteral("1");
+    return QStringList{"stan:" + tekst,    "guzik:Rozłącz",      "guzikUst:Rozłącz",
+                       "glowny:" + guziki, "ustawien:" + guziki, panele ? "panele:1" : "panele:0"} +
+           dalej;
+}
+
 QStringList wejscieAT(const QString &tekst)
 {
-    return {"stan:" + tekst,
-            "guzik:Rozłącz",
-            "guzikUst:Rozłącz",
-            "glowny:1",
-            "ustawien:1",
-            "panele:0",
-            "log:\\n<STAN> Otworzono port, wysyłanie komendy AT",
-            "pasek:1",
-            "polecenie:AT\\r"};
+    return wejsciePolaczone(
+        tekst, false, false,
+        {"log:\\n<STAN> Otworzono port, wysyłanie komendy AT", "pasek:1", "polecenie:AT\\r"});
 }
 
 QStringList wejscieCPIN(const QString &tekst)
 {
-    return {"stan:" + tekst,
-            "guzik:Rozłącz",
-            "guzikUst:Rozłącz",
-            "glowny:0",
-            "ustawien:0",
-            "panele:1",
-            "log:\\n<STAN> WERSJA zwrócnona, wysyłanie CPIN",
-            "polecenie:AT+CPIN?\\r",
-            "pasek:1"};
+    return wejsciePolaczone(
+        tekst, true, true,
+        {"log:\\n<STAN> WERSJA zwrócnona, wysyłanie CPIN", "polecenie:AT+CPIN?\\r", "pasek:1"});
 }
 
 QStringList wejscieWersja(const QString &tekst)
 {
-    return {"stan:" + tekst,
-            "guzik:Rozłącz",
-            "guzikUst:Rozłącz",
-            "glowny:1",
-            "ustawien:1",
-            "panele:0",
-            "log:\\n<STAN> Komenda AT OK, wysyłanie WERSJA",
-            "polecenie:WERSJA;",
-            "pasek:1"};
+    return wejsciePolaczone(
+        tekst, false, false,
+        {"log:\\n<STAN> Komenda AT OK, wysyłanie WERSJA", "polecenie:WERSJA;", "pasek:1"});
 }
 
 QStringList wejscieCSQ(const QString &tekst)
 {
-    return {"stan:" + tekst,
-            "guzik:Rozłącz",
-            "guzikUst:Rozłącz",
-            "glowny:1",
-            "ustawien:1",
-            "panele:1",
-            "log:\\n<STAN> CPIN odebrane prawidłowo, start CSQ"};
+    return wejsciePolaczone(tekst, false, true, {"log:\\n<STAN> CPIN odebrane prawidłowo, start CSQ"});
 }
 
 QStringList wejsciePortu(const QString &tekst)
