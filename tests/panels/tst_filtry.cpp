@@ -68,6 +68,16 @@ void TestFiltry::anihilatorLiter_data()
     QTest::newRow("record separator") << int(Qt::Key_unknown) << "\x1e" << bez << false << "ab";
     QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << bez << false << "ab";
     QTest::newRow("arrow (no text)") << int(Qt::Key_Left) << "" << bez << true << "ab";
+    // The edges of the passing range 31..127, and the Latin-1 half that the
+    // signed-byte reading puts below it.
+    QTest::newRow("unit separator 31 passes") << int(Qt::Key_unknown) << "\x1f" << bez << true << "ab";
+    QTest::newRow("delete 127 passes") << int(Qt::Key_unknown) << "\x7f" << bez << true << "ab";
+    QTest::newRow("bell 7") << int(Qt::Key_unknown) << "\x07" << bez << false << "ab";
+    QTest::newRow("128") << int(Qt::Key_unknown) << QString(QChar(0x0080)) << bez << false << "ab";
+    QTest::newRow("no-break space 160")
+        << int(Qt::Key_unknown) << QString(QChar(0x00A0)) << bez << false << "ab";
+    QTest::newRow("y diaeresis 255") << int(Qt::Key_unknown) << QString(QChar(0x00FF)) << bez << false
+                                     << "ab";
 }
 
 void TestFiltry::anihilatorLiter()
