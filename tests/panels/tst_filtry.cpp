@@ -39,7 +39,6 @@ private slots:
     void anihilatorLiterIgnorujeInneZdarzenia();
     void maceratorMyszy_data();
     void maceratorMyszy();
-    void maceratorMyszyZostawiaKursorWsrodCyfr();
     void usuwaczKlikowTrzymaMenuOtwarte();
 };
 
@@ -119,16 +118,20 @@ void TestFiltry::anihilatorLiterIgnorujeInneZdarzenia()
 void TestFiltry::maceratorMyszy_data()
 {
     QTest::addColumn<QString>("cyfry");
+    QTest::addColumn<int>("start"); // cursor position before the click
     QTest::addColumn<int>("kursor");
     const int tabela[12] = {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15};
     const QString wszystkie = QStringLiteral("48600100200");
     for (int n = 0; n <= 11; ++n)
-        QTest::addRow("%d digits", n) << wszystkie.left(n) << tabela[n];
+        QTest::addRow("%d digits", n) << wszystkie.left(n) << 15 << tabela[n];
+    // The cursor is already among the digits: it stays, and the click does not move it.
+    QTest::newRow("4 digits, cursor among them") << wszystkie.left(4) << 2 << 2;
 }
 
 void TestFiltry::maceratorMyszy()
 {
     QFETCH(QString, cyfry);
+    QFETCH(int, start);
     QFETCH(int, kursor);
 
     QLineEdit pole;
@@ -139,7 +142,7 @@ void TestFiltry::maceratorMyszy()
     pole.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pole));
     pole.setText(cyfry);
-    pole.setCursorPosition(15);
+    pole.setCursorPosition(start);
 
     // A click far right, among the mask blanks.
     QTest::mouseClick(&pole, Qt::LeftButton, Qt::NoModifier, QPoint(190, 12));
@@ -149,29 +152,12 @@ void TestFiltry::maceratorMyszy()
     QVERIFY(!pole.hasSelectedText());
 
     // Typing then continues right after the digits.
-    if (cyfry.size() < 11) {
+    if (start >= cyfry.size() && cyfry.size() < 11) {
         QTest::keyClick(&pole, Qt::Key_7);
         QString oczekiwane = cyfry + QLatin1Char('7');
         QString tekst = pole.text();
         QCOMPARE(tekst.remove(QLatin1Char(' ')).remove(QLatin1Char('+')), oczekiwane);
     }
-}
-
-void TestFiltry::maceratorMyszyZostawiaKursorWsrodCyfr()
-{
-    QLineEdit pole;
-    pole.setInputMask(QStringLiteral("+99 999 999 999; "));
-    MaceratorMyszy filtr(&pole);
-    pole.installEventFilter(&filtr);
-    pole.resize(200, 25);
-    pole.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pole));
-    pole.setText(QStringLiteral("4860"));
-    pole.setCursorPosition(2);
-
-    // The cursor is already among the digits: it stays, and the click does not move it.
-    QTest::mouseClick(&pole, Qt::LeftButton, Qt::NoModifier, QPoint(190, 12));
-    QCOMPARE(pole.cursorPosition(), 2);
 }
 
 void TestFiltry::usuwaczKlikowTrzymaMenuOtwarte()
