@@ -12,6 +12,9 @@
 enum class Osad { Przyjete, Odrzucone, Czeka };
 Q_DECLARE_METATYPE(Osad)
 
+// The modem's closing "OK" line.
+inline const QString kOK = QStringLiteral("\r\nOK\r\n");
+
 inline Osad osadz(const CAbsPolecenie &p, const QString &tekst)
 {
     if (QRegularExpression(p.kluczAkceptacji).match(tekst).hasMatch()) {
@@ -50,3 +53,35 @@ inline char *toString(const WynikPolecenia &w)
         }                                                                                                    \
         QCOMPARE(r_.size(), o_.size());                                                                      \
     } while (0)
+
+// A judging table: a command, a received text and the verdict expected.
+inline void kolumnyOsadu()
+{
+    QTest::addColumn<PolecenieWsk>("polecenie");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<Osad>("oczekiwany");
+}
+
+inline void sprawdzOsad()
+{
+    QFETCH(PolecenieWsk, polecenie);
+    QFETCH(QString, tekst);
+    QFETCH(Osad, oczekiwany);
+    QCOMPARE(osadz(*polecenie, tekst), oczekiwany);
+}
+
+// A results table: a command, the reply it was delivered with, the items expected.
+inline void kolumnyWynikow()
+{
+    QTest::addColumn<PolecenieWsk>("polecenie");
+    QTest::addColumn<QString>("odpowiedz");
+    QTest::addColumn<QVector<WynikPolecenia>>("oczekiwane");
+}
+
+inline void sprawdzWyniki()
+{
+    QFETCH(PolecenieWsk, polecenie);
+    QFETCH(QString, odpowiedz);
+    QFETCH(QVector<WynikPolecenia>, oczekiwane);
+    POROWNAJ_WYNIKI(wynikiDla(*polecenie, odpowiedz), oczekiwane);
+}

@@ -13,7 +13,6 @@
 
 namespace
 {
-const QString kOK = QStringLiteral("\r\nOK\r\n");
 const QString kPole(QChar(0x15));
 
 const QString kWpis1 =
@@ -52,9 +51,7 @@ private slots:
 
 void TstOdpowiedziModemu::osad_data()
 {
-    QTest::addColumn<PolecenieWsk>("polecenie");
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<Osad>("oczekiwany");
+    kolumnyOsadu();
     const QString nazwa = QStringLiteral("\"p.pyc\"");
     const PolecenieWsk pytaj(new C_AT_ESCRIPT(nazwa, 1));
     QTest::newRow("ESCRIPT? z nazwą")
@@ -96,17 +93,12 @@ void TstOdpowiedziModemu::osad_data()
 
 void TstOdpowiedziModemu::osad()
 {
-    QFETCH(PolecenieWsk, polecenie);
-    QFETCH(QString, tekst);
-    QFETCH(Osad, oczekiwany);
-    QCOMPARE(osadz(*polecenie, tekst), oczekiwany);
+    sprawdzOsad();
 }
 
 void TstOdpowiedziModemu::wyniki_data()
 {
-    QTest::addColumn<PolecenieWsk>("polecenie");
-    QTest::addColumn<QString>("odpowiedz");
-    QTest::addColumn<QVector<WynikPolecenia>>("oczekiwane");
+    kolumnyWynikow();
     using W = QVector<WynikPolecenia>;
     const QString nazwa = QStringLiteral("\"p.pyc\"");
 
@@ -177,10 +169,7 @@ void TstOdpowiedziModemu::wyniki_data()
 
 void TstOdpowiedziModemu::wyniki()
 {
-    QFETCH(PolecenieWsk, polecenie);
-    QFETCH(QString, odpowiedz);
-    QFETCH(QVector<WynikPolecenia>, oczekiwane);
-    POROWNAJ_WYNIKI(wynikiDla(*polecenie, odpowiedz), oczekiwane);
+    sprawdzWyniki();
 }
 
 void TstOdpowiedziModemu::listyNiepelneBezWynikow()

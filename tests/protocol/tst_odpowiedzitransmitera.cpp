@@ -18,7 +18,6 @@
 
 namespace
 {
-const QString kOK = QStringLiteral("\r\nOK\r\n");
 
 QString tokenWejscia(int w, int a, const QString &tekst)
 {
@@ -81,9 +80,7 @@ private slots:
 
 void TstOdpowiedziTransmitera::osad_data()
 {
-    QTest::addColumn<PolecenieWsk>("polecenie");
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<Osad>("oczekiwany");
+    kolumnyOsadu();
     const PolecenieWsk konfig(new CdawajKonfig);
     const QString pelna = odpowiedzKonfig();
     QTest::newRow("CONFIG pełna") << konfig << pelna << Osad::Przyjete;
@@ -158,17 +155,12 @@ void TstOdpowiedziTransmitera::osad_data()
 
 void TstOdpowiedziTransmitera::osad()
 {
-    QFETCH(PolecenieWsk, polecenie);
-    QFETCH(QString, tekst);
-    QFETCH(Osad, oczekiwany);
-    QCOMPARE(osadz(*polecenie, tekst), oczekiwany);
+    sprawdzOsad();
 }
 
 void TstOdpowiedziTransmitera::wyniki_data()
 {
-    QTest::addColumn<PolecenieWsk>("polecenie");
-    QTest::addColumn<QString>("odpowiedz");
-    QTest::addColumn<QVector<WynikPolecenia>>("oczekiwane");
+    kolumnyWynikow();
     const QString b = kBezKomunikatu;
 
     QTest::newRow("WERSJA 33") << PolecenieWsk(new CDawajWersjeSkryptu(33))
@@ -290,10 +282,7 @@ void TstOdpowiedziTransmitera::wyniki_data()
 
 void TstOdpowiedziTransmitera::wyniki()
 {
-    QFETCH(PolecenieWsk, polecenie);
-    QFETCH(QString, odpowiedz);
-    QFETCH(QVector<WynikPolecenia>, oczekiwane);
-    POROWNAJ_WYNIKI(wynikiDla(*polecenie, odpowiedz), oczekiwane);
+    sprawdzWyniki();
 }
 
 void TstOdpowiedziTransmitera::konfiguracjaPelna()
