@@ -90,6 +90,11 @@ void CGdaka::zabijPort()
     // A limit still running would otherwise fire against a command written
     // after the next opening.
     tajmer.stop();
+    // Bytes written just before closing (the farewell "DOST:0" of a
+    // disconnect) are still in the port's buffer: push them out first, unless
+    // the port has already failed.
+    if (port.isOpen() && port.error() == QSerialPort::NoError && port.bytesToWrite() > 0)
+        port.flush();
     port.close();
     kolejka.clear();
     aktualne.clear();

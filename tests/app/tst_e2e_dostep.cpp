@@ -116,11 +116,9 @@ void TestE2EDostep::rozlaczenie()
     QCOMPARE(w->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Połącz"));
     QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), QStringLiteral("Port: -"));
     QVERIFY(st->wyslane.contains("DOST:0," + kHaslo + ";"));
-    // The leave command is written into the port's buffer and the port is
-    // closed right after, before the buffer reaches the device.
-    QTest::qWait(500);
-    QEXPECT_FAIL("", "the worker closes the port without flushing what it has just written", Continue);
-    QVERIFY(!st->sim->inConfigMode());
+    // The leave command is written just before the port closes: it must still
+    // reach the device, or the transmitter stays in configuration mode.
+    QTRY_VERIFY_WITH_TIMEOUT(!st->sim->inConfigMode(), 5000);
     QVERIFY(!w->dawajOgolneInfo()->dawajGuzikOdczytaj()->isEnabled());
     // Connecting again works on the same port.
     QVERIFY(st->polacz(kHaslo));

@@ -14,6 +14,7 @@ private slots:
     void zamykanieIOtwieranieRazPoRazie();
     void zabijPortPorzucaPrace();
     void likwidacjaKolejkiZostawiaAktualne();
+    void zamkniecieWypychaOstatniRozkaz();
     void dlugaKolejka_data();
     void dlugaKolejka();
     void utraconyPort_data();
@@ -117,6 +118,17 @@ void TstCGdakaPort::zabijPortPorzucaPrace()
     QVERIFY(s.pty.waitFor("Z"));
     QCOMPARE(s.pty.received(), QByteArray("NZ"));
     QCOMPARE(s.wyniki.count(), 1);
+}
+
+void TstCGdakaPort::zamkniecieWypychaOstatniRozkaz()
+{
+    // A disconnect writes its farewell command and closes at once, in the same
+    // event-loop pass: the bytes must reach the device all the same.
+    Stanowisko s;
+    QVERIFY(s.otworz());
+    s.gdaka.pognaj(polecenie("DOST:0,x;", 0));
+    s.gdaka.zabijPort();
+    QVERIFY(s.pty.waitFor("DOST:0,x;"));
 }
 
 void TstCGdakaPort::likwidacjaKolejkiZostawiaAktualne()
