@@ -103,9 +103,11 @@ CUstOkno::ListaPortow CUstOkno::portySystemuQt()
     return porty;
 }
 
-CUstOkno::ListaPortow CUstOkno::dostepnePorty()
+CUstOkno::ListaPortow CUstOkno::dostepnePorty(int *systemowych)
 {
     ListaPortow porty = portySystemu();
+    if (systemowych)
+        *systemowych = porty.size();
     const QStringList sciezki =
         qEnvironmentVariable("VRM4_EXTRA_PORTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &sciezka : sciezki)
@@ -151,8 +153,12 @@ int CUstOkno::liczbaZPola(QComboBox *pole, int dotychczasowa)
 void CUstOkno::odswiezListePortow()
 {
     tabelaPortow->setRowCount(0);
-    const ListaPortow porty = dostepnePorty();
-    int wybrany = 0;
+    int systemowych = 0;
+    const ListaPortow porty = dostepnePorty(&systemowych);
+    // Without a remembered port, a port named in VRM4_EXTRA_PORTS (the
+    // simulator that ./run starts) is the one meant: prefer it to the system's
+    // first port.
+    int wybrany = systemowych < porty.size() ? systemowych : 0;
     QString pamietany;
     const bool pamietaj = czekBoxUstawien->isChecked();
     if (pamietaj && ustawienia) {

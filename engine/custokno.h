@@ -27,7 +27,9 @@ public:
     // The ports to list: the system's serial ports, then every path in
     // VRM4_EXTRA_PORTS (':'-separated), which the system does not list
     // (pseudo-terminals such as the simulator's).
-    static ListaPortow dostepnePorty();
+    // The system's ports, then the paths of VRM4_EXTRA_PORTS; `systemowych`
+    // receives how many of the rows are the system's.
+    static ListaPortow dostepnePorty(int *systemowych = nullptr);
     // Where the system's ports come from: QSerialPortInfo, unless a test
     // stands in for a machine with other ports than its own.
     static ListaPortow (*portySystemu)();

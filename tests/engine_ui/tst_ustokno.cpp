@@ -154,6 +154,8 @@ void TestUstOkno::portyDodatkowe()
     okno.odswiezListePortow();
     QCOMPARE(nazwy(okno), (QStringList{"ttyUSB0", "ttyUSB1", "ttyUSB2", "/dev/pts/7"}));
     QCOMPARE(okno.tabelaPortow->item(1, 1)->text(), QStringLiteral("Adapter B"));
+    // Nothing remembered: the extra port (the simulator ./run starts) is preselected.
+    QCOMPARE(okno.tabelaPortow->currentRow(), 3);
 
     // A path longer than a COM name widens its column instead of being cut.
     qputenv("VRM4_EXTRA_PORTS", "/tmp/vrm4-symulator-nadajnika");
