@@ -134,6 +134,7 @@ private:
     void przelaczTempLog();
     void pokazTempLog();
     void obsluzLaczGdake();
+    void otworzPort(bool logujSukces, const QString &tekstPorazki);
     void obsluzGuzikGlowny();
     void obsluzGuzikDialogu();
     void polaczLubRozlacz(bool zDialogu);
@@ -167,6 +168,11 @@ private:
     void dezaktywujAplikacje();
     void wylaczAplikacje();
     void przywrocFabryczne();
+    // The autostart handlers' batch: unlock, name the script, lock.
+    void ustawAutostart(const QString &skrypt);
+    // Stops the application now; the rest, built by budowa from the record's
+    // password, follows after the delay. ile: the whole batch with the stop.
+    void zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa);
     // Builds and queues the second part of a handler once the delay has passed.
     void pozniej(std::function<QVector<PolecenieWsk>()> budowa);
 

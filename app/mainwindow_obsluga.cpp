@@ -108,14 +108,22 @@ void MainWindow::pokazTempLog()
 
 void MainWindow::obsluzLaczGdake()
 {
+    otworzPort(true, tr("Bezczynny - port już otwarty"));
+}
+
+// On success the sequence goes on with "AT"; a port that will not open leaves
+// the controller idle with tekstPorazki and the system's reason in the log.
+void MainWindow::otworzPort(bool logujSukces, const QString &tekstPorazki)
+{
     const RSInit init = ustOkno->update();
     if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
         uaktualnijEtykietyPortu(init);
         overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
-        loguj(tr("Port otwarty..."));
+        if (logujSukces)
+            loguj(tr("Port otwarty..."));
         return;
     }
-    overmind->napedzStan(SPBezczynny, tr("Bezczynny - port już otwarty"));
+    overmind->napedzStan(SPBezczynny, tekstPorazki);
     loguj(tr("Prawdopodobnie port już jest w użyciu"));
     loguj(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
 }
@@ -135,18 +143,7 @@ void MainWindow::obsluzGuzikDialogu()
 void MainWindow::polaczLubRozlacz(bool zDialogu)
 {
     if (overmind->dawajStan() == SPBezczynny) {
-        const RSInit init = ustOkno->update();
-        if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
-            uaktualnijEtykietyPortu(init);
-            overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
-            if (zDialogu)
-                loguj(tr("Port otwarty..."));
-            return;
-        }
-        overmind->napedzStan(SPBezczynny,
-                             zDialogu ? tr("Bezczynny - port już otwarty") : tr("Bezczynny - niepowodzenie"));
-        loguj(tr("Prawdopodobnie port już jest w użyciu"));
-        loguj(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+        otworzPort(zDialogu, zDialogu ? tr("Bezczynny - port już otwarty") : tr("Bezczynny - niepowodzenie"));
         return;
     }
 

@@ -35,32 +35,28 @@ void MainWindow::uruchomAplikacje()
 
 void MainWindow::aktywujAplikacje()
 {
-    const QString haslo = hasloPrzezRekord();
-    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
-        return;
-    wyslij({wsk(new C_AT_FILEPWD(true, haslo)), wsk(new C_AT_ESCRIPT(kSkryptWCudzyslowie, 0)),
-            wsk(new C_AT_FILEPWD(false, haslo))});
+    ustawAutostart(kSkryptWCudzyslowie);
 }
 
 void MainWindow::dezaktywujAplikacje()
 {
+    ustawAutostart(kBezSkryptu);
+}
+
+// The script the modem starts at power-up is changed only with its files
+// unlocked by the stored password, and locked again right after.
+void MainWindow::ustawAutostart(const QString &skrypt)
+{
     const QString haslo = hasloPrzezRekord();
     if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
         return;
-    wyslij({wsk(new C_AT_FILEPWD(true, haslo)), wsk(new C_AT_ESCRIPT(kBezSkryptu, 0)),
+    wyslij({wsk(new C_AT_FILEPWD(true, haslo)), wsk(new C_AT_ESCRIPT(skrypt, 0)),
             wsk(new C_AT_FILEPWD(false, haslo))});
 }
 
-// The password is the record's as it stands at the click; the whole batch is
-// announced with the first command.
 void MainWindow::wylaczAplikacje()
 {
-    const QString haslo = hasloRekordu();
-    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
-        return;
-    pasekZaglady->dopodajTransakcji(7);
-    gdaka->pognaj(wsk(new C_WYLACZ));
-    pozniej([haslo] {
+    zatrzymajIPozniej(7, [](const QString &haslo) {
         return QVector<PolecenieWsk>{wsk(new C_AT_FILEPWD(true, haslo)),
                                      wsk(new C_AT_FILEPWD(false, haslo)),
                                      wsk(new C_AT_FILEPWD(true, QString())),
@@ -72,12 +68,7 @@ void MainWindow::wylaczAplikacje()
 
 void MainWindow::przywrocFabryczne()
 {
-    const QString haslo = hasloRekordu();
-    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
-        return;
-    pasekZaglady->dopodajTransakcji(9);
-    gdaka->pognaj(wsk(new C_WYLACZ));
-    pozniej([haslo] {
+    zatrzymajIPozniej(9, [](const QString &haslo) {
         return QVector<PolecenieWsk>{wsk(new C_AT_FILEPWD(true, haslo)),
                                      wsk(new C_AT_FILEPWD(false, haslo)),
                                      wsk(new C_AT_FILEPWD(true, QString())),
@@ -87,6 +78,18 @@ void MainWindow::przywrocFabryczne()
                                      wsk(new C_AT_ESCRIPT(QString(), 1)),
                                      wsk(new C_AT_LSCRIPT)};
     });
+}
+
+// The password is the record's as it stands at the click; the whole batch
+// (ile commands) is announced with the first one.
+void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa)
+{
+    const QString haslo = hasloRekordu();
+    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+        return;
+    pasekZaglady->dopodajTransakcji(ile);
+    gdaka->pognaj(wsk(new C_WYLACZ));
+    pozniej([haslo, budowa] { return budowa(haslo); });
 }
 
 // Runs even when the connection has ended meanwhile: the worker then drops
