@@ -22,7 +22,7 @@ QStringList C_AT_CMGL::rozbierzOdpowiedz()
 {
     // An index, four quoted header fields, the line end, one line of text and its line end.
     const QRegularExpression wpis(QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\",\".*?\"\r\n.*?\r\n)"));
-    // Part 0 is what comes before the first entry (the echo or an empty line).
+    // Piece 0 is what comes before the first entry (the echo or an empty line).
     // It is skipped even when empty, so a reply that starts with the first
     // entry does not lose it.
     const QStringList czesci = odpowiedz.split(kNaglowek);
