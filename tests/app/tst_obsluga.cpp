@@ -102,23 +102,28 @@ void TestObsluga::skryptyZOpoznieniem()
     st->okno->opoznienieSkryptowMs = 1500;
     QVERIFY(st->polacz(kHaslo));
     CPasekZaglady *pasek = st->okno->dawajPasekZaglady();
+    // Signal polls count the bar down too: without them it empties only when
+    // every command of the batch has been accepted. The bar starts empty and
+    // not pausing (as after a click on the connect button), so the batch is
+    // counted at once.
+    st->okno->dawajOverminda()->togglujOdpytywanieCSQBoWkurza();
+    QVERIFY(!st->okno->dawajOverminda()->czyOdpytywacCSQ());
+    pasek->tajmaut();
+    pasek->pasekIdle();
     const int przed = st->wyslane.size();
-    const int zapowiedziane = pasek->pozostale + pasek->odlozone;
     if (fabryczne)
         Stanowisko::klik(st->okno->dawajTempLog()->przyciskFabryczne);
     else
         Stanowisko::klik(st->okno->dawajInne()->dawajGuzikWylacz());
-    // Announced in one go (held over when the bar is still pausing after the connection).
-    QCOMPARE(pasek->pozostale + pasek->odlozone - zapowiedziane, pozniej.size() + 1);
+    // Announced in one go with the first command.
+    QCOMPARE(pasek->pozostale, pozniej.size() + 1);
     // A password typed after the click does not change the batch.
     st->okno->dawajDostep()->poleHasla()->setText(QStringLiteral("inne"));
     QTRY_VERIFY_WITH_TIMEOUT(!st->sim->state().aplikacjaDziala, kCzekaj);
     QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList{"WYLACZ"});
 
-    // Some of these run to their time limit on a device without a file password.
-    QTRY_COMPARE_WITH_TIMEOUT(bezOdpytywania(st->wyslane.mid(przed)).size(), pozniej.size() + 1, 3 * kCzekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(pasek->pozostale, 0, kCzekaj);
     QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList{"WYLACZ"} + pozniej);
-    QTRY_COMPARE_WITH_TIMEOUT(pasek->pozostale + pasek->odlozone, 0, 3 * kCzekaj);
     QTest::qWait(300);
     QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)).size(), pozniej.size() + 1);
 }
