@@ -1,3 +1,6 @@
+#include "c_operatorlogu.h"
+#include "cpasekzaglady.h"
+#include "ctimerdostepu.h"
 #include "mainwindow.h"
 #include "opisstanuportu.h"
 #include "plikustawien.h"
@@ -115,14 +118,15 @@ void TestMainWindow::rozmieszczenie_data()
     QTest::addColumn<QRect>("zakladki");
     QTest::addColumn<QRect>("zamknij");
     QTest::addColumn<QRect>("jezyk");
+    QTest::addColumn<QRect>("postep"); // the transaction progress bar
 
     QTest::newRow("750") << 750 << QRect(0, 0, 500, 90) << QRect(500, 0, 250, 90) << QRect(0, 90, 750, 340)
-                         << QRect(627, 457, 120, 40) << QRect(3, 460, 105, 37);
+                         << QRect(627, 457, 120, 40) << QRect(3, 460, 105, 37) << QRect(0, 433, 750, 20);
     // 2W/3 and W/3 truncate separately, so one pixel is left over on the right.
     QTest::newRow("1000") << 1000 << QRect(0, 0, 666, 90) << QRect(666, 0, 333, 90) << QRect(0, 90, 1000, 340)
-                          << QRect(852, 457, 145, 40) << QRect(3, 460, 105, 37);
+                          << QRect(852, 457, 145, 40) << QRect(3, 460, 105, 37) << QRect(0, 433, 1000, 20);
     QTest::newRow("1200") << 1200 << QRect(0, 0, 800, 90) << QRect(800, 0, 400, 90) << QRect(0, 90, 1200, 340)
-                          << QRect(1032, 457, 165, 40) << QRect(3, 460, 105, 37);
+                          << QRect(1032, 457, 165, 40) << QRect(3, 460, 105, 37) << QRect(0, 433, 1200, 20);
 }
 
 void TestMainWindow::rozmieszczenie()
@@ -139,6 +143,11 @@ void TestMainWindow::rozmieszczenie()
     QTEST(w->findChild<QTabWidget *>("zakladki")->geometry(), "zakladki");
     QTEST(w->findChild<QPushButton *>("guzikZamknij")->geometry(), "zamknij");
     QTEST(w->findChild<QComboBox *>("wyborJezyka")->geometry(), "jezyk");
+    QTEST(w->dawajPasekZaglady()->geometry(), "postep");
+    // The countdown and the status log sit at fixed places above the bottom edge.
+    QCOMPARE(w->dawajTimerDostepu()->dawajLabel()->geometry(), QRect(120, 473, 200, 30));
+    // The status log's label is placed 200 wide but keeps its own fixed width of 400.
+    QCOMPARE(w->dawajOperatoraLogu()->etykieta->geometry(), QRect(120, 453, 400, 30));
 }
 
 void TestMainWindow::jezyk_data()
