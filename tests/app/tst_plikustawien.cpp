@@ -1,6 +1,7 @@
 #include "danewustawieniach.h"
 #include "odczytstartowy.h"
 #include "plikustawien.h"
+#include "porownajadresatow.h"
 #include "restartaplikacji.h"
 
 #include <QDir>
@@ -277,14 +278,11 @@ void TestPlikUstawien::zapisIOdczytRekordu()
     QCOMPARE(w.listaNR, 3);
     QVERIFY(w.wOgolePytajOHaslo);
     QCOMPARE(w.dawajHaslo(), QByteArray("tajne7"));
-    for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
-        QCOMPARE(w.adresaci[n].tel, d.adresaci[n].tel);
-        QCOMPARE(w.adresaci[n].aktywny, d.adresaci[n].aktywny);
-        QCOMPARE(w.adresaci[n].zdarzenia, d.adresaci[n].zdarzenia);
+    porownajAdresatow(w, d);
+    if (QTest::currentTestFailed())
+        return;
+    for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n)
         QCOMPARE(w.adresaci[n].indeksListyIO, d.adresaci[n].indeksListyIO);
-        QCOMPARE(w.adresaci[n].czyIOaktywny, d.adresaci[n].czyIOaktywny);
-        QCOMPARE(w.adresaci[n].trescIOsmsa, d.adresaci[n].trescIOsmsa);
-    }
 
     // Without "remember" the password keys are emptied, erasing an earlier one.
     DaneWUstawieniach::zapisz(u, d, false);

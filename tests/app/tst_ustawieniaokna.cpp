@@ -7,6 +7,7 @@
 #include "cogolneinfomk2.h"
 #include "ctemplog.h"
 #include "odczytstartowy.h"
+#include "porownajadresatow.h"
 #include "stanowisko.h"
 
 #include <QCheckBox>
@@ -212,13 +213,9 @@ void TestUstawieniaOkna::zmianaJezykaZapisujeIPrzywracaWszystko()
     const QRect ramka = w->frameGeometry();
     w = st->otworzOkno({QStringLiteral("vrm4-config"), QStringLiteral("1")});
     const DaneKonfiguracji &p = w->dawajOgolneInfo()->daneKonfiguracji();
-    for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
-        QCOMPARE(p.adresaci[n].tel, zapisane.adresaci[n].tel);
-        QCOMPARE(p.adresaci[n].aktywny, zapisane.adresaci[n].aktywny);
-        QCOMPARE(p.adresaci[n].zdarzenia, zapisane.adresaci[n].zdarzenia);
-        QCOMPARE(p.adresaci[n].czyIOaktywny, zapisane.adresaci[n].czyIOaktywny);
-        QCOMPARE(p.adresaci[n].trescIOsmsa, zapisane.adresaci[n].trescIOsmsa);
-    }
+    porownajAdresatow(p, zapisane);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(p.adresaci[3].indeksListyIO, zapisane.adresaci[3].indeksListyIO);
     QCOMPARE(p.ile, 44);
     QCOMPARE(p.okno, 5);
