@@ -63,7 +63,10 @@ void MainWindow::wyslij(CAbsPolecenie *polecenie)
 }
 
 // The password sent always passes through the record: stored scrambled, read
-// back, and cut at the first zero byte.
+// back, and cut at the first zero byte. The record keeps it in Latin-1, the
+// encoding every command sends it in (a password change included), so it is
+// read back in Latin-1 too: decoded as UTF-8, a letter such as "ó" would go
+// out as "?" and the transmitter would refuse the password it was given.
 QString MainWindow::hasloPrzezRekord()
 {
     ogolneInfo->daneKonfiguracji().ustawHaslo(dostep->poleHasla()->text());
@@ -76,7 +79,7 @@ QString MainWindow::hasloRekordu() const
     const int zero = bajty.indexOf('\0');
     if (zero >= 0)
         bajty.truncate(zero);
-    return QString::fromUtf8(bajty);
+    return QString::fromLatin1(bajty);
 }
 
 void MainWindow::rnijHasloDeotepu(bool czy)

@@ -177,9 +177,13 @@ void TestPolaczenia::przyciskiDoObslugi()
         QCOMPARE(pasek->pozostale, 2);
         break;
     case 87:
-        dostep->poleHasla()->setText(QStringLiteral("tajne7"));
+        // A letter beyond ASCII leaves as the Latin-1 byte a password change
+        // ("HASLO:") sends for it, or the transmitter would refuse it ever after.
+        dostep->poleHasla()->setText(QStringLiteral("tajn\u00F37"));
         emit o->zapodajOdblokowanie();
-        QVERIFY(wyslano(QStringLiteral("DOST:1,tajne7;")));
+        QVERIFY(pty->waitFor(QByteArray("DOST:1,tajn\xF3"
+                                        "7;"),
+                             kCzekaj));
         break;
     case 89:
         dostep->poleHasla()->setText(QStringLiteral("tajne7"));
