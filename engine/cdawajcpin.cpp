@@ -1,11 +1,9 @@
 #include "cdawajcpin.h"
 
-#include <QRegularExpression>
+#include "wzorcewyniku.h"
 
 namespace
 {
-const QString kOkModemu = QStringLiteral("\r\nOK\r\n");
-
 QString bezZnakowKoncaLinii(QString tekst, bool tezCR)
 {
     tekst.remove(QLatin1Char('\n'));
@@ -25,7 +23,7 @@ CDawajCPIN::CDawajCPIN(const QString &pin, const QString &puk, bool _reczne, QOb
     else
         rozkaz = (QStringLiteral("AT+CPIN=") + puk + QLatin1Char(',') + pin + QLatin1Char('\r')).toLatin1();
     czasOczekiwania = 10000;
-    kluczAkceptacji = QStringLiteral("SIM not inserted|READY|%1").arg(kOkModemu);
+    kluczAkceptacji = QStringLiteral("SIM not inserted|READY|%1").arg(WzorceWyniku::kOK);
     kluczBledu = QStringLiteral("CME ERROR: .*?\r\n");
     podtrzymujDostep = true;
     przetoczPoBledzie = true;
@@ -34,14 +32,13 @@ CDawajCPIN::CDawajCPIN(const QString &pin, const QString &puk, bool _reczne, QOb
 QStringList CDawajCPIN::rozbierzOdpowiedz()
 {
     QStringList lista;
-    if (QRegularExpression(kluczAkceptacji).match(odpowiedz).hasMatch()) {
+    if (!WzorceWyniku::dopasowanie(odpowiedz, kluczAkceptacji).isEmpty()) {
         if (odpowiedz.contains(QLatin1String("READY"))) {
             lista << QStringLiteral("CPIN OK") << QStringLiteral("1");
         } else {
-            const QRegularExpressionMatch sim =
-                QRegularExpression(QStringLiteral("(SIM.*?)")).match(odpowiedz);
-            if (sim.hasMatch())
-                lista << sim.captured(1) << QStringLiteral("0");
+            const QStringList sim = WzorceWyniku::dopasowanie(odpowiedz, QStringLiteral("(SIM.*?)"));
+            if (!sim.isEmpty())
+                lista << sim.first() << QStringLiteral("0");
         }
     } else {
         lista << QStringLiteral("CPIN ERROR") << QStringLiteral("0");

@@ -1,12 +1,12 @@
 #include "cpollat.h"
 
-#include <QRegularExpression>
+#include "wzorcewyniku.h"
 
 CPollAT::CPollAT(QObject *parent) : QObject(parent)
 {
     rozkaz = QByteArrayLiteral("AT\r");
     czasOczekiwania = 1500;
-    kluczAkceptacji = QStringLiteral("\r\nOK\r\n");
+    kluczAkceptacji = WzorceWyniku::kOK;
     kluczBledu = QStringLiteral("ERROR");
     podtrzymujDostep = true;
 }
@@ -15,16 +15,14 @@ QStringList CPollAT::rozbierzOdpowiedz()
 {
     // The worker also delivers this command after a time-out, with nothing
     // received: that is the "no answer" verdict, not a failure of ours.
-    if (QRegularExpression(kluczAkceptacji).match(odpowiedz).hasMatch())
-        return {QStringLiteral("AT OK"), QStringLiteral("1")};
-    return {QStringLiteral("AT ERROR"), QStringLiteral("0")};
+    return WzorceWyniku::werdykt(odpowiedz, kluczAkceptacji, QStringLiteral("AT OK"),
+                                 QStringLiteral("AT ERROR"));
 }
 
 QVector<WynikPolecenia> CPollAT::dawajWyniki(const QStringList &lista)
 {
     if (lista.size() != 2)
         return {};
-    if (lista.at(1).toInt() == 1)
-        return {WynikPolecenia(lista.at(0), 40, tr("AT OK."))};
-    return {WynikPolecenia(lista.at(0), 41, tr("AT ERROR. Wpisanie hasła..."))};
+    return WzorceWyniku::jedenZ(WzorceWyniku::werdyktPozytywny(lista), {lista.at(0), 40, tr("AT OK.")},
+                                {lista.at(0), 41, tr("AT ERROR. Wpisanie hasła...")});
 }
