@@ -6,6 +6,7 @@
 #include "covermind.h"
 #include "csymulator.h"
 #include "ctimerdostepu.h"
+#include "parametryportu.h"
 #include "simharness.h"
 
 #include <QLabel>
@@ -82,10 +83,7 @@ void TestPolaczenie::init()
     connect(g, &CGdaka::przetoczWynik, o, &COvermind::odbierzWynik);
     // The main window's port-open handler.
     connect(o, &COvermind::laczGdake, o, [this] {
-        RSInit init;
-        init.nazwaPortu = sim->slavePath();
-        init.baudRate = 115200;
-        if (gdaka->probojOtworzycPort(init) == RSPortOtwarty)
+        if (gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())) == RSPortOtwarty)
             overmind->napedzStan(SPWysylanieAT, QStringLiteral("Port otwarty..."));
         else
             overmind->napedzStan(SPBezczynny, QStringLiteral("Bezczynny - port już otwarty"));

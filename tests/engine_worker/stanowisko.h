@@ -3,31 +3,14 @@
 // A worker on a real pseudo-terminal, with the device played on the master
 // side, and a command whose fields each test sets as it needs.
 
-#include "cabspolecenie.h"
 #include "cgdaka.h"
+#include "parametryportu.h"
+#include "polecenietestowe.h"
 #include "ptypair.h"
 
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
-
-class PolecenieTestowe : public QObject, public CAbsPolecenie
-{
-public:
-    explicit PolecenieTestowe(const QByteArray &_rozkaz, int _czas = 5000, QObject *parent = nullptr)
-        : QObject(parent)
-    {
-        rozkaz = _rozkaz;
-        czasOczekiwania = _czas;
-        kluczAkceptacji = QStringLiteral("\r\nOK\r\n");
-        kluczBledu = QStringLiteral("ERROR");
-    }
-    QStringList rozbierzOdpowiedz() override { return {odpowiedz}; }
-    QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) override
-    {
-        return {WynikPolecenia(lista.value(0), 0, kBezKomunikatu)};
-    }
-};
 
 using TestoweWsk = QSharedPointer<PolecenieTestowe>;
 
@@ -46,13 +29,7 @@ struct Stanowisko {
     QSignalSpy dobryLog{&gdaka, &CGdaka::rnijWDobryLog};
     QSignalSpy utracono{&gdaka, &CGdaka::utraconoPort};
 
-    RSInit parametry() const
-    {
-        RSInit init;
-        init.nazwaPortu = pty.slavePath();
-        init.baudRate = 115200;
-        return init;
-    }
+    RSInit parametry() const { return parametryPortu(pty.slavePath()); }
     bool otworz() { return gdaka.probojOtworzycPort(parametry()) == RSPortOtwarty; }
 
     PolecenieWsk wynik(int i) const { return wyniki.at(i).at(0).value<PolecenieWsk>(); }

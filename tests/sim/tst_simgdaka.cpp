@@ -1,8 +1,9 @@
 // The serial link worker against the simulator: a modem that echoes and
 // replies one byte at a time must still deliver whole replies.
 
-#include "cabspolecenie.h"
 #include "cgdaka.h"
+#include "parametryportu.h"
+#include "polecenietestowe.h"
 #include "simharness.h"
 #include "wzorceurzadzenia.h"
 
@@ -13,28 +14,9 @@
 namespace
 {
 
-// A command with the patterns of one exchange, built here from the wire
-// contract rather than taken from the protocol classes.
-class Zapytanie : public QObject, public CAbsPolecenie
-{
-public:
-    Zapytanie(const QByteArray &bajty, const QString &akceptacja, const QString &odmowa)
-    {
-        rozkaz = bajty;
-        czasOczekiwania = 15000;
-        kluczAkceptacji = akceptacja;
-        kluczBledu = odmowa;
-    }
-    QStringList rozbierzOdpowiedz() override { return {odpowiedz}; }
-    QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) override
-    {
-        return {WynikPolecenia(lista.value(0), 0, kBezKomunikatu)};
-    }
-};
-
 PolecenieWsk zapytanie(const QByteArray &bajty, const QString &akceptacja, const QString &odmowa)
 {
-    return PolecenieWsk(new Zapytanie(bajty, akceptacja, odmowa));
+    return PolecenieWsk(new PolecenieTestowe(bajty, 15000, akceptacja, odmowa));
 }
 
 } // namespace
@@ -74,10 +56,7 @@ void TstSimGdaka::konfiguracjaDochodziCala()
     CGdaka gdaka;
     QSignalSpy wyniki(&gdaka, &CGdaka::przetoczWynik);
     QSignalSpy pasek(&gdaka, &CGdaka::cpajPasekZaglady);
-    RSInit init;
-    init.nazwaPortu = sim.slavePath();
-    init.baudRate = 115200;
-    QCOMPARE(gdaka.probojOtworzycPort(init), RSPortOtwarty);
+    QCOMPARE(gdaka.probojOtworzycPort(parametryPortu(sim.slavePath())), RSPortOtwarty);
 
     gdaka.pognaj(zapytanie("AT\r", wzorce::ok, wzorce::blad));
     gdaka.pognaj(zapytanie("DOST:1,tajne;", wzorce::ok, wzorce::blad));
