@@ -7,19 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSerialPort>
 #include <QtTest>
 
 #include <memory>
-
-namespace
-{
-bool pasuje(const QString &wzor, const QByteArray &tekst)
-{
-    return QRegularExpression(wzor).match(QString::fromUtf8(tekst)).hasMatch();
-}
-} // namespace
 
 class TstSimLinia : public QObject
 {

@@ -14,11 +14,6 @@ namespace
 {
 const QString haslo = QStringLiteral("tajne");
 const QString hasloSystemowe = QStringLiteral("sys1");
-
-bool pasuje(const QString &wzor, const QByteArray &tekst)
-{
-    return QRegularExpression(wzor).match(QString::fromUtf8(tekst)).hasMatch();
-}
 } // namespace
 
 class TstSimProtokol : public QObject

@@ -11,18 +11,12 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace
 {
-bool pasuje(const QString &wzor, const QByteArray &tekst)
-{
-    return QRegularExpression(wzor).match(QString::fromUtf8(tekst)).hasMatch();
-}
-
 QByteArray zawartosc(const QString &sciezka)
 {
     QFile f(sciezka);

@@ -4,6 +4,8 @@
 // tool relies on, independently of the tool's command classes: the simulator
 // is checked against the contract, not against the code it serves.
 
+#include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 
 namespace wzorce
@@ -61,3 +63,10 @@ inline const QString cmgl = QStringLiteral("(\\+CMGL: [0-9]*,\".*?\n.*?\r\n\r\nO
 inline const QString wpisCmgl = QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\",\".*?\"\r\n.*?\r\n)");
 
 } // namespace wzorce
+
+// True when `wzor` is found anywhere in the received bytes read as UTF-8,
+// as the tool judges a reply.
+inline bool pasuje(const QString &wzor, const QByteArray &tekst)
+{
+    return QRegularExpression(wzor).match(QString::fromUtf8(tekst)).hasMatch();
+}
