@@ -6,49 +6,20 @@
 //
 // The device is played in-process on the master side and answers at once.
 
-#include "cabspolecenie.h"
 #include "cgdaka.h"
+#include "parametryportu.h"
+#include "polecenietestowe.h"
 #include "ptypair.h"
+#include "wspolne.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSerialPort>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <functional>
 
 namespace
 {
 
 PtyPair *pty = nullptr;
-
-class PolecenieBench : public QObject, public CAbsPolecenie
-{
-public:
-    PolecenieBench(const QByteArray &_rozkaz, const QString &akceptacja, QObject *parent = nullptr)
-        : QObject(parent)
-    {
-        rozkaz = _rozkaz;
-        czasOczekiwania = 10000;
-        kluczAkceptacji = akceptacja;
-        kluczBledu = QStringLiteral("ERROR");
-    }
-    QStringList rozbierzOdpowiedz() override { return {odpowiedz}; }
-    QVector<WynikPolecenia> dawajWyniki(const QStringList &) override { return {}; }
-};
-
-// Runs the event loop until the condition holds; gives up after 10 s of silence.
-bool krecAz(const std::function<bool()> &warunek)
-{
-    QDeadlineTimer koniec(10000);
-    QTimer budzik; // wakes the blocked loop now and then to look at the deadline
-    budzik.start(100);
-    while (!warunek() && !koniec.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return warunek();
-}
 
 // The device: answers "AT\r" at once with "\r\nOK\r\n".
 QMetaObject::Connection odpowiadajOK()
@@ -59,14 +30,6 @@ QMetaObject::Connection odpowiadajOK()
             pty->write("\r\nOK\r\n");
         }
     });
-}
-
-RSInit parametry()
-{
-    RSInit init;
-    init.nazwaPortu = pty->slavePath();
-    init.baudRate = 115200;
-    return init;
 }
 
 void BM_SurowaWymianaQSerialPort(benchmark::State &state)
@@ -96,7 +59,7 @@ void BM_SurowaWymianaQSerialPort(benchmark::State &state)
 void BM_PolecenieGdaki(benchmark::State &state)
 {
     CGdaka gdaka;
-    if (gdaka.probojOtworzycPort(parametry()) != RSPortOtwarty) {
+    if (gdaka.probojOtworzycPort(parametryPortu(pty->slavePath())) != RSPortOtwarty) {
         state.SkipWithError("cannot open the pseudo-terminal");
         return;
     }
@@ -105,7 +68,7 @@ void BM_PolecenieGdaki(benchmark::State &state)
     QObject::connect(&gdaka, &CGdaka::przetoczWynik, [&] { ++dostarczone; });
     for (auto _ : state) {
         const int przed = dostarczone;
-        gdaka.pognaj(PolecenieWsk(new PolecenieBench("AT\r", QStringLiteral("\r\nOK\r\n"))));
+        gdaka.pognaj(PolecenieWsk(new PolecenieTestowe("AT\r", 10000)));
         if (!krecAz([&] { return dostarczone > przed; })) {
             state.SkipWithError("no delivery");
             break;
@@ -128,7 +91,7 @@ void BM_DlugaOdpowiedzBajtPoBajcie(benchmark::State &state)
         QStringLiteral("Aktualna konfiguracja: (?:T[0-9]{11};[01];[01]{17};[^;]*?;){25}\r\nOK\r\n");
 
     CGdaka gdaka;
-    if (gdaka.probojOtworzycPort(parametry()) != RSPortOtwarty) {
+    if (gdaka.probojOtworzycPort(parametryPortu(pty->slavePath())) != RSPortOtwarty) {
         state.SkipWithError("cannot open the pseudo-terminal");
         return;
     }
@@ -151,7 +114,7 @@ void BM_DlugaOdpowiedzBajtPoBajcie(benchmark::State &state)
 
     for (auto _ : state) {
         const int przed = dostarczone;
-        gdaka.pognaj(PolecenieWsk(new PolecenieBench("CONFIG", wzor)));
+        gdaka.pognaj(PolecenieWsk(new PolecenieTestowe("CONFIG", 10000, wzor)));
         if (!krecAz([&] { return dostarczone > przed; })) {
             state.SkipWithError("no delivery");
             break;

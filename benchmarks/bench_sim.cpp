@@ -6,91 +6,38 @@
 //
 // The simulator runs in-process on its own pseudo-terminal.
 
-#include "cabspolecenie.h"
 #include "cgdaka.h"
 #include "csymulator.h"
+#include "parametryportu.h"
+#include "polecenietestowe.h"
 #include "simharness.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTimer>
+#include "wspolne.h"
+#include "wzorceurzadzenia.h"
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 
 namespace
 {
-
-class Zapytanie : public QObject, public CAbsPolecenie
-{
-public:
-    Zapytanie(const QByteArray &bajty, const QString &akceptacja)
-    {
-        rozkaz = bajty;
-        czasOczekiwania = 10000;
-        kluczAkceptacji = akceptacja;
-        kluczBledu = QStringLiteral("ERROR");
-    }
-    QStringList rozbierzOdpowiedz() override { return {odpowiedz}; }
-    QVector<WynikPolecenia> dawajWyniki(const QStringList &) override { return {}; }
-};
-
-bool krecAz(const std::function<bool()> &warunek)
-{
-    QDeadlineTimer koniec(10000);
-    QTimer budzik;
-    budzik.start(100);
-    while (!warunek() && !koniec.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return warunek();
-}
-
-QString wzorConfig()
-{
-    QString w = QStringLiteral("Aktualna konfiguracja: ");
-    for (int a = 1; a <= 5; ++a)
-        w += QStringLiteral("TEL%1:\\+[0-9]{0,12},AKT:[0-1],IO:[0-1]{0,5};").arg(a);
-    w += QStringLiteral("ILE:[0-9]*,OKNO:[1-6]{1};PIN:[0-9]*;JEZYK:[0-9]*;HASLO:.*?;\\r\\n");
-    for (int we = 1; we <= 5; ++we)
-        for (int a = 1; a <= 5; ++a)
-            w += QStringLiteral("I%1%2\x1c.*?\x1e").arg(we).arg(a);
-    return w + QStringLiteral("\r\n");
-}
-
-QString wzorKody()
-{
-    QString p;
-    for (const char *kod : {"008", "009", "010", "011", "012", "013", "014", "015", "016", "017", "018",
-                            "019", "020", "021", "210", "214", "215"})
-        p += QLatin1String(kod) + QStringLiteral("-[0-1],");
-    p.chop(1);
-    QString w = QStringLiteral("Aktualna konfiguracja kodow zdarzen: ");
-    for (int a = 1; a <= 5; ++a)
-        w += QStringLiteral("TEL%1:").arg(a) + p + QLatin1Char(';');
-    return w + QStringLiteral("\\r\\n");
-}
 
 // "CONFIG", "KODY", then the 23 writes of recipient 1: its telephone, its five
 // input texts and its seventeen event codes.
 QVector<QPair<QByteArray, QString>> zestaw()
 {
     QVector<QPair<QByteArray, QString>> z;
-    z.append({"CONFIG", wzorConfig()});
-    z.append({"KODY", wzorKody()});
-    z.append({"TEL1:+48600100200,AKT:1,IO:10100;", QStringLiteral("Konfiguracja TEL zmieniona\r\n")});
+    z.append({"CONFIG", wzorce::config()});
+    z.append({"KODY", wzorce::kody()});
+    z.append({"TEL1:+48600100200,AKT:1,IO:10100;", wzorce::zapisTelefonu});
     for (int w = 1; w <= 5; ++w)
         z.append({"I" + QByteArray::number(w) + "1\x1c" + "Alarm z wej\xb6" + "cia " + QByteArray::number(w) +
                       "\x1e",
-                  QStringLiteral("Konfiguracja wejscia zmieniona\r\n")});
+                  wzorce::zapisTekstu + QStringLiteral("\r\n")});
     const QList<QByteArray> kody =
         QByteArray("008,009,010,011,012,013,014,015,016,017,018,019,020,021,210,214,215").split(',');
     for (int i = 0; i < kody.size(); ++i) {
         const char flaga = i % 3 == 0 ? '1' : '0';
-        z.append({"TEL1," + kody.at(i) + ',' + flaga + ';',
-                  QStringLiteral("Konfiguracja kodu [0|2][0-2][0-9] zmieniona na %1\r\n")
-                      .arg(QLatin1Char(flaga))});
+        z.append({"TEL1," + kody.at(i) + ',' + flaga + ';', wzorce::zapisKodu(flaga)});
     }
     return z;
 }
@@ -117,10 +64,7 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
         sciezka = wPamieci->sciezka();
     }
     CGdaka gdaka;
-    RSInit init;
-    init.nazwaPortu = sciezka;
-    init.baudRate = 115200;
-    if (gdaka.probojOtworzycPort(init) != RSPortOtwarty) {
+    if (gdaka.probojOtworzycPort(parametryPortu(sciezka)) != RSPortOtwarty) {
         state.SkipWithError("port not opened");
         return;
     }
@@ -130,7 +74,7 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
         ++dostarczone;
         bajtyOdpowiedzi += p->odpowiedz.toUtf8().size();
     });
-    gdaka.pognaj(PolecenieWsk(new Zapytanie("DOST:1,;", QStringLiteral("\r\nOK\r\n"))));
+    gdaka.pognaj(PolecenieWsk(new PolecenieTestowe("DOST:1,;", 10000, wzorce::ok)));
     if (!krecAz([&] { return dostarczone == 1; })) {
         state.SkipWithError("no configuration mode");
         return;
@@ -145,7 +89,7 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
         dostarczone = 0;
         bajtyOdpowiedzi = 0;
         for (const auto &p : z)
-            gdaka.pognaj(PolecenieWsk(new Zapytanie(p.first, p.second)));
+            gdaka.pognaj(PolecenieWsk(new PolecenieTestowe(p.first, 10000, p.second)));
         if (!krecAz([&] { return dostarczone == z.size(); })) {
             state.SkipWithError("not every command was delivered");
             return;
