@@ -1,0 +1,135 @@
+// The three modem handshake commands through the real worker against the
+// simulated transmitter, for each state its SIM card can be in: the worker's
+// verdict and the result items the controller then receives.
+
+#include "cdawajcpin.h"
+#include "cgdaka.h"
+#include "cjakoscsygnalu.h"
+#include "cpollat.h"
+#include "parametryportu.h"
+#include "simharness.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StanKartySim)
+
+class TestHandshakeSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void zapytanieOKarte_data();
+    void zapytanieOKarte();
+    void pollATiJakosc_data();
+    void pollATiJakosc();
+
+private:
+    // Sends one command and returns its result items, or none when it was not delivered.
+    QVector<WynikPolecenia> wykonaj(const PolecenieWsk &p, bool *dostarczone);
+
+    std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<CGdaka> gdaka;
+};
+
+void TestHandshakeSim::init()
+{
+    sim = std::make_unique<SimHarness>();
+    QVERIFY2(sim->start(), qPrintable(sim->errorText()));
+    gdaka = std::make_unique<CGdaka>();
+    QCOMPARE(gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())), RSPortOtwarty);
+}
+
+void TestHandshakeSim::cleanup()
+{
+    gdaka.reset();
+    sim.reset();
+}
+
+QVector<WynikPolecenia> TestHandshakeSim::wykonaj(const PolecenieWsk &p, bool *dostarczone)
+{
+    QSignalSpy wyniki(gdaka.get(), &CGdaka::przetoczWynik);
+    QSignalSpy zajetosc(gdaka.get(), &CGdaka::spawnujZajetosc);
+    gdaka->pognaj(p);
+    // Done when the worker is idle again: delivered, refused or timed out.
+    const bool skonczone =
+        QTest::qWaitFor([&] { return !zajetosc.isEmpty() && !zajetosc.constLast().at(0).toBool(); }, 15000);
+    *dostarczone = skonczone && wyniki.count() == 1;
+    if (!*dostarczone)
+        return {};
+    return p->dawajWyniki(p->rozbierzOdpowiedz());
+}
+
+void TestHandshakeSim::zapytanieOKarte_data()
+{
+    QTest::addColumn<StanKartySim>("karta");
+    QTest::addColumn<int>("pierwszyKod");
+    QTest::addColumn<QString>("komunikat");
+    QTest::addColumn<QString>("wStanie");
+
+    QTest::newRow("karta gotowa") << StanKartySim::Gotowa << 37 << "CPIN OK."
+                                  << "+CPIN: READY";
+    QTest::newRow("czeka na PIN") << StanKartySim::CzekaNaPin << 35 << "CPIN ERROR."
+                                  << "+CPIN: SIM PIN";
+    // The modem reports a pulled card as a CME error; the acceptance pattern
+    // takes it through the SIM branch, so the user is told what is wrong.
+    QTest::newRow("brak karty") << StanKartySim::Brak << 35 << "CPIN ERROR."
+                                << "SIM not inserted";
+}
+
+void TestHandshakeSim::zapytanieOKarte()
+{
+    QFETCH(StanKartySim, karta);
+    QFETCH(int, pierwszyKod);
+    QFETCH(QString, komunikat);
+    QFETCH(QString, wStanie);
+
+    sim->setSimCard(karta);
+    bool dostarczone = false;
+    const QVector<WynikPolecenia> w =
+        wykonaj(PolecenieWsk(new CDawajCPIN(QString(), QString(), false)), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(w.size(), 2);
+    QCOMPARE(w.at(0).kod, pierwszyKod);
+    QCOMPARE(w.at(0).komunikat, komunikat);
+    QCOMPARE(w.at(1).kod, 50);
+    QVERIFY2(w.at(1).wartosc.contains(wStanie), qPrintable(w.at(1).wartosc));
+    // The state text the "Inne" panel shows carries no line breaks.
+    QVERIFY(!w.at(1).wartosc.contains(QLatin1Char('\r')) && !w.at(1).wartosc.contains(QLatin1Char('\n')));
+}
+
+void TestHandshakeSim::pollATiJakosc_data()
+{
+    QTest::addColumn<int>("rssi");
+    QTest::addColumn<QString>("poziom");
+
+    QTest::newRow("rssi 21") << 21 << "-71 dBm  ";
+    QTest::newRow("rssi 0") << 0 << "-113 dBm  ";
+    QTest::newRow("rssi 31") << 31 << "-51 dBm  ";
+}
+
+void TestHandshakeSim::pollATiJakosc()
+{
+    QFETCH(int, rssi);
+    QFETCH(QString, poziom);
+
+    bool dostarczone = false;
+    const QVector<WynikPolecenia> at = wykonaj(PolecenieWsk(new CPollAT), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(at.size(), 1);
+    QCOMPARE(at.at(0).kod, 40);
+
+    sim->setSignal(rssi);
+    const QVector<WynikPolecenia> csq = wykonaj(PolecenieWsk(new CjakoscSygnalu), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(csq.size(), 2);
+    QCOMPARE(csq.at(0).kod, 68);
+    QCOMPARE(csq.at(0).wartosc, poziom);
+    QCOMPARE(csq.at(1).kod, 39);
+    QCOMPARE(csq.at(1).wartosc, QString::number(rssi));
+}
+
+QTEST_GUILESS_MAIN(TestHandshakeSim)
+#include "tst_handshake_sim.moc"
