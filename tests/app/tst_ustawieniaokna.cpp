@@ -130,7 +130,13 @@ void TestUstawieniaOkna::zapamietajHasloNaStarcie()
 // Everything the save writes comes back in the copy the switch starts.
 void TestUstawieniaOkna::zmianaJezykaZapisujeIPrzywracaWszystko()
 {
+    const QString port = QStringLiteral("/tmp/vrm4-drugi");
+    qputenv("VRM4_EXTRA_PORTS", QFile::encodeName(QStringLiteral("/tmp/vrm4-pierwszy:") + port));
     MainWindow *w = st->otworzOkno();
+    QTableWidget *porty = w->dawajUstOkno()->tabelaPortow;
+    const QList<QTableWidgetItem *> wiersz = porty->findItems(port, Qt::MatchExactly);
+    QCOMPARE(wiersz.size(), 1);
+    porty->setCurrentCell(wiersz.first()->row(), 1);
     COgolneInfoMk2 *ogolne = w->dawajOgolneInfo();
     DaneKonfiguracji &d = ogolne->daneKonfiguracji();
     for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
@@ -182,6 +188,8 @@ void TestUstawieniaOkna::zmianaJezykaZapisujeIPrzywracaWszystko()
         QCOMPARE(s->value(QStringLiteral("mainokno/czyOknoLOG")).toBool(), false);
         QCOMPARE(s->value(QStringLiteral("ustawienia/autokonekt")).toBool(), true);
         QCOMPARE(s->value(QStringLiteral("ustawienia/pamietajOpcjePortu")).toBool(), true);
+        // Column 0 of the selected row, whichever cell of it is current.
+        QCOMPARE(s->value(QStringLiteral("ustawienia/ostatniCOM")).toString(), port);
         QCOMPARE(s->value(QStringLiteral("dane/trescIOsmsa24")).toString(), QStringLiteral("SMS 24"));
         QCOMPARE(s->value(QStringLiteral("dane/czyIOaktywny24")).toBool(), false);
         QCOMPARE(s->value(QStringLiteral("dane/listaNR")).toInt(), 3);
@@ -222,6 +230,9 @@ void TestUstawieniaOkna::zmianaJezykaZapisujeIPrzywracaWszystko()
     QCOMPARE(p.dawajHaslo(), QByteArray("tajne7"));
     QVERIFY(p.wOgolePytajOHaslo);
     QCOMPARE(w->dawajOgolneInfo()->wybranyAdresat(), 3);
+    QTableWidget *portyPo = w->dawajUstOkno()->tabelaPortow;
+    QVERIFY(portyPo->currentRow() >= 0);
+    QCOMPARE(portyPo->item(portyPo->currentRow(), 0)->text(), port);
     QCOMPARE(w->findChild<QTabWidget *>("zakladki")->currentIndex(), 2);
     QCOMPARE(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), 1);
     QCOMPARE(w->findChild<QPushButton *>("guzikZamknij")->text(), QStringLiteral("Close"));
