@@ -101,6 +101,8 @@ void TestMainWindow::tytulIkonaIRozmiary()
     QVERIFY(!pasek->isTextVisible());
     QVERIFY(pasek->styleSheet().contains("QProgressBar::chunk {background-color: #009933;"));
     QCOMPARE(w->findChild<QTabWidget *>("zakladki")->count(), 4);
+    // The application needs this long to stop before its files may be touched.
+    QCOMPARE(w->opoznienieSkryptowMs, 10000);
 
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
