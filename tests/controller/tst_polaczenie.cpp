@@ -32,6 +32,7 @@ private slots:
     void pelnaSekwencja();
     void zleHasloZostajeWeWpisywaniu();
     void utraconyPortKonczyWBezczynnym();
+    void brakWersjiPowtarzaCykl();
 
 private:
     void polacz();
@@ -201,6 +202,29 @@ void TestPolaczenie::utraconyPortKonczyWBezczynnym()
     QVERIFY2(sim->simulator()->podlacz(&blad), qPrintable(blad));
     overmind->napedzStan(SPOtwieraniePortu, QStringLiteral("Wysyłanie AT"));
     QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
+}
+
+// A transmitter that never answers "WERSJA;": after the version's time limit
+// the controller starts polling, goes back to the SIM query and asks for the
+// version again (8 -> 7 -> 6 -> 8), and keeps polling meanwhile.
+void TestPolaczenie::brakWersjiPowtarzaCykl()
+{
+    sim->stop();
+    QVERIFY2(sim->start({QStringLiteral("--drop"), QStringLiteral("WERSJA;")}), qPrintable(sim->errorText()));
+    sim->setPassword(kHaslo);
+
+    polacz();
+    QTRY_VERIFY_WITH_TIMEOUT(wyslane().count(QStringLiteral("WERSJA;")) >= 2, 40000);
+
+    const QStringList cykl{"Karta SIM OK", "Odpytywanie CSQ", "Bezczynny - nie odczytano wersji",
+                           "Karta SIM OK"};
+    const int od = stany.indexOf(cykl.first());
+    QVERIFY2(od >= 0 && stany.mid(od, cykl.size()) == cykl, qPrintable(stany.join(" | ")));
+    const QStringList po = wyslane().mid(wyslane().indexOf(QStringLiteral("WERSJA;")));
+    QCOMPARE(po.mid(0, 3), (QStringList{"WERSJA;", "AT+CPIN?\r", "WERSJA;"}));
+    // The value is appended without a space, as the label has always shown it.
+    QCOMPARE(wersja, QStringLiteral("Wersja skryptu: nieodczytanaBŁAD WERSJI"));
+    QVERIFY(overmind->czyTimerCSQAktywny());
 }
 
 QTEST_MAIN(TestPolaczenie)
