@@ -122,8 +122,10 @@ void MainWindow::rozmiescRamke()
         wyborJezyka->setGeometry(3, h - 40, 105, 37);
     if (pasekZaglady)
         pasekZaglady->setGeometry(0, h - 67, w, 20);
+    // As wide as the status-log line above it: at 200 pixels the bold
+    // "Tryb konfiguracji zablokowany" was cut off.
     if (timerDostepu && timerDostepu->dawajLabel())
-        timerDostepu->dawajLabel()->setGeometry(120, h - 27, 200, 30);
+        timerDostepu->dawajLabel()->setGeometry(120, h - 27, 400, 30);
     if (operatorLogu && operatorLogu->etykieta)
         operatorLogu->etykieta->setGeometry(120, h - 47, 200, 30);
 }
