@@ -8,8 +8,15 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp "$root/resources/tlumoczenia/rirerida2_en.ts" "$tmp/cat.ts"
-"$lupdate" -silent -no-obsolete -locations none \
-  "$root/app" "$root/engine" "$root/controller" "$root/protocol" "$root/panels" "$root/settings" \
+# Every source folder of the tool (one CMake library each), but not the tests,
+# the simulator or the benchmarks, whose texts are not shown to users.
+dirs=()
+for d in "$root"/*/; do
+  d=${d%/}
+  case "$(basename "$d")" in tests | sim | benchmarks | resources | cmake | build*) continue ;; esac
+  [ -f "$d/CMakeLists.txt" ] && dirs+=("$d")
+done
+"$lupdate" -silent -no-obsolete -locations none "${dirs[@]}" \
   -ts "$tmp/cat.ts" >/dev/null || { echo "lupdate failed"; exit 1; }
 unfinished=$(grep -c 'type="unfinished"' "$tmp/cat.ts")
 total=$(grep -c '<message' "$tmp/cat.ts")
