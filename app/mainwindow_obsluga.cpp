@@ -18,6 +18,7 @@
 #include "cgdaka.h"
 #include "cinne.h"
 #include "ciosmsy.h"
+#include "ckrokipolaczenia.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
@@ -84,12 +85,12 @@ QString MainWindow::hasloRekordu() const
 
 void MainWindow::rnijHasloDeotepu(bool czy)
 {
-    const QString haslo = hasloPrzezRekord();
-    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+    const PolecenieWsk polecenie = krokiPolaczenia->polecenieHasla(czy, hasloPrzezRekord(), czy ? 1 : 0);
+    if (!polecenie)
         return;
     if (!czy)
         timerDostepu->zabijTimer(false);
-    wyslij(new C_DOST_Haslo(czy, haslo, czy ? 1 : 0));
+    wyslij(QVector<PolecenieWsk>{polecenie});
 }
 
 void MainWindow::przelaczTempLog()
@@ -118,17 +119,8 @@ void MainWindow::obsluzLaczGdake()
 // the controller idle with tekstPorazki and the system's reason in the log.
 void MainWindow::otworzPort(bool logujSukces, const QString &tekstPorazki)
 {
-    const RSInit init = ustOkno->update();
-    if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
-        uaktualnijEtykietyPortu(init);
-        overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
-        if (logujSukces)
-            loguj(tr("Port otwarty..."));
-        return;
-    }
-    overmind->napedzStan(SPBezczynny, tekstPorazki);
-    loguj(tr("Prawdopodobnie port już jest w użyciu"));
-    loguj(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+    if (krokiPolaczenia->otworzPort(ustOkno->update(), tekstPorazki) && logujSukces)
+        loguj(tr("Port otwarty..."));
 }
 
 void MainWindow::obsluzGuzikGlowny()
@@ -150,9 +142,8 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
         return;
     }
 
-    const QString haslo = hasloPrzezRekord();
-    if (zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
-        wyslij(new C_DOST_Haslo(false, haslo, 0));
+    if (const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0))
+        wyslij(QVector<PolecenieWsk>{wyjscie});
     timerDostepu->zabijTimer(true);
     gdaka->zabijPort();
     overmind->napedzStan(SPBezczynny, tr("Bezczynny - rozłączono"));
@@ -165,9 +156,8 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
 // keep the way to a new password open.
 void MainWindow::obsluzCzasMinal()
 {
-    const QString haslo = hasloPrzezRekord();
-    if (zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
-        wyslij(new C_DOST_Haslo(false, haslo, 0));
+    if (const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0))
+        wyslij(QVector<PolecenieWsk>{wyjscie});
     aktywujPanele(false);
     dostep->poleHasla()->setEnabled(true);
     dostep->guzikWpiszHaslo()->setEnabled(true);
@@ -312,6 +302,7 @@ void MainWindow::ustawTrybKonfiguracji(bool stan)
 
 void MainWindow::zapiszAutokonekt(bool b)
 {
+    overmind->ustawAutokonekt(b);
     ustawienia->setValue(QStringLiteral("ustawienia/autokonekt"), b);
     ustawienia->sync();
     if (ustawienia->status() != QSettings::NoError)

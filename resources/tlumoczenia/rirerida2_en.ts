@@ -347,6 +347,21 @@
     </message>
 </context>
 <context>
+    <name>CKrokiPolaczenia</name>
+    <message>
+        <source>Port otwarty...</source>
+        <translation>Port open...</translation>
+    </message>
+    <message>
+        <source>Prawdopodobnie port już jest w użyciu</source>
+        <translation>The port is probably already in use</translation>
+    </message>
+    <message>
+        <source>Hasło dostępu</source>
+        <translation>Access password</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDostepu</name>
     <message>
         <source>Tryb konfiguracji zablokowany</source>

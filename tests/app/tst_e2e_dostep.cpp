@@ -96,7 +96,7 @@ void TestE2EDostep::koniecOdliczaniaWyszarza()
     for (int i = 0; i < CTimerDostepu::kMinutDostepu && odliczanie->czyOdlicza(); ++i)
         odliczanie->aktualizujZegar();
     QVERIFY(!odliczanie->czyOdlicza());
-    QCOMPARE(odliczanie->dawajLabel()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
+    QCOMPARE(st->okno->dawajEtykieteOdliczania()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
     QVERIFY(!ogolne->dawajGuzikOdczytaj()->isEnabled());
     QVERIFY(!st->okno->dawajInne()->dawajGuzikSprawdzSIM()->isEnabled());
     QVERIFY(st->okno->dawajDostep()->guzikWpiszHaslo()->isEnabled());
