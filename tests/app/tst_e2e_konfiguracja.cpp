@@ -40,7 +40,7 @@ void TestE2EKonfiguracja::init()
 {
     st = std::make_unique<Stanowisko>();
     QString blad;
-    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
     StanUrzadzenia s = st->sim->state();
     AdresatUrzadzenia &a = s.adresaci[1];
     a.tel = QStringLiteral("48600100200");

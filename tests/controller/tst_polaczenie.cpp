@@ -56,7 +56,7 @@ private:
 void TestPolaczenie::init()
 {
     sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start(), qPrintable(sim->errorText()));
+    QVERIFY2(sim->start(SimHarness::realLine()), qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
 
     gdaka = std::make_unique<CGdaka>();
@@ -102,6 +102,8 @@ void TestPolaczenie::init()
 
 void TestPolaczenie::cleanup()
 {
+    if (sim)
+        sim->reportIfFailed();
     // The worker goes first: it must not report into a destroyed controller.
     gdaka.reset();
     dostep.reset();
@@ -210,7 +212,9 @@ void TestPolaczenie::utraconyPortKonczyWBezczynnym()
 void TestPolaczenie::brakWersjiPowtarzaCykl()
 {
     sim->stop();
-    QVERIFY2(sim->start({QStringLiteral("--drop"), QStringLiteral("WERSJA;")}), qPrintable(sim->errorText()));
+    QVERIFY2(
+        sim->start(SimHarness::realLine() + QStringList{QStringLiteral("--drop"), QStringLiteral("WERSJA;")}),
+        qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
 
     polacz();
