@@ -30,9 +30,9 @@ QByteArray CLiniaRzeczywista::liniaCmti(int indeks)
     return QByteArrayLiteral("\r\n+CMTI: \"SM\",") + QByteArray::number(indeks) + QByteArrayLiteral("\r\n");
 }
 
-QByteArray CLiniaRzeczywista::niezamawiana()
+QByteArray CLiniaRzeczywista::niezamawiana(QRandomGenerator &g)
 {
-    return los.bounded(2) == 0 ? QByteArrayLiteral("\r\n+CREG: 1\r\n") : QByteArrayLiteral("\r\nRING\r\n");
+    return g.bounded(2) == 0 ? QByteArrayLiteral("\r\n+CREG: 1\r\n") : QByteArrayLiteral("\r\nRING\r\n");
 }
 
 QVector<CLiniaRzeczywista::Kawalek> CLiniaRzeczywista::potnij(const QByteArray &odpowiedz, bool modemowa)
@@ -41,7 +41,7 @@ QVector<CLiniaRzeczywista::Kawalek> CLiniaRzeczywista::potnij(const QByteArray &
     if (odpowiedz.isEmpty())
         return wynik;
     if (int(los.bounded(100)) < kSzansaNiezamawianej)
-        wynik << Kawalek{niezamawiana(), int(los.bounded(kMaksPrzerwaMs + 1))};
+        wynik << Kawalek{niezamawiana(los), int(los.bounded(kMaksPrzerwaMs + 1))};
     QVector<int> wstawki;
     if (modemowa) {
         for (int g : granice(odpowiedz))
@@ -58,7 +58,7 @@ QVector<CLiniaRzeczywista::Kawalek> CLiniaRzeczywista::potnij(const QByteArray &
         wynik << Kawalek{odpowiedz.mid(od, dlugosc), int(los.bounded(kMaksPrzerwaMs + 1))};
         od += dlugosc;
         if (wstawki.contains(od))
-            wynik << Kawalek{niezamawiana(), int(los.bounded(kMaksPrzerwaMs + 1))};
+            wynik << Kawalek{niezamawiana(los), int(los.bounded(kMaksPrzerwaMs + 1))};
     }
     return wynik;
 }

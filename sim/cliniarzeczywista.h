@@ -18,7 +18,10 @@ public:
         int przerwaMs = 0; // pause before this piece
     };
 
-    explicit CLiniaRzeczywista(quint32 ziarno) : los(ziarno) {}
+    // The idle line's unsolicited lines come at moments that depend on the
+    // clock: they draw from a generator of their own, so the pieces of every
+    // reply stay the same for one seed however the exchanges are timed.
+    explicit CLiniaRzeczywista(quint32 ziarno) : los(ziarno), losBezczynnosci(ziarno ^ 0x9e3779b9u) {}
 
     // A reply cut into pieces of 1 to 64 bytes with 0 to 20 ms before each.
     // `modemowa`: the modem's own reply, which an unsolicited line may also
@@ -30,14 +33,16 @@ public:
     QVector<Kawalek> zaszum(const QByteArray &odpowiedz);
     // The pause between an echo and the reply that follows it.
     int przerwaPoEchu() { return 1 + int(los.bounded(5)); }
-    QByteArray niezamawiana();
-    // Milliseconds until the next unsolicited line on an idle line.
-    int doNastepnejNiezamawianej() { return 300 + int(los.bounded(2700)); }
+    // An unsolicited line on the idle line, and the milliseconds until the next one.
+    QByteArray niezamawianaBezczynna() { return niezamawiana(losBezczynnosci); }
+    int doNastepnejNiezamawianej() { return 300 + int(losBezczynnosci.bounded(2700)); }
 
     static QByteArray liniaCmti(int indeks);
 
 private:
     QByteArray smiec();
+    static QByteArray niezamawiana(QRandomGenerator &g);
 
     QRandomGenerator los;
+    QRandomGenerator losBezczynnosci;
 };

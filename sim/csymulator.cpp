@@ -373,7 +373,7 @@ void CSymulator::niezamawianeLosowe()
     // prompt holds them back.
     if (!lacze || !lacze->polaczone() || !nadawanie.pusta() || model.czekaNaTrescSms())
         return;
-    const QByteArray tekst = linia.niezamawiana();
+    const QByteArray tekst = linia.niezamawianaBezczynna();
     if (opt.slad)
         emit slad(QStringLiteral("-> %1 (unsolicited)").arg(czytelnie(tekst)));
     nadawanie.dodaj(tekst, nadawanie.teraz());
