@@ -8,6 +8,7 @@ namespace
 {
 constexpr qint64 maksWyjscie = 256 * 1024; // replies nobody reads are not kept for ever
 constexpr qint64 kNsWMs = 1000000;
+constexpr qint64 kOknoNs = 2 * kNsWMs; // how far a paced wire writes ahead
 } // namespace
 
 CNadawanie::CNadawanie(QObject *parent) : QObject(parent)
@@ -60,6 +61,10 @@ void CNadawanie::pompuj()
         DoWyslania &d = kolejka.first();
         const qint64 terazNs = zegar.nsecsElapsed();
         qint64 czekajNs = d.termin * kNsWMs - terazNs;
+        // A wire idle for a while starts afresh; one a little behind catches
+        // up, so timer delays do not add up to a slower line.
+        if (predkosc > 0 && liniaWolnaOdNs < terazNs - kOknoNs)
+            liniaWolnaOdNs = terazNs;
         if (predkosc > 0)
             czekajNs = std::max(czekajNs, liniaWolnaOdNs - terazNs);
         if (czekajNs > 0) {
@@ -67,9 +72,10 @@ void CNadawanie::pompuj()
             return;
         }
         QByteArray kawalek = porcja > 0 ? d.bajty.left(porcja) : d.bajty;
-        // A paced wire takes about two milliseconds' worth of bytes at a time.
+        // A paced wire takes the bytes it can send by two milliseconds from now.
         if (predkosc > 0)
-            kawalek.truncate(std::max(1, predkosc / 10 / 500));
+            kawalek.truncate(int(
+                std::max<qint64>(1, (terazNs + kOknoNs - liniaWolnaOdNs) * predkosc / 10 / (1000 * kNsWMs))));
         const qint64 n = lacze->zapisz(kawalek);
         if (n < 0) { // the line went down meanwhile
             wyczysc();
@@ -80,7 +86,7 @@ void CNadawanie::pompuj()
             return;
         }
         if (predkosc > 0)
-            liniaWolnaOdNs = std::max(liniaWolnaOdNs, terazNs) + n * 10 * 1000 * kNsWMs / predkosc;
+            liniaWolnaOdNs += n * 10 * 1000 * kNsWMs / predkosc;
         d.bajty.remove(0, int(n));
         bajtowWKolejce -= n;
         if (d.bajty.isEmpty())
