@@ -22,6 +22,7 @@
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
+#include "cseriapolecen.h"
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
 #include "custokno.h"
@@ -196,10 +197,20 @@ void MainWindow::zapiszIleOkno()
 }
 
 // All 23 commands or none: the panel refuses a recipient whose texts would
-// break their frames and says why.
+// break their frames and says why. The write ends with one line saying how
+// much of it the transmitter confirmed.
 void MainWindow::zapiszAdresata()
 {
-    wyslij(ogolneInfo->zbudujZapisAdresata());
+    const QVector<PolecenieWsk> polecenia = ogolneInfo->zbudujZapisAdresata();
+    if (polecenia.isEmpty())
+        return;
+    pasekZaglady->dopodajTransakcji(polecenia.size());
+    auto *seria = new CSeriaPolecen(gdaka, this);
+    connect(seria, &CSeriaPolecen::zakonczono, seria, [this, seria](const QString &linia) {
+        loguj(linia);
+        seria->deleteLater();
+    });
+    seria->uruchom(tr("adresata %1").arg(ogolneInfo->wybranyAdresat() + 1), polecenia);
 }
 
 void MainWindow::odczytajKonfiguracje()

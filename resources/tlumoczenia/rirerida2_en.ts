@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>CSeriaPolecen</name>
+    <message>
+        <source>Zapis %1 zakończony: potwierdzono %2 z %3 poleceń.</source>
+        <translation>Write of %1 complete: %2 of %3 commands confirmed.</translation>
+    </message>
+    <message>
+        <source>Zapis %1 niepełny: potwierdzono %2 z %3 poleceń (odrzucone: %4, bez odpowiedzi: %5, niewysłane: %6).</source>
+        <translation>Write of %1 incomplete: %2 of %3 commands confirmed (refused: %4, unanswered: %5, not sent: %6).</translation>
+    </message>
+</context>
+<context>
     <name>Zdarzenie</name>
     <message>
         <source>Brak alarmu pożarowego;Alarm pożarowy;Niewsyterowany;Wysterowany;Brak Testu;Test;Odblokowanie;Blokowanie;Brak alarmu technicznego;Alarm techniczny;Brak uszkodzenia;Uszkodzenie;Brak uszkodzenia niemaskowalnego;Uszkodzenie niemaskowalne;Alarm pożarowy II stopnia;Kasowanie;Potwierdzenie</source>
@@ -10,6 +21,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>adresata %1</source>
+        <translation>recipient %1</translation>
+    </message>
     <message>
         <source>Vudizodudidu VRM-4</source>
         <translation>Vudizodudidu VRM-4</translation>

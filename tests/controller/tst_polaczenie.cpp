@@ -48,9 +48,9 @@ private:
     std::unique_ptr<COvermind> overmind;
     std::unique_ptr<CTimerDostepu> dostep;
     std::unique_ptr<CKrokiPolaczenia> kroki;
-    QString sciezkaPortu;
-    QString hasloWPolu; // the access panel's password field
-    QStringList stany;  // status label texts
+    QString sciezkaPortu; // empty: the simulator's
+    QString hasloWPolu;   // the access panel's password field
+    QStringList stany;    // status label texts
     QStringList dobryLog;
     QStringList ruch; // traffic-window lines
     QString jakosc;
@@ -61,14 +61,14 @@ private:
 void TestPolaczenie::init()
 {
     sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start(), qPrintable(sim->errorText()));
+    QVERIFY2(sim->start(SimHarness::realLine()), qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
 
     gdaka = std::make_unique<CGdaka>();
     overmind = std::make_unique<COvermind>();
     dostep = std::make_unique<CTimerDostepu>(overmind.get());
     kroki = std::make_unique<CKrokiPolaczenia>(gdaka.get(), overmind.get());
-    sciezkaPortu = sim->slavePath();
+    sciezkaPortu.clear();
     hasloWPolu = kHaslo;
     stany.clear();
     dobryLog.clear();
@@ -91,7 +91,9 @@ void TestPolaczenie::init()
     connect(g, &CGdaka::przetoczWynik, o, &COvermind::odbierzWynik);
     // The connection steps the window and the command-line tool share.
     connect(o, &COvermind::laczGdake, o, [this] {
-        kroki->otworzPort(parametryPortu(sciezkaPortu), QStringLiteral("Bezczynny - port już otwarty"));
+        // The simulator's port, unless a test names another one.
+        const QString sciezka = sciezkaPortu.isEmpty() ? sim->slavePath() : sciezkaPortu;
+        kroki->otworzPort(parametryPortu(sciezka), QStringLiteral("Bezczynny - port już otwarty"));
     });
     connect(kroki.get(), &CKrokiPolaczenia::cpnijWDobryLog, o, [this](QString s) { dobryLog << s; });
     connect(o, &COvermind::rnijNowyStanWLabelOdEwidentnieStanu, o, [this](QString s) { stany << s; });
@@ -107,6 +109,8 @@ void TestPolaczenie::init()
 
 void TestPolaczenie::cleanup()
 {
+    if (sim)
+        sim->reportIfFailed();
     // The worker goes first: it must not report into a destroyed controller.
     gdaka.reset();
     kroki.reset();
@@ -217,7 +221,9 @@ void TestPolaczenie::utraconyPortKonczyWBezczynnym()
 void TestPolaczenie::brakWersjiPowtarzaCykl()
 {
     sim->stop();
-    QVERIFY2(sim->start({QStringLiteral("--drop"), QStringLiteral("WERSJA;")}), qPrintable(sim->errorText()));
+    QVERIFY2(
+        sim->start(SimHarness::realLine() + QStringList{QStringLiteral("--drop"), QStringLiteral("WERSJA;")}),
+        qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
 
     polacz();
