@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QSettings>
 
@@ -205,11 +206,11 @@ int CKomendyCli::info(CSesjaCli &sesja)
         return kod;
     const int rssi = wartosc(sesja, 39).toInt();
     const int dbm = CjakoscSygnalu::poziomDbm(rssi);
-    // "+CPIN: READY" and the closing "OK", run together: the state alone.
-    QString sim = sesja.stanSim();
-    sim.remove(QStringLiteral("+CPIN: "));
-    if (sim.endsWith(QLatin1String("OK")))
-        sim.chop(2);
+    // The reply's lines run together (with the echo, on a modem that echoes):
+    // the state is what follows "+CPIN: ", less the closing "OK".
+    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
+    const QRegularExpressionMatch stan = wzorSim.match(sesja.stanSim());
+    const QString sim = stan.hasMatch() ? stan.captured(1) : sesja.stanSim();
     if (opcje.json) {
         out << jsonLinia({{"modem", sesja.modemOdpowiada()},
                           {"sim", sim},

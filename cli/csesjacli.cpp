@@ -30,7 +30,7 @@ CSesjaCli::CSesjaCli(CZapisRuchu *_slad, QObject *parent) : QObject(parent), sla
     connect(overmind, &COvermind::rnijWGdakePolecenie, this, &CSesjaCli::pognaj);
     connect(overmind, &COvermind::zamknijPortGdaki, gdaka, &CGdaka::zabijPort);
     connect(gdaka, &CGdaka::przetoczWynik, overmind, &COvermind::odbierzWynik);
-    connect(gdaka, &CGdaka::przetoczWynik, this, &CSesjaCli::dostarczone);
+    connect(gdaka, &CGdaka::rozstrzygnieto, this, &CSesjaCli::rozstrzygnieto);
     connect(overmind, &COvermind::przekazanoWynik, this, &CSesjaCli::wynik);
     connect(gdaka, &CGdaka::utraconoPort, overmind, &COvermind::utraconoPort);
     connect(gdaka, &CGdaka::utraconoPort, this, [this](const QString &powod) {
@@ -69,29 +69,28 @@ void CSesjaCli::pognaj(const PolecenieWsk &p)
     gdaka->pognaj(p);
 }
 
-void CSesjaCli::dostarczone(const PolecenieWsk &p)
+void CSesjaCli::rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak)
 {
-    // A poll that went unanswered is delivered too; its fate stays "no answer".
-    if (losy.value(p.data(), LDostarczone) == LCzeka)
-        losy.insert(p.data(), LDostarczone);
-}
-
-CAbsPolecenie *CSesjaCli::biezace() const
-{
-    for (const PolecenieWsk &p : sledzone) {
-        if (losy.value(p.data()) == LCzeka && p->czasStartu != 0)
-            return p.data();
+    // The first word on a command holds: text arriving later may report a
+    // command that stayed current after its confirmation once more.
+    if (!p || losy.value(p.data(), LPotwierdzone) != LCzeka)
+        return;
+    switch (jak) {
+    case RPotwierdzone:
+        losy.insert(p.data(), LPotwierdzone);
+        break;
+    case ROdrzucone:
+        losy.insert(p.data(), LOdrzucone);
+        break;
+    case RBezOdpowiedzi:
+    case RNiewyslane:
+        losy.insert(p.data(), LBezOdpowiedzi);
+        break;
     }
-    return nullptr;
 }
 
 void CSesjaCli::dobryLog(const QString &tekst)
 {
-    // The worker says "Timeout." while the command that ran out is still current.
-    if (tekst == QLatin1String("Timeout.")) {
-        if (CAbsPolecenie *p = biezace())
-            losy.insert(p, LBezOdpowiedzi);
-    }
     log.append(tekst);
     if (slad)
         slad->uwaga(tekst);
@@ -100,11 +99,6 @@ void CSesjaCli::dobryLog(const QString &tekst)
 
 void CSesjaCli::wpisLogu(const QString &tekst, LogKolor kolor, float czas)
 {
-    // A refusal is logged in red with its waiting time; a time-out without one.
-    if (kolor == LKCzerwony && czas != 0) {
-        if (CAbsPolecenie *p = biezace())
-            losy.insert(p, LOdrzucone);
-    }
     if (slad)
         slad->zapisz(tekst, kolor, czas);
 }

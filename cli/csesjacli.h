@@ -2,6 +2,7 @@
 
 #include "cabspolecenie.h"
 #include "logkolor.h"
+#include "rozstrzygniecie.h"
 #include "rsinit.h"
 #include "wynikpolecenia.h"
 
@@ -21,8 +22,9 @@ class CZapisRuchu;
 
 // One connection of vrm4-cli to a transmitter, run by the same worker,
 // controller and connection steps as the window. It waits on the event loop
-// for what the window would show, and tells each command's fate: delivered,
-// refused by the device, or left without an answer.
+// for what the window would show, and keeps each command's fate as the
+// worker settles it: confirmed, refused by the device, or left without an
+// answer (or never sent).
 class CSesjaCli : public QObject
 {
     Q_OBJECT
@@ -65,16 +67,14 @@ signals:
     void komunikat(QString tekst);
 
 private:
-    enum Los { LCzeka, LDostarczone, LOdrzucone, LBezOdpowiedzi };
+    enum Los { LCzeka, LPotwierdzone, LOdrzucone, LBezOdpowiedzi };
 
     void pognaj(const PolecenieWsk &p);
-    void dostarczone(const PolecenieWsk &p);
+    void rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak);
     void wpisLogu(const QString &tekst, LogKolor kolor, float czas);
     void dobryLog(const QString &tekst);
     void wynik(const WynikPolecenia &w);
     void wyciszOdpytywanie();
-    // The first command the worker has started and not yet finished.
-    CAbsPolecenie *biezace() const;
     // Runs the event loop until `gotowe` holds or limitMs passes; false on the limit.
     bool czekaj(const std::function<bool()> &gotowe, int limitMs);
 

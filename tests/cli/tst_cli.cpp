@@ -60,13 +60,15 @@ void TestCli::init()
 
 void TestCli::cleanup()
 {
+    if (sim && sim->running())
+        sim->reportIfFailed();
     sim.reset();
     katalog.reset();
 }
 
 bool TestCli::startSim(const QStringList &opcje)
 {
-    if (!sim->start(opcje))
+    if (!sim->start(SimHarness::realLine() + opcje))
         return false;
     sim->setPassword(kHaslo);
     return true;

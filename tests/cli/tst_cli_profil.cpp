@@ -56,7 +56,8 @@ void TestCliProfil::init()
     katalog = std::make_unique<QTemporaryDir>();
     QVERIFY(katalog->isValid());
     sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start({"--trace"}), qPrintable(sim->errorText()));
+    // A line as a real modem gives it: echo, replies in pieces, unsolicited lines.
+    QVERIFY2(sim->start(SimHarness::realLine() + QStringList{"--trace"}), qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
     StanUrzadzenia stan = sim->state();
     stan.adresaci[0].tel = QStringLiteral("48600100200");
@@ -76,6 +77,8 @@ void TestCliProfil::init()
 
 void TestCliProfil::cleanup()
 {
+    if (sim)
+        sim->reportIfFailed();
     sim.reset();
     katalog.reset();
 }
