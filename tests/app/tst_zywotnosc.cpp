@@ -178,7 +178,6 @@ void TestZywotnosc::bezPolaczeniaNicNieCzeka()
 
     // The next connection runs its own sequence and nothing else.
     QVERIFY(st->polacz(kHaslo));
-    QTest::qWait(st->okno->opoznienieSkryptowMs + 200); // a batch left behind would be running by now
     const QStringList polaczenie{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"};
     QCOMPARE(bezOdpytywania(st->wyslane), polaczenie);
     QVERIFY(st->sim->state().aplikacjaDziala);

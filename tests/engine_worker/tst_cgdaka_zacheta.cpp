@@ -2,9 +2,11 @@
 // text, so the worker answers it at once with the command meant for it, or
 // leaves it with ESC, and only then goes on with the queue.
 
+#include "c_porzuczachete.h"
 #include "stanowisko.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace
@@ -58,11 +60,54 @@ class TstCGdakaZacheta : public QObject
 {
     Q_OBJECT
 private slots:
+    void anulowanie_data();
+    void anulowanie();
     void porzucenieZachety_data();
     void porzucenieZachety();
     void milczacyModemPoESC();
     void bladPoESCNieObciazaNastepnego();
 };
+
+// The cancel itself: one ESC byte, a short wait, judged only by the modem's
+// own closing and error lines.
+void TstCGdakaZacheta::anulowanie_data()
+{
+    QTest::addColumn<QString>("odpowiedz");
+    QTest::addColumn<QString>("osad");
+
+    QTest::newRow("OK") << "\r\nOK\r\n"
+                        << "accepted";
+    QTest::newRow("error line") << "\r\nERROR\r\n"
+                                << "refused";
+    QTest::newRow("SMS error line") << "\r\n+CMS ERROR: 321\r\n"
+                                    << "refused";
+    QTest::newRow("error line first") << "ERROR\r\n"
+                                      << "refused";
+    QTest::newRow("nothing yet") << ""
+                                 << "waiting";
+    QTest::newRow("error inside a line") << "\r\nNO ERRORS\r\n"
+                                         << "waiting";
+    QTest::newRow("error line not ended yet") << "\r\nERROR"
+                                              << "waiting";
+}
+
+void TstCGdakaZacheta::anulowanie()
+{
+    QFETCH(QString, odpowiedz);
+    QFETCH(QString, osad);
+    C_PorzucZachete p;
+    QCOMPARE(p.rozkaz, kEsc);
+    QCOMPARE(p.czasOczekiwania, 2000);
+    QVERIFY(!p.podtrzymujDostep && !p.przetoczPoBledzie && !p.przetoczPoTimeoucie);
+    QString wynik = QStringLiteral("waiting");
+    if (QRegularExpression(p.kluczAkceptacji).match(odpowiedz).hasMatch())
+        wynik = QStringLiteral("accepted");
+    else if (QRegularExpression(p.kluczBledu).match(odpowiedz).hasMatch())
+        wynik = QStringLiteral("refused");
+    QCOMPARE(wynik, osad);
+    p.odpowiedz = odpowiedz;
+    QVERIFY(p.dawajWyniki(p.rozbierzOdpowiedz()).isEmpty());
+}
 
 // What the worker writes after the number, for each way the message can go,
 // with one more command already waiting behind it.
