@@ -52,7 +52,7 @@ inline QString kody()
 }
 
 inline const QString zapisTelefonu = QStringLiteral("Konfiguracja TEL zmieniona\r\n");
-inline const QString zapisTekstu = QStringLiteral("Konfiguracja wejscia zmieniona\r\n");
+inline const QString zapisTekstu = QStringLiteral("Konfiguracja wejscia zmieniona");
 inline const QString zapisLimitu = QStringLiteral("Konfiguracja ILE/OKNO zmieniona");
 inline QString zapisKodu(char flaga)
 {
