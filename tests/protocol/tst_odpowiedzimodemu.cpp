@@ -223,6 +223,12 @@ void TstOdpowiedziModemu::wKawalkach_data()
                                   QStringLiteral("OK")};
     QTest::newRow("CMGL SMS z nagłówkiem w treści")
         << cmgl << lista(naglowek) << Osad::Przyjete << rekordy(naglowek);
+    // A full store of long messages: the listing is walked line by line from
+    // its start on every piece, which must still find the end.
+    QStringList pelny;
+    for (int i = 0; i < 30; ++i)
+        pelny << QStringLiteral("OK ERROR ").repeated(17).left(160);
+    QTest::newRow("CMGL pełny magazyn") << cmgl << lista(pelny) << Osad::Przyjete << rekordy(pelny);
     QTest::newRow("CMGL pusty SMS") << cmgl << lista({QString()}) << Osad::Przyjete << rekordy({QString()});
     QTest::newRow("CMGL obce linie przed, między, po")
         << cmgl
