@@ -15,17 +15,19 @@ namespace WzorceWyniku
 // The modem's closing "OK" line, the usual acceptance pattern.
 inline const QString kOK = QStringLiteral("\r\nOK\r\n");
 
-// Written with the escapes spelled out, so the traffic window shows them
-// readably after "<KLUCZ>".
-//
 // A reply is judged on every piece that arrives, and it may carry user text
 // (stored messages, input texts, passwords, the echo of what was typed) and
 // unsolicited lines (+CMTI, RING, +CREG) anywhere. So verdicts look only at
 // lines framed the way the modem frames its own: CR LF before, CR LF after.
+// The patterns below are written with the escapes spelled out, so the
+// traffic window shows them readably after "<KLUCZ>".
 
-// An error line of the modem or of the application: ERROR, +CME ERROR: …
-// or +CMS ERROR: … alone on its line.
-inline const QString kBlad = QStringLiteral("\\r\\n(?:ERROR|\\+CM[ES] ERROR: [^\\r\\n]*)\\r\\n");
+// What an error line of the modem or of the application holds: ERROR,
+// +CME ERROR: … or +CMS ERROR: …
+inline const QString kTrescBledu = QStringLiteral("(?:ERROR|\\+CM[ES] ERROR: [^\\r\\n]*)");
+
+// Such an error line alone on its line.
+inline const QString kBlad = QStringLiteral("\\r\\n") + kTrescBledu + QStringLiteral("\\r\\n");
 
 // Only a +CME ERROR line.
 inline const QString kBladCme = QStringLiteral("\\r\\n\\+CME ERROR: [^\\r\\n]*\\r\\n");

@@ -19,8 +19,7 @@ C_AT_CMGL::C_AT_CMGL(QObject *parent) : QObject(parent)
     // The line after each +CMGL header is the message text: a message reading
     // "OK" or "ERROR" must neither end the listing nor refuse it.
     kluczAkceptacji = WzorceWyniku::liniaPozaTekstami(kWzorNaglowka, QStringLiteral("OK"));
-    kluczBledu = WzorceWyniku::liniaPozaTekstami(kWzorNaglowka,
-                                                 QStringLiteral("(?:ERROR|\\+CM[ES] ERROR: [^\\r\\n]*)"));
+    kluczBledu = WzorceWyniku::liniaPozaTekstami(kWzorNaglowka, WzorceWyniku::kTrescBledu);
 }
 
 QStringList C_AT_CMGL::rozbierzOdpowiedz()
@@ -31,7 +30,7 @@ QStringList C_AT_CMGL::rozbierzOdpowiedz()
     // Line by line, as the modem sent them: a header line and the text line
     // after it make one entry. Whatever else comes (the echo, unsolicited
     // lines) is no entry, and a message text is never read as a header.
-    QStringList linie = odpowiedz.split(QLatin1Char('\n'));
+    const QStringList linie = odpowiedz.split(QLatin1Char('\n'));
     QStringList lista;
     for (int i = 0; i < linie.size(); ++i) {
         if (!linie.at(i).startsWith(kNaglowek))

@@ -14,87 +14,12 @@
 #include "czapodajtelefon.h"
 #include "zdarzenie.h"
 
+#include "odpowiedzitransmitera.h"
+
 #include <QtTest>
 
 namespace
 {
-
-QString tokenWejscia(int w, int a, const QString &tekst)
-{
-    return QStringLiteral("I%1%2").arg(w).arg(a) + QChar(0x1C) + tekst + QChar(0x1E);
-}
-
-// A complete "CONFIG" reply: recipient a has number 4860010020<a>, AKT a%2,
-// IO "10100"; window `okno`; input text "tekst <w><a>".
-QString odpowiedzKonfig(const QString &okno = QStringLiteral("3"))
-{
-    QString t = QStringLiteral("Aktualna konfiguracja: ");
-    for (int a = 1; a <= 5; ++a) {
-        t += QStringLiteral("TEL%1:+4860010020%1,AKT:%2,IO:10100;").arg(a).arg(a % 2);
-    }
-    t += QStringLiteral("ILE:25,OKNO:%1;PIN:1234;JEZYK:2;HASLO:tajne;\r\n").arg(okno);
-    for (int w = 1; w <= 5; ++w) {
-        for (int a = 1; a <= 5; ++a) {
-            t += tokenWejscia(w, a, QStringLiteral("tekst %1%2").arg(w).arg(a));
-        }
-    }
-    return t + QStringLiteral("\r\n");
-}
-
-// A "KODY" reply with every flag set to `flaga`, groups 1..`grup`.
-QString odpowiedzKody(const QString &flaga, int grup = 5)
-{
-    QStringList pary;
-    for (const QString &kod : kodyZdarzen()) {
-        pary.append(kod + QLatin1Char('-') + flaga);
-    }
-    QString t = QStringLiteral("Aktualna konfiguracja kodow zdarzen: ");
-    for (int a = 1; a <= grup; ++a) {
-        t += QStringLiteral("TEL%1:").arg(a) + pary.join(QLatin1Char(',')) + QLatin1Char(';');
-    }
-    return t + QStringLiteral("\r\n");
-}
-
-// A "CONFIG" reply like odpowiedzKonfig() with every input text `tekst` and
-// password `haslo`, and the 45 items it must give.
-QString konfigZTekstem(const QString &tekst, const QString &haslo)
-{
-    QString t = QStringLiteral("Aktualna konfiguracja: ");
-    for (int a = 1; a <= 5; ++a) {
-        t += QStringLiteral("TEL%1:+4860010020%1,AKT:%2,IO:10100;").arg(a).arg(a % 2);
-    }
-    t += QStringLiteral("ILE:25,OKNO:3;PIN:1234;JEZYK:2;HASLO:%1;\r\n").arg(haslo);
-    for (int w = 1; w <= 5; ++w) {
-        for (int a = 1; a <= 5; ++a) {
-            t += tokenWejscia(w, a, tekst);
-        }
-    }
-    return t + QStringLiteral("\r\n");
-}
-
-QVector<WynikPolecenia> wynikiKonfigZTekstem(const QString &tekst, const QString &haslo)
-{
-    const QString b = kBezKomunikatu;
-    QVector<WynikPolecenia> w;
-    for (int a = 1; a <= 5; ++a) {
-        w << WynikPolecenia(QStringLiteral("4860010020%1").arg(a), a, b)
-          << WynikPolecenia(QString::number(a % 2), 5 + a, b)
-          << WynikPolecenia(QStringLiteral("10100"), 10 + a, b);
-    }
-    w << WynikPolecenia(QStringLiteral("25"), 31, b) << WynikPolecenia(QStringLiteral("2"), 32, b)
-      << WynikPolecenia(QStringLiteral("2"), 53, b) << WynikPolecenia(haslo, 54, b);
-    for (int w1 = 1; w1 <= 5; ++w1) {
-        for (int a = 1; a <= 5; ++a) {
-            w << WynikPolecenia(tokenWejscia(w1, a, tekst), 55, b);
-        }
-    }
-    return w << WynikPolecenia(tokenWejscia(5, 5, tekst), 55,
-                               QStringLiteral("Konfiguracja telefonów odczytana."));
-}
-
-const QString kCmti = QStringLiteral("\r\n+CMTI: \"SM\",3\r\n");
-const QString kRing = QStringLiteral("\r\nRING\r\n");
-
 QString podmien(QString tekst, const QString &co, const QString &naCo)
 {
     return tekst.replace(co, naCo);
@@ -112,8 +37,6 @@ private slots:
     void osad();
     void wyniki_data();
     void wyniki();
-    void wKawalkach_data();
-    void wKawalkach();
     void konfiguracjaPelna();
     void konfiguracjaOkno_data();
     void konfiguracjaOkno();
@@ -326,85 +249,6 @@ void TstOdpowiedziTransmitera::wyniki_data()
 void TstOdpowiedziTransmitera::wyniki()
 {
     sprawdzWyniki();
-}
-
-void TstOdpowiedziTransmitera::wKawalkach_data()
-{
-    // Input texts, passwords and names that look like the device's own lines,
-    // and unsolicited modem lines around the reply, the whole cut at every
-    // byte: the verdict and the items stay those of the reply in one piece.
-    kolumnyKawalkow();
-    using W = QVector<WynikPolecenia>;
-    const QString b = kBezKomunikatu;
-    const PolecenieWsk konfig(new CdawajKonfig);
-    for (const QString &tekst :
-         {QStringLiteral("Pożar ERROR strefa 1"), QStringLiteral("+CME ERROR: 3"), QStringLiteral("OK"),
-          QStringLiteral("TEL1:+999,AKT:0,IO:00000;ILE:1,OKNO:1;")}) {
-        QTest::addRow("CONFIG tekst %s", qPrintable(tekst))
-            << konfig << konfigZTekstem(tekst, QStringLiteral("tajne")) << Osad::Przyjete
-            << wynikiKonfigZTekstem(tekst, QStringLiteral("tajne"));
-    }
-    QTest::newRow("CONFIG hasło ERROR, CMTI przed, RING po")
-        << konfig << kCmti + konfigZTekstem(QStringLiteral("x"), QStringLiteral("ERROR")) + kRing
-        << Osad::Przyjete << wynikiKonfigZTekstem(QStringLiteral("x"), QStringLiteral("ERROR"));
-    QTest::newRow("CONFIG ERROR po CMTI")
-        << konfig << kCmti + QStringLiteral("\r\nERROR\r\n") << Osad::Odrzucone << W{};
-
-    const QString jedynki(17, QLatin1Char('1'));
-    QTest::newRow("KODY CMTI przed, RING po")
-        << PolecenieWsk(new CDawajKodyZdarzen) << kCmti + odpowiedzKody(QStringLiteral("1")) + kRing
-        << Osad::Przyjete
-        << W{{jedynki, 26, b}, {jedynki, 27, b},
-             {jedynki, 28, b}, {jedynki, 29, b},
-             {jedynki, 30, b}, {jedynki, 30, QStringLiteral("Konfiguracja zdarzeń odczytana.")}};
-    QTest::newRow("WERSJA RING przed")
-        << PolecenieWsk(new CDawajWersjeSkryptu(33)) << kRing + QStringLiteral("Wersja aplikacji: 2.10\r\n")
-        << Osad::Przyjete << W{{QStringLiteral("2.10"), 33, b}};
-
-    QTest::newRow("I wejście zmienione")
-        << PolecenieWsk(new CZapodajIOSMS(1, 1, QStringLiteral("ERROR")))
-        << kCmti + "Konfiguracja wejscia zmieniona\r\n"
-        << Osad::Przyjete << W{{QString(), 67, QStringLiteral("Konfiguracja SMS zmieniona.")}};
-    QTest::newRow("TEL zmieniony, RING przed")
-        << PolecenieWsk(new CZapodajTelefon(1, QStringLiteral("1"), true, QStringLiteral("00000")))
-        << kRing + "Konfiguracja TEL zmieniona\r\n"
-        << Osad::Przyjete << W{{QString(), 67, QStringLiteral("Profil adresata zmieniony.")}};
-    QTest::newRow("ILE zmienione, CMTI przed")
-        << PolecenieWsk(new CZapodajIleOkno(25, 1)) << kCmti + "Konfiguracja ILE/OKNO zmieniona\r\n"
-        << Osad::Przyjete << W{{QString(), 46, QStringLiteral("Ustawienie SMS ILE/OKNO OK.")}};
-    QTest::newRow("kod zmieniony, RING przed")
-        << PolecenieWsk(new CZapodajKodZdarzenia(1, ZBlokowanie, false))
-        << kRing + "Konfiguracja kodu 015 zmieniona na 0\r\n"
-        << Osad::Przyjete << W{{QString(), 67, QStringLiteral("Kod zdarzenia prawidłowo zmieniony.")}};
-
-    // The application's commands are not echoed today; should a modem echo
-    // them, a password holding ERROR still must not refuse the reply.
-    QTest::newRow("DOST echo hasła ERROR")
-        << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("ERROR"), 1)) << "DOST:1,ERROR;" + kOK
-        << Osad::Przyjete << W{{QStringLiteral("Haslo OK"), 57, QStringLiteral("Hasło zaakceptowane.")}};
-    QTest::newRow("HASLO echo haseł z CME")
-        << PolecenieWsk(new C_ZmienHaslo(QStringLiteral("ACME"), QStringLiteral("ERROR")))
-        << "HASLO:ACME,ERROR;" + kRing + kOK << Osad::Przyjete
-        << W{{QString(), 59, QStringLiteral("Hasło skutecznie zmienione na nowe.")}};
-    QTest::newRow("DOST błędne hasło") << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("ERROR"), 1))
-                                       << QStringLiteral("\r\nERROR\r\n") << Osad::Odrzucone << W{};
-    QTest::newRow("JEZYK RING przed")
-        << PolecenieWsk(new C_Zmien_Jezyk_SMS(2)) << kRing + kOK << Osad::Przyjete
-        << W{{QStringLiteral("Jezyk SMSów zmieniony."), 61, QStringLiteral("Jezyk SMSów zmieniony.")}};
-    QTest::newRow("JEZYKI nazwy ERROR i EOF")
-        << PolecenieWsk(new C_Wypisz_Jezyki)
-        << QStringLiteral("\r\n0: Polski\r\n1: ERROR\r\n2: EOF-x\r\nEOF3\r\n") << Osad::Przyjete
-        << W{{QStringLiteral("3"), 62, QStringLiteral("Odczytano 3 dostępne języki SMS.")}};
-    QTest::newRow("WYLACZ CMTI przed")
-        << PolecenieWsk(new C_WYLACZ) << kCmti + "\r\nWYLACZANIE APLIKACJI\r\n# restore sys.stderr\n\r"
-        << Osad::Przyjete
-        << W{{QStringLiteral("Skrypt wyłączony"), 51,
-              QStringLiteral("WYŁĄCZ OK. Skrypt w trakcie wyłączania.")}};
-}
-
-void TstOdpowiedziTransmitera::wKawalkach()
-{
-    sprawdzKawalki();
 }
 
 void TstOdpowiedziTransmitera::konfiguracjaPelna()
