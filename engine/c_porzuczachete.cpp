@@ -9,8 +9,7 @@ C_PorzucZachete::C_PorzucZachete(QObject *parent) : QObject(parent)
     // limit only keeps a late OK from being taken for the next command's.
     czasOczekiwania = 2000;
     kluczAkceptacji = WzorceWyniku::kOK;
-    // Only the modem's own error lines, so that no stray text is taken for one.
-    kluczBledu = QStringLiteral("(^|\r\n)(ERROR|\\+CM[ES] ERROR: [^\r\n]*)\r\n");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_PorzucZachete::rozbierzOdpowiedz()

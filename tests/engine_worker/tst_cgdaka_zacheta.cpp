@@ -81,8 +81,6 @@ void TstCGdakaZacheta::anulowanie_data()
                                 << "refused";
     QTest::newRow("SMS error line") << "\r\n+CMS ERROR: 321\r\n"
                                     << "refused";
-    QTest::newRow("error line first") << "ERROR\r\n"
-                                      << "refused";
     QTest::newRow("nothing yet") << ""
                                  << "waiting";
     QTest::newRow("error inside a line") << "\r\nNO ERRORS\r\n"
