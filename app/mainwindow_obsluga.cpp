@@ -28,7 +28,6 @@
 #include "custokno.h"
 #include "czapodajileokno.h"
 #include "kontrolaramki.h"
-#include "maskowanie.h"
 #include "powodbleduportu.h"
 
 #include <QCheckBox>
@@ -52,7 +51,7 @@ bool MainWindow::zgoda(const QString &powod)
 
 void MainWindow::wyslij(const QVector<PolecenieWsk> &polecenia)
 {
-    if (polecenia.isEmpty())
+    if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
     for (const PolecenieWsk &p : polecenia)
@@ -147,6 +146,9 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
         wyslij(QVector<PolecenieWsk>{wyjscie});
     timerDostepu->zabijTimer(true);
     gdaka->zabijPort();
+    // Configuration mode ends with the connection, or the next one would
+    // count the access time down before any password was accepted.
+    ustawTrybKonfiguracji(false);
     overmind->napedzStan(SPBezczynny, tr("Bezczynny - rozłączono"));
     if (zDialogu)
         loguj(tr("Bezczynny - rozłączono"));
@@ -154,11 +156,15 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
 }
 
 // The countdown ran out: leave configuration mode and grey the panels, but
-// keep the way to a new password open.
+// keep the way to a new password open. With no connection there is no
+// transmitter to tell, and nothing is kept for the next one.
 void MainWindow::obsluzCzasMinal()
 {
-    if (const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0))
-        wyslij(QVector<PolecenieWsk>{wyjscie});
+    // Only a connected worker can take the farewell; a closed one would drop it.
+    if (gdaka->czyPolaczony()) {
+        if (const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0))
+            wyslij(QVector<PolecenieWsk>{wyjscie});
+    }
     aktywujPanele(false);
     dostep->poleHasla()->setEnabled(true);
     dostep->guzikWpiszHaslo()->setEnabled(true);
@@ -325,7 +331,6 @@ void MainWindow::zapiszAutokonekt(bool b)
 // The command never reached the device; it shows without its secrets.
 void MainWindow::bladZapisuDoPortu(PolecenieWsk polecenie)
 {
-    const QString rozkaz =
-        polecenie ? zamaskujSekrety(QString::fromLatin1(polecenie->rozkaz)).trimmed() : QString();
-    loguj(tr("Błąd zapisu do portu szeregowego - polecenie niewysłane: %1").arg(rozkaz));
+    loguj(tr("Błąd zapisu do portu szeregowego - polecenie niewysłane: %1")
+              .arg(CGdaka::opisPolecen({polecenie})));
 }

@@ -41,11 +41,10 @@ public slots:
     void zabijTimer(bool reczne = true);
 
 private:
-    void zakonczOdliczanie();
+    void zakonczOdliczanie(bool zglos);
     void ustawTekst(const QString &nowy);
 
     int pozostaloMinut = kMinutDostepu;
-    bool zglaszajKoniec = true;
     QTimer *timer = nullptr;
     QString tekst;
     QPointer<COvermind> overmind;
