@@ -96,3 +96,23 @@ QVector<CLiniaRzeczywista::Kawalek> CLiniaRzeczywista::zaszum(const QByteArray &
     wynik << Kawalek{odpowiedz.mid(od), kPrzerwaSzumu};
     return wynik;
 }
+
+QVector<CLiniaRzeczywista::Kawalek> CLiniaRzeczywista::kawalki(const QByteArray &odpowiedz, bool modemowa,
+                                                               bool pociete, bool zaszumiona)
+{
+    if (!zaszumiona)
+        return pociete ? potnij(odpowiedz, modemowa) : QVector<Kawalek>{Kawalek{odpowiedz, 0}};
+    QVector<Kawalek> wynik;
+    // Noise stays a piece of its own; the reply between it is cut as usual.
+    for (const Kawalek &k : zaszum(odpowiedz)) {
+        if (!pociete || k.bajty.contains('\0')) {
+            wynik << k;
+            continue;
+        }
+        QVector<Kawalek> czesci = potnij(k.bajty, modemowa);
+        if (!czesci.isEmpty())
+            czesci.first().przerwaMs += k.przerwaMs;
+        wynik << czesci;
+    }
+    return wynik;
+}

@@ -31,6 +31,9 @@ public:
     // A reply with NUL-led garbage before it and inside it, each run of noise
     // a piece of its own; the reply's own bytes stay in order and complete.
     QVector<Kawalek> zaszum(const QByteArray &odpowiedz);
+    // The pieces of one reply: cut as potnij() does on a real line (`pociete`),
+    // with noise as zaszum() adds it (`zaszumiona`), whole otherwise.
+    QVector<Kawalek> kawalki(const QByteArray &odpowiedz, bool modemowa, bool pociete, bool zaszumiona);
     // The pause between an echo and the reply that follows it.
     int przerwaPoEchu() { return 1 + int(los.bounded(5)); }
     // An unsolicited line on the idle line, and the milliseconds until the next one.

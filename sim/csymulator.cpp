@@ -290,22 +290,8 @@ void CSymulator::wyslijOdpowiedz(const Reakcja &r, bool modemowa, bool zaszumion
     if (!opt.liniaRzeczywista)
         odpowiedz.prepend(r.echo);
     termin = std::max(termin, nadawanie.teraz() + opt.opoznienieMs);
-    QVector<CLiniaRzeczywista::Kawalek> kawalki;
-    if (zaszumiona) {
-        // Noise is its own piece; on a real line the reply between it is cut as usual.
-        for (const CLiniaRzeczywista::Kawalek &k : linia.zaszum(odpowiedz)) {
-            if (!opt.liniaRzeczywista || k.bajty.contains('\0')) {
-                kawalki << k;
-                continue;
-            }
-            QVector<CLiniaRzeczywista::Kawalek> czesci = linia.potnij(k.bajty, modemowa);
-            if (!czesci.isEmpty())
-                czesci.first().przerwaMs += k.przerwaMs;
-            kawalki << czesci;
-        }
-    } else {
-        kawalki = linia.potnij(odpowiedz, modemowa);
-    }
+    const QVector<CLiniaRzeczywista::Kawalek> kawalki =
+        linia.kawalki(odpowiedz, modemowa, opt.liniaRzeczywista, zaszumiona);
     for (const CLiniaRzeczywista::Kawalek &k : qAsConst(kawalki)) {
         termin += k.przerwaMs;
         if (!nadawanie.dodaj(k.bajty, termin)) {

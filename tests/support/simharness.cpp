@@ -49,6 +49,9 @@ bool SimHarness::start(const QStringList &options)
 
 QStringList SimHarness::realLine(int seed)
 {
+    // To tell a fault of the line from one of the tool, the polite line on request.
+    if (qEnvironmentVariable("VRM4_SIM_LINE") == QLatin1String("polite"))
+        return {};
     bool ok = false;
     const int zOtoczenia = qEnvironmentVariableIntValue("VRM4_SIM_SEED", &ok);
     return {QStringLiteral("--line"), QStringLiteral("real"), QStringLiteral("--seed"),

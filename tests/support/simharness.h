@@ -36,7 +36,8 @@ public:
     bool start(const QStringList &options = {});
     // The options of the real-line profile (echo, replies in random pieces,
     // unsolicited lines) with a fixed seed, so a failing case repeats exactly.
-    // VRM4_SIM_SEED in the environment replaces the seed, to try others.
+    // VRM4_SIM_SEED in the environment replaces the seed, to try others;
+    // VRM4_SIM_LINE=polite gives the polite line instead.
     static QStringList realLine(int seed = 20261213);
     // The line profile and seed of this run, for the message of a failed case.
     QString lineDescription() const;
