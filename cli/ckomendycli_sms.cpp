@@ -60,6 +60,8 @@ int CKomendyCli::smsWyslij(CSesjaCli &sesja)
         return blad(KWUzycie, powod);
 
     sesja.wyczyscWyniki();
+    const PolecenieWsk druga(new C_AT_CMGS(numer, tresc, 2));
+    sesja.poZachecie(druga);
     int kod = uruchom(sesja, {PolecenieWsk(new C_AT_CMGS(numer, tresc, 1))}, QString());
     if (kod != KWGotowe)
         return kod;
@@ -67,10 +69,9 @@ int CKomendyCli::smsWyslij(CSesjaCli &sesja)
     wartosc(sesja, 42, &zacheta);
     if (!zacheta)
         return blad(KWOdmowa, QStringLiteral("the modem did not take the number"));
-    sesja.wyczyscWyniki();
-    kod = uruchom(sesja, {PolecenieWsk(new C_AT_CMGS(numer, tresc, 2))}, QString());
+    kod = sesja.poczekaj({druga});
     if (kod != KWGotowe)
-        return kod;
+        return blad(kod, sesja.opisBledu());
     bool wyslany = false;
     wartosc(sesja, 43, &wyslany);
     return wyslany ? KWGotowe : blad(KWOdmowa, QStringLiteral("the modem did not send the message"));

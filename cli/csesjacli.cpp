@@ -46,6 +46,11 @@ CSesjaCli::CSesjaCli(CZapisRuchu *_slad, QObject *parent) : QObject(parent), sla
         else
             hasloOdrzucone = true;
     });
+    connect(overmind, &COvermind::odpalF2CMGS, this, [this] {
+        if (drugaFaza)
+            pognaj(drugaFaza);
+        drugaFaza.clear();
+    });
     connect(overmind, &COvermind::cpnijWDobryLog, this, &CSesjaCli::dobryLog);
     connect(gdaka, &CGdaka::rnijWDobryLog, this, &CSesjaCli::dobryLog);
     connect(kroki, &CKrokiPolaczenia::cpnijWDobryLog, this, &CSesjaCli::dobryLog);
@@ -206,11 +211,16 @@ int CSesjaCli::wykonaj(const QVector<PolecenieWsk> &polecenia, const std::functi
     if (portUtracony) {
         return KWBrakOdpowiedzi;
     }
-    int limit = kZapasMs;
-    for (const PolecenieWsk &p : polecenia) {
-        limit += qMax(p->czasOczekiwania, 0);
+    for (const PolecenieWsk &p : polecenia)
         pognaj(p);
-    }
+    return poczekaj(polecenia, postep);
+}
+
+int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::function<void(int)> &postep)
+{
+    int limit = kZapasMs;
+    for (const PolecenieWsk &p : polecenia)
+        limit += qMax(p->czasOczekiwania, 0);
     int zrobione = 0;
     bool bezOdpowiedzi = false;
     bool odmowa = false;

@@ -43,6 +43,12 @@ public:
     // unanswered or the port was lost (the rest are then not waited for).
     int wykonaj(const QVector<PolecenieWsk> &polecenia, const std::function<void(int)> &postep = {});
 
+    // The second phase of an SMS: sent when the modem's prompt arrives, from
+    // inside its delivery, as the worker requires of an answer to a prompt.
+    void poZachecie(const PolecenieWsk &druga) { drugaFaza = druga; }
+    // Waits for commands already submitted (as wykonaj does for its own).
+    int poczekaj(const QVector<PolecenieWsk> &polecenia, const std::function<void(int)> &postep = {});
+
     // Lets the event loop run for `ms` milliseconds (the worker keeps working).
     void odczekaj(int ms);
 
@@ -98,4 +104,5 @@ private:
     bool hasloOdrzucone = false;
     bool sekwencjaGotowa = false;
     bool urzadzenieOdpowiada = true;
+    PolecenieWsk drugaFaza;
 };

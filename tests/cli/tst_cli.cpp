@@ -38,6 +38,7 @@ private slots:
     void jezyki();
     void aplikacja();
     void zmianaHasla();
+    void porty();
     void pomoc_data();
     void pomoc();
 
@@ -300,6 +301,19 @@ void TestCli::zmianaHasla()
     u = cli(naSim({"password", "change"}), {"VRM4_PASSWORD=nowe22", "VRM4_NEW_PASSWORD=a;b"});
     QCOMPARE(u.kod, 2);
     QCOMPARE(sim->state().haslo, QStringLiteral("nowe22"));
+}
+
+// No device needed: the system's ports, then the extra paths as the port dialog lists them.
+void TestCli::porty()
+{
+    const UruchomienieCli u = cli({"--json", "ports"}, {"VRM4_EXTRA_PORTS=/tmp/vrm4-a:/tmp/vrm4-b"});
+    QCOMPARE(u.kod, 0);
+    const QJsonArray lista = QJsonDocument::fromJson(u.wyjscie.toUtf8()).array();
+    QVERIFY2(lista.size() >= 2, qPrintable(u.wyjscie));
+    QCOMPARE(lista.at(lista.size() - 2).toObject().value("path").toString(), QStringLiteral("/tmp/vrm4-a"));
+    QCOMPARE(lista.last().toObject().value("path").toString(), QStringLiteral("/tmp/vrm4-b"));
+    for (const QJsonValue &v : lista)
+        QVERIFY(v.toObject().contains("byId") && v.toObject().contains("description"));
 }
 
 void TestCli::pomoc_data()
