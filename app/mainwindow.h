@@ -4,6 +4,7 @@
 #include "danekonfiguracji.h"
 #include "restartaplikacji.h"
 #include "rsinit.h"
+#include "skryptyaplikacji.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -15,6 +16,7 @@
 class CDostep;
 class CGdaka;
 class CInne;
+class CKrokiPolaczenia;
 class CIOsmsy;
 class COgolneInfoMk2;
 class COvermind;
@@ -73,6 +75,8 @@ public:
     COvermind *dawajOverminda() const { return overmind; }
     C_OperatorLogu *dawajOperatoraLogu() const { return operatorLogu; }
     CTimerDostepu *dawajTimerDostepu() const { return timerDostepu; }
+    QLabel *dawajEtykieteOdliczania() const { return etykietaOdliczania; }
+    CKrokiPolaczenia *dawajKrokiPolaczenia() const { return krokiPolaczenia; }
     CPasekZaglady *dawajPasekZaglady() const { return pasekZaglady; }
     COgolneInfoMk2 *dawajOgolneInfo() const { return ogolneInfo; }
     CIOsmsy *dawajOperacjeSms() const { return operacjeSms; }
@@ -85,7 +89,7 @@ public:
     RestartAplikacji restart;
     // Delay before the second part of the switch-off and factory-reset
     // handlers: the application needs it to stop before its files are touched.
-    int opoznienieSkryptowMs = 10000;
+    int opoznienieSkryptowMs = SkryptyAplikacji::kOpoznienieMs;
 
 public slots:
     // Sends the access password: enter (true) or leave (false) configuration mode.
@@ -121,6 +125,7 @@ private:
     void polaczGdakeZOvermindem();   // 1
     void polaczOperatoraLogu();      // 2, 3
     void polaczTimerDostepu();       // 4 to 6
+    void polaczKrokiIOdliczanie();   // unnumbered: connection steps, countdown text
     void polaczGuzikUstawienPortu(); // 7
     void polaczGuzikZamknij();       // 8
     void polaczReszte();             // 9 to 96 with the start-up actions between them
@@ -168,8 +173,8 @@ private:
     void dezaktywujAplikacje();
     void wylaczAplikacje();
     void przywrocFabryczne();
-    // The autostart handlers' batch: unlock, name the script, lock.
-    void ustawAutostart(const QString &skrypt);
+    // The autostart handlers' batch: unlock, name the script (or none), lock.
+    void ustawAutostart(bool wlaczony);
     // Stops the application now; the rest, built by budowa from the record's
     // password, follows after the delay. ile: the whole batch with the stop.
     void zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa);
@@ -222,6 +227,8 @@ private:
     COvermind *overmind = nullptr;
     C_OperatorLogu *operatorLogu = nullptr;
     CTimerDostepu *timerDostepu = nullptr;
+    QLabel *etykietaOdliczania = nullptr;
+    CKrokiPolaczenia *krokiPolaczenia = nullptr;
     CPasekZaglady *pasekZaglady = nullptr;
     QString stylPaskaZaglady;
     COgolneInfoMk2 *ogolneInfo = nullptr;

@@ -132,6 +132,7 @@ void CGdaka::zabijPort()
     emit spawnujZajetosc(true);
     // A limit still running would otherwise fire against a command written
     // after the next opening.
+    const bool czekalo = aktualne && tajmer.isActive();
     tajmer.stop();
     // Bytes written just before closing (the farewell "DOST:0" of a
     // disconnect) are still in the port's buffer: push them out first, unless
@@ -139,8 +140,15 @@ void CGdaka::zabijPort()
     if (port.isOpen() && port.error() == QSerialPort::NoError && port.bytesToWrite() > 0)
         port.flush();
     port.close();
+    // Written and waiting: unanswered; queued: never sent.
+    const PolecenieWsk bezOdpowiedzi = czekalo ? aktualne : PolecenieWsk();
+    const QList<PolecenieWsk> niewyslane = kolejka;
     kolejka.clear();
     aktualne.clear();
+    if (bezOdpowiedzi)
+        emit rozstrzygnieto(bezOdpowiedzi, RBezOdpowiedzi);
+    for (const PolecenieWsk &p : niewyslane)
+        emit rozstrzygnieto(p, RNiewyslane);
 }
 
 void CGdaka::likwiduj_kolejke()
@@ -170,6 +178,7 @@ bool CGdaka::wyslij(PolecenieWsk p)
         if (aktualne == p)
             aktualne.clear();
         emit achtungErrorRS(p);
+        emit rozstrzygnieto(p, RNiewyslane);
         return s != sesja;
     }
     if (p->czasOczekiwania > 0) {
@@ -247,6 +256,7 @@ void CGdaka::odebranoReadyRead()
             QStringLiteral("Niezaakceptowano:\n") + bufor + QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
         bufor.clear();
         emit rnijWLog(linia, LKCzerwony, float(p->czasTrwaniaMs()));
+        emit rozstrzygnieto(p, ROdrzucone);
         // The port was closed, or a command submitted from a slot took over the idle worker.
         if (s != sesja || aktualne != p)
             return;
@@ -266,6 +276,7 @@ void CGdaka::odebranoReadyRead()
         zachetaCzeka = p->zostawiaZachete;
         emit przetoczWynik(p);
         emit cpajPasekZaglady(true);
+        emit rozstrzygnieto(p, RPotwierdzone);
         const bool nieodpowiedziana = zachetaCzeka;
         zachetaCzeka = false;
         if (s != sesja || aktualne != p)
@@ -314,6 +325,7 @@ void CGdaka::uplynalCzas()
     }
     if (p->przetoczPoTimeoucie)
         emit przetoczWynik(p);
+    emit rozstrzygnieto(p, RBezOdpowiedzi);
     if (s != sesja || aktualne != p)
         return;
     if (!p->przetoczPoTimeoucie)

@@ -2,6 +2,7 @@
 
 #include "cabspolecenie.h"
 #include "logkolor.h"
+#include "rozstrzygniecie.h"
 #include "rsinit.h"
 
 #include <QList>
@@ -65,6 +66,11 @@ signals:
     // The open port failed (adapter pulled out, far end gone). Emitted once
     // per opening, after the worker has closed the port as zabijPort does.
     void utraconoPort(QString powod);
+    // Every submitted command is settled once: confirmed, refused, unanswered
+    // (also when the port closed while it waited), or not sent. Emitted after
+    // the command's own delivery and log lines. A command that stays current
+    // after its confirmation may be reported again by later text.
+    void rozstrzygnieto(QSharedPointer<CAbsPolecenie> polecenie, Rozstrzygniecie jak);
 
 private:
     PolecenieWsk aktualne;

@@ -15,7 +15,7 @@ QString odmowa(int nrAdresata, const QString &przyczyna)
 }
 } // namespace
 
-QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod)
+QString CZapisAdresata::sprawdz(const DaneAdresata &adresat, int nrAdresata)
 {
     QString przyczyna =
         KontrolaRamki::sprawdzTelefon(adresat.tel, tr("Nr telefonu Adresata %1").arg(nrAdresata));
@@ -24,24 +24,41 @@ QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nr
             adresat.trescIOsmsa.value(w),
             tr("Treść SMS z Wejścia %1 dla Adresata %2").arg(w + 1).arg(nrAdresata));
     }
-    if (!przyczyna.isEmpty()) {
-        if (powod != nullptr)
-            *powod = odmowa(nrAdresata, przyczyna);
+    return przyczyna.isEmpty() ? QString() : odmowa(nrAdresata, przyczyna);
+}
+
+PolecenieWsk CZapisAdresata::zapisTelefonu(const DaneAdresata &adresat, int nrAdresata)
+{
+    return PolecenieWsk(new CZapodajTelefon(nrAdresata, adresat.tel, adresat.aktywny, adresat.tekstIO()));
+}
+
+PolecenieWsk CZapisAdresata::zapisTekstu(const DaneAdresata &adresat, int nrAdresata, int wejscie)
+{
+    return PolecenieWsk(new CZapodajIOSMS(nrAdresata, wejscie, adresat.trescIOsmsa.value(wejscie - 1)));
+}
+
+PolecenieWsk CZapisAdresata::zapisZdarzenia(const DaneAdresata &adresat, int nrAdresata, int zdarzenie)
+{
+    // A filter shorter than seventeen characters leaves the missing events off.
+    const QChar znak =
+        zdarzenie < adresat.zdarzenia.size() ? adresat.zdarzenia.at(zdarzenie) : QLatin1Char('0');
+    return PolecenieWsk(new CZapodajKodZdarzenia(nrAdresata, zdarzenie, znak != QLatin1Char('0')));
+}
+
+QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod)
+{
+    const QString przyczyna = sprawdz(adresat, nrAdresata);
+    if (powod != nullptr)
+        *powod = przyczyna;
+    if (!przyczyna.isEmpty())
         return {};
-    }
 
     QVector<PolecenieWsk> polecenia;
     polecenia.reserve(kLiczbaPolecen);
-    polecenia.append(
-        PolecenieWsk(new CZapodajTelefon(nrAdresata, adresat.tel, adresat.aktywny, adresat.tekstIO())));
+    polecenia.append(zapisTelefonu(adresat, nrAdresata));
     for (int w = 1; w <= DaneAdresata::kLiczbaWejsc; ++w)
-        polecenia.append(PolecenieWsk(new CZapodajIOSMS(nrAdresata, w, adresat.trescIOsmsa.value(w - 1))));
-    for (int zd = 0; zd < kLiczbaZdarzen; ++zd) {
-        // A filter shorter than seventeen characters leaves the missing events off.
-        const QChar znak = zd < adresat.zdarzenia.size() ? adresat.zdarzenia.at(zd) : QLatin1Char('0');
-        polecenia.append(PolecenieWsk(new CZapodajKodZdarzenia(nrAdresata, zd, znak != QLatin1Char('0'))));
-    }
-    if (powod != nullptr)
-        powod->clear();
+        polecenia.append(zapisTekstu(adresat, nrAdresata, w));
+    for (int zd = 0; zd < kLiczbaZdarzen; ++zd)
+        polecenia.append(zapisZdarzenia(adresat, nrAdresata, zd));
     return polecenia;
 }

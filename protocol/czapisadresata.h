@@ -23,4 +23,17 @@ public:
     // holds the status-log line naming the field and the reason.
     static QVector<PolecenieWsk> zbuduj(const DaneAdresata &adresat, int nrAdresata,
                                         QString *powod = nullptr);
+
+    // The check zbuduj runs first: empty when every text fits its frame,
+    // otherwise the status-log line naming the field and the reason.
+    static QString sprawdz(const DaneAdresata &adresat, int nrAdresata);
+
+    // Single commands of the write, for writing only what changed. They send
+    // what they are given: run sprawdz first.
+    // Telephone, activity and the five input flags (they travel together).
+    static PolecenieWsk zapisTelefonu(const DaneAdresata &adresat, int nrAdresata);
+    // The SMS text of input `wejscie` 1..5.
+    static PolecenieWsk zapisTekstu(const DaneAdresata &adresat, int nrAdresata, int wejscie);
+    // One event of the filter, `zdarzenie` a Zdarzenie value 0..16.
+    static PolecenieWsk zapisZdarzenia(const DaneAdresata &adresat, int nrAdresata, int zdarzenie);
 };

@@ -18,10 +18,13 @@ QString nazwaZnaku(QChar znak)
 QString KontrolaRamki::pierwszyZakazany(const QString &tekst, const QString &pole, const QString &zakazane,
                                         bool sterujace)
 {
-    for (const QChar znak : tekst) {
+    // The position counts from 1, as a person counts characters in a field.
+    for (int i = 0; i < tekst.size(); ++i) {
+        const QChar znak = tekst.at(i);
         const bool sterujacy = znak.category() == QChar::Other_Control;
         if (zakazane.contains(znak) || (sterujace && sterujacy)) {
-            return tr("%1: niedozwolony znak %2.").arg(pole, nazwaZnaku(znak));
+            return tr("%1: niedozwolony znak %2 na pozycji %3.")
+                .arg(pole, nazwaZnaku(znak), QString::number(i + 1));
         }
     }
     return {};

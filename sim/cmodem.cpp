@@ -69,7 +69,7 @@ Reakcja CModem::obsluz(const QByteArray &zadanie)
     if (czekaNaTresc()) {
         Reakcja r = trescSms(zadanie);
         if (echo)
-            r.odpowiedz.prepend(zadanie.left(zadanie.size() - 1));
+            r.echo = zadanie.left(zadanie.size() - 1);
         return r;
     }
     QByteArray cialo = zadanie.mid(2); // after "AT"
@@ -82,7 +82,7 @@ Reakcja CModem::obsluz(const QByteArray &zadanie)
     const bool echoWlaczone = echo;
     Reakcja r = wykonaj(cialo.left(i).toUpper(), cialo.mid(i));
     if (echoWlaczone)
-        r.odpowiedz.prepend(zadanie);
+        r.echo = zadanie;
     return r;
 }
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>CSeriaPolecen</name>
+    <message>
+        <source>Zapis %1 zakończony: potwierdzono %2 z %3 poleceń.</source>
+        <translation>Write of %1 complete: %2 of %3 commands confirmed.</translation>
+    </message>
+    <message>
+        <source>Zapis %1 niepełny: potwierdzono %2 z %3 poleceń (odrzucone: %4, bez odpowiedzi: %5, niewysłane: %6).</source>
+        <translation>Write of %1 incomplete: %2 of %3 commands confirmed (refused: %4, unanswered: %5, not sent: %6).</translation>
+    </message>
+</context>
+<context>
     <name>Zdarzenie</name>
     <message>
         <source>Brak alarmu pożarowego;Alarm pożarowy;Niewsyterowany;Wysterowany;Brak Testu;Test;Odblokowanie;Blokowanie;Brak alarmu technicznego;Alarm techniczny;Brak uszkodzenia;Uszkodzenie;Brak uszkodzenia niemaskowalnego;Uszkodzenie niemaskowalne;Alarm pożarowy II stopnia;Kasowanie;Potwierdzenie</source>
@@ -10,6 +21,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>adresata %1</source>
+        <translation>recipient %1</translation>
+    </message>
     <message>
         <source>Vudizodudidu VRM-4</source>
         <translation>Vudizodudidu VRM-4</translation>
@@ -358,6 +373,21 @@
     </message>
 </context>
 <context>
+    <name>CKrokiPolaczenia</name>
+    <message>
+        <source>Port otwarty...</source>
+        <translation>Port open...</translation>
+    </message>
+    <message>
+        <source>Prawdopodobnie port już jest w użyciu</source>
+        <translation>The port is probably already in use</translation>
+    </message>
+    <message>
+        <source>Hasło dostępu</source>
+        <translation>Access password</translation>
+    </message>
+</context>
+<context>
     <name>CTimerDostepu</name>
     <message>
         <source>Tryb konfiguracji zablokowany</source>
@@ -637,8 +667,8 @@
 <context>
     <name>KontrolaRamki</name>
     <message>
-        <source>%1: niedozwolony znak %2.</source>
-        <translation>%1: character %2 is not allowed.</translation>
+        <source>%1: niedozwolony znak %2 na pozycji %3.</source>
+        <translation>%1: character %2 at position %3 is not allowed.</translation>
     </message>
     <message>
         <source>%1: numer może zawierać tylko cyfry.</source>
@@ -1018,6 +1048,84 @@
     <message>
         <source>Brak danych</source>
         <translation>No data</translation>
+    </message>
+</context>
+<context>
+    <name>CzytnikProfilu</name>
+    <message>
+        <source>Plik nie jest poprawnym JSON: %1 (znak %2).</source>
+        <translation>The file is not valid JSON: %1 (at character %2).</translation>
+    </message>
+    <message>
+        <source>Profil musi być obiektem JSON.</source>
+        <translation>A profile must be a JSON object.</translation>
+    </message>
+    <message>
+        <source>%1: brak wymaganego klucza.</source>
+        <translation>%1: required key missing.</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano &quot;%2&quot;.</source>
+        <translation>%1: expected &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: nieobsługiwana wersja %2 (obsługiwana: %3).</source>
+        <translation>%1: unsupported version %2 (supported: %3).</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano obiektu albo null.</source>
+        <translation>%1: expected an object or null.</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano obiektu.</source>
+        <translation>%1: expected an object.</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano tekstu.</source>
+        <translation>%1: expected a text.</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano true albo false.</source>
+        <translation>%1: expected true or false.</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano liczby całkowitej.</source>
+        <translation>%1: expected a whole number.</translation>
+    </message>
+    <message>
+        <source>%1: liczba nie może być ujemna.</source>
+        <translation>%1: the number must not be negative.</translation>
+    </message>
+    <message>
+        <source>%1: okres poza zakresem 1–6.</source>
+        <translation>%1: period out of range 1–6.</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano tablicy kodów zdarzeń.</source>
+        <translation>%1: expected an array of event codes.</translation>
+    </message>
+    <message>
+        <source>%1: nieznany kod zdarzenia &quot;%2&quot;.</source>
+        <translation>%1: unknown event code &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: nieznany klucz.</source>
+        <translation>%1: unknown key.</translation>
+    </message>
+    <message>
+        <source>%1: oczekiwano tablicy %2 elementów.</source>
+        <translation>%1: expected an array of %2 entries.</translation>
+    </message>
+</context>
+<context>
+    <name>PlikProfilu</name>
+    <message>
+        <source>Nie można odczytać pliku %1: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
 </context>
 </TS>

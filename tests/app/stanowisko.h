@@ -45,6 +45,9 @@ public:
     Stanowisko() { qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path())); }
     ~Stanowisko()
     {
+        // A failed case names the simulator's line and seed, so it can be repeated.
+        if (sim)
+            sim->reportIfFailed();
         okno.reset();
         sim.reset();
     }
@@ -52,11 +55,12 @@ public:
     QString plikIni() const { return katalog.filePath(QStringLiteral("temp.ini")); }
     QString dowiazanie() const { return katalog.filePath(QStringLiteral("vrm4-port")); }
 
-    // Starts the simulator with a stable link path, selected in the port dialog.
-    bool uruchomSymulator(const QString &haslo, QString *blad)
+    // Starts the simulator with a stable link path, selected in the port
+    // dialog; `opcje` as on its command line (SimHarness::realLine()).
+    bool uruchomSymulator(const QString &haslo, QString *blad, const QStringList &opcje = {})
     {
         sim = std::make_unique<SimHarness>();
-        if (!sim->start({QStringLiteral("--link"), dowiazanie()})) {
+        if (!sim->start(QStringList{QStringLiteral("--link"), dowiazanie()} + opcje)) {
             *blad = sim->errorText();
             return false;
         }

@@ -40,7 +40,7 @@ void TestE2EKonfiguracja::init()
 {
     st = std::make_unique<Stanowisko>();
     QString blad;
-    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
     StanUrzadzenia s = st->sim->state();
     AdresatUrzadzenia &a = s.adresaci[1];
     a.tel = QStringLiteral("48600100200");
@@ -147,6 +147,10 @@ void TestE2EKonfiguracja::edycjaZapisIOdczytPoRestarcie()
     QCOMPARE(zapisany.wejscia[3], true);
     QCOMPARE(zapisany.teksty[3], QStringLiteral("Zalanie piwnicy"));
     QCOMPARE(zapisany.teksty[2], QStringLiteral("Pozar w kotlowni"));
+    // The write ends with one line for the whole recipient.
+    QTRY_COMPARE_WITH_TIMEOUT(st->statusLog().last(),
+                              QStringLiteral("Zapis adresata 2 zakończony: potwierdzono 23 z 23 poleceń."),
+                              kCzekaj);
 
     // Power-cycle the device; a fresh start of the tool reads it all back.
     QVERIFY(st->rozlacz());

@@ -34,7 +34,7 @@ void TestE2ESms::init()
 {
     st = std::make_unique<Stanowisko>();
     QString blad;
-    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
     st->otworzOkno();
     QVERIFY(st->polacz(kHaslo));
 }

@@ -147,9 +147,9 @@ void TestMainWindow::rozmieszczenie()
     QTEST(w->findChild<QComboBox *>("wyborJezyka")->geometry(), "jezyk");
     QTEST(w->dawajPasekZaglady()->geometry(), "postep");
     // The countdown and the status log sit at fixed places above the bottom edge.
-    QCOMPARE(w->dawajTimerDostepu()->dawajLabel()->geometry(), QRect(120, 473, 400, 30));
+    QCOMPARE(w->dawajEtykieteOdliczania()->geometry(), QRect(120, 473, 400, 30));
     // Its longest text is shown whole.
-    const QLabel *odliczanie = w->dawajTimerDostepu()->dawajLabel();
+    const QLabel *odliczanie = w->dawajEtykieteOdliczania();
     QVERIFY(odliczanie->fontMetrics().horizontalAdvance(odliczanie->text()) <= odliczanie->width());
     // The status log's label is placed 200 wide but keeps its own fixed width of 400.
     QCOMPARE(w->dawajOperatoraLogu()->etykieta->geometry(), QRect(120, 453, 400, 30));
