@@ -3,6 +3,7 @@
 #include "c_operatorlogu.h"
 #include "cdostep.h"
 #include "cgdaka.h"
+#include "chistoriasygnalu.h"
 #include "cinne.h"
 #include "ciosmsy.h"
 #include "cogolneinfomk2.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     polaczReszte();
     polaczDodatkowe();
+    zbudujDiagnostyke();
+    polaczDiagnostyke();
     rozmiescRamke();
 
     if (!ustawieniaZapisywalne) {

@@ -121,6 +121,7 @@ void MainWindow::otworzPort(bool logujSukces, const QString &tekstPorazki)
     const RSInit init = ustOkno->update();
     if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
         uaktualnijEtykietyPortu(init);
+        zacznijZapisPolaczenia(init.nazwaPortu);
         overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
         if (logujSukces)
             loguj(tr("Port otwarty..."));
