@@ -36,10 +36,10 @@ CWykresSygnalu::CWykresSygnalu(const CHistoriaSygnalu *historia, QWidget *parent
 {
     setWindowTitle(tr("Jakość sygnału - ostatnie 10 minut"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(720, 460);
+    resize(900, 480);
 
     wykres = new QChart;
-    wykres->legend()->setAlignment(Qt::AlignBottom);
+    wykres->legend()->setAlignment(Qt::AlignRight);
     osCzasu = new QDateTimeAxis;
     osCzasu->setFormat(QStringLiteral("hh:mm:ss"));
     osCzasu->setTickCount(6);
@@ -62,7 +62,7 @@ CWykresSygnalu::CWykresSygnalu(const CHistoriaSygnalu *historia, QWidget *parent
 
     punkty = new QScatterSeries;
     punkty->setName(tr("Poziom"));
-    punkty->setMarkerSize(6);
+    punkty->setMarkerSize(5);
     punkty->setColor(QColor(0, 60, 160));
     punkty->setBorderColor(QColor(0, 60, 160));
     braki = new QScatterSeries;

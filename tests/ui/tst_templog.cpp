@@ -3,7 +3,14 @@
 // that no secret is ever shown.
 #include "ctemplog.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -33,6 +40,40 @@ QString caly(const CTempLog &okno)
 {
     return okno.tekst->toPlainText();
 }
+
+// A short session with every kind of secret, some cut between chunks.
+void sesjaZSekretami(CTempLog &okno)
+{
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT#FILEPWD=1,\"Sekret2\"\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("ILE:25,OKNO:1;PIN:12"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("34;JEZYK:0;HASLO:Sek"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("ret3;\r\nI11"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\nAT+CPIN=87654321,4321\r\n\n<KLUCZ> ERROR"),
+                     LKCzerwony, 10);
+}
+
+// The secrets of sesjaZSekretami as text and as the hex view would show them.
+QStringList sekrety()
+{
+    QStringList wynik;
+    for (const char *s : {"Sekret", "1234", "87654321", "4321", "Sek", "ret3"}) {
+        wynik << QLatin1String(s);
+        wynik << QString::fromLatin1(QByteArray(s).toHex(' ').toUpper());
+    }
+    return wynik;
+}
+
+// Stands in for the desktop's file manager.
+class Przegladarka : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> otwarte;
+public slots:
+    void otworz(const QUrl &url) { otwarte.append(url); }
+};
 } // namespace
 
 class TestTempLog : public QObject
@@ -50,6 +91,16 @@ private slots:
     void zawszeNaKoncu();
     void sekretyNiewidoczne();
     void zrzut();
+    void widoki_data();
+    void widoki();
+    void sekretyWKazdymWidoku_data();
+    void sekretyWKazdymWidoku();
+    void wpisyTakzeWPauzie();
+    void limitLinii();
+    void szukanie();
+    void kopiowanie();
+    void zapisLogu();
+    void folderLogow();
 };
 
 void TestTempLog::wyglad()
@@ -61,12 +112,20 @@ void TestTempLog::wyglad()
     QVERIFY(!okno.widoczne);
     QVERIFY(!okno.pauza);
     QVERIFY(okno.isHidden());
-    // Top to bottom: the three buttons, then the text.
-    QCOMPARE(okno.layout->count(), 4);
+    // Top to bottom: the three buttons, the text, the search field (shown by
+    // Ctrl+F) and the row of views, save and logs folder.
+    QCOMPARE(okno.layout->count(), 6);
     QCOMPARE(okno.layout->itemAt(0)->widget(), okno.przyciskPauzy);
     QCOMPARE(okno.layout->itemAt(1)->widget(), okno.przyciskCSQ);
     QCOMPARE(okno.layout->itemAt(2)->widget(), okno.przyciskFabryczne);
     QCOMPARE(okno.layout->itemAt(3)->widget(), okno.tekst);
+    QCOMPARE(okno.layout->itemAt(4)->widget(), okno.poleSzukania);
+    QVERIFY(okno.poleSzukania->isHidden());
+    // Every view off: the window looks as it always did.
+    QVERIFY(!okno.przelacznikCzasu->isChecked());
+    QVERIFY(!okno.przelacznikSterujacych->isChecked());
+    QVERIFY(!okno.przelacznikHex->isChecked());
+    QVERIFY(okno.tekst->isReadOnly());
     QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("Pauzuj log"));
     QCOMPARE(okno.przyciskCSQ->text(), QStringLiteral("Pauzuj/kontynuuj spam +CSQ"));
     QCOMPARE(okno.przyciskFabryczne->text(),
@@ -259,6 +318,204 @@ void TestTempLog::zrzut()
     const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
     if (!folder.isEmpty())
         QVERIFY(obraz.save(folder + QStringLiteral("/traffic-window.png")));
+}
+
+void TestTempLog::widoki_data()
+{
+    QTest::addColumn<QString>("przelacznik");
+    QTest::addColumn<QString>("widac");
+    QTest::newRow("znaki sterujace") << "sterujace"
+                                     << "\\n\n<ROZKAZ> I11<FS>A<RS>\\r\\n\nOK\\r\\n\n";
+    QTest::newRow("hex") << "hex"
+                         << "0A\n3C 52 4F 5A 4B 41 5A 3E 20 49 31 31 1C 41 1E 0D 0A\n4F 4B 0D 0A\n";
+}
+
+void TestTempLog::widoki()
+{
+    QFETCH(QString, przelacznik);
+    QFETCH(QString, widac);
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> I11\x1c"
+                                    "A\x1e\r\n"),
+                     LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("OK\r\n"), LKFioletowy, 0);
+    const QString zwykly = caly(okno);
+    QCOMPARE(zwykly, QStringLiteral("\n<ROZKAZ> I11\x1c"
+                                    "A\x1e\nOK\n"));
+
+    QCheckBox *box = przelacznik == QLatin1String("hex") ? okno.przelacznikHex : okno.przelacznikSterujacych;
+    box->setChecked(true);
+    QCOMPARE(caly(okno), widac);
+    // Colours stay in every view.
+    const QVector<Kawalek> k = kawalki(okno);
+    QVERIFY(!k.isEmpty());
+    QCOMPARE(k.constFirst().kolor, QColor(242, 53, 198));
+    QCOMPARE(k.constLast().kolor, QColor(140, 0, 129));
+    // New lines follow the view; switching back brings the plain text back.
+    okno.wpiszDoLogu(QStringLiteral("\x1b"), LKRozowy, 0);
+    QVERIFY(caly(okno).endsWith(przelacznik == QLatin1String("hex") ? QLatin1String("1B")
+                                                                    : QLatin1String("<ESC>")));
+    box->setChecked(false);
+    QCOMPARE(caly(okno), zwykly + QStringLiteral("\x1b"));
+
+    okno.przelacznikCzasu->setChecked(true);
+    const QRegularExpression znacznik(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d <ROZKAZ> I11"));
+    QVERIFY2(znacznik.match(caly(okno).split(QLatin1Char('\n')).value(1)).hasMatch(), qPrintable(caly(okno)));
+}
+
+void TestTempLog::sekretyWKazdymWidoku_data()
+{
+    QTest::addColumn<bool>("czas");
+    QTest::addColumn<bool>("sterujace");
+    QTest::addColumn<bool>("hex");
+    QTest::newRow("zwykly") << false << false << false;
+    QTest::newRow("czas") << true << false << false;
+    QTest::newRow("sterujace") << false << true << false;
+    QTest::newRow("hex") << false << false << true;
+    QTest::newRow("wszystkie") << true << true << true;
+}
+
+void TestTempLog::sekretyWKazdymWidoku()
+{
+    QFETCH(bool, czas);
+    QFETCH(bool, sterujace);
+    QFETCH(bool, hex);
+    CTempLog okno;
+    // Switched on before and after the lines arrive: both ways are masked.
+    okno.przelacznikCzasu->setChecked(czas);
+    sesjaZSekretami(okno);
+    okno.przelacznikSterujacych->setChecked(sterujace);
+    okno.przelacznikHex->setChecked(hex);
+    const QString tekst = caly(okno);
+    for (const QString &s : sekrety())
+        QVERIFY2(!tekst.contains(s), qPrintable(s + QStringLiteral(" in ") + tekst));
+    // The mask itself is there: "***" or its bytes.
+    QVERIFY(tekst.contains(hex ? QStringLiteral("2A 2A 2A") : QStringLiteral("***")));
+
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("log.txt"));
+    QCOMPARE(okno.zapiszDoPliku(plik), QString());
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString zapisany = QString::fromUtf8(f.readAll());
+    for (const QString &s : sekrety())
+        QVERIFY2(!zapisany.contains(s), qPrintable(s));
+}
+
+void TestTempLog::wpisyTakzeWPauzie()
+{
+    // The connection log files get every line, masked, even while the window is paused.
+    CTempLog okno;
+    QSignalSpy wpisy(&okno, &CTempLog::nowyWpis);
+    okno.przelaczPauze();
+    sesjaZSekretami(okno);
+    QCOMPARE(caly(okno), QString());
+    QCOMPARE(wpisy.count(), 7);
+    QString razem;
+    for (const QList<QVariant> &w : wpisy)
+        razem += w.at(0).value<WpisRuchu>().tekst;
+    for (const QString &s : sekrety())
+        QVERIFY2(!razem.contains(s), qPrintable(s));
+    QVERIFY(razem.contains(QLatin1String("PIN:***;JEZYK:0;HASLO:***;\r\nI11")));
+    const WpisRuchu ostatni = wpisy.last().at(0).value<WpisRuchu>();
+    QCOMPARE(int(ostatni.kolor), int(LKCzerwony));
+    QCOMPARE(ostatni.czasOczekiwania, 10.0f);
+    QVERIFY(qAbs(ostatni.czas.msecsTo(QDateTime::currentDateTime())) < 60000);
+}
+
+void TestTempLog::limitLinii()
+{
+    // Polling every 3 s for hours: the window keeps the last lines and says so.
+    CTempLog okno;
+    const int limit = CZapisRuchu::kLimitLinii;
+    for (int i = 0; i <= limit; ++i)
+        okno.wpiszDoLogu(QStringLiteral("\nlinia %1").arg(i), LKNiebieski, 0);
+    const QStringList linie = caly(okno).split(QLatin1Char('\n'));
+    QVERIFY(linie.size() <= limit + 1);
+    QVERIFY(linie.first().contains(QStringLiteral("starsze linie usunięte: %1").arg(limit / 10 + 1)));
+    QCOMPARE(linie.last(), QStringLiteral("linia %1").arg(limit));
+    QVERIFY(!caly(okno).contains(QStringLiteral("linia %1\n").arg(limit / 10)));
+    QVERIFY(caly(okno).contains(QStringLiteral("linia %1\n").arg(limit / 10 + 1)));
+    // The note is the window's own, in grey; the lines keep their colour.
+    QCOMPARE(kawalki(okno).constFirst().kolor, QColor(128, 128, 128));
+    QCOMPARE(kawalki(okno).constLast().kolor, QColor(29, 0, 176));
+    // No undo history piles up behind the text.
+    QVERIFY(!okno.tekst->document()->isUndoRedoEnabled());
+}
+
+void TestTempLog::szukanie()
+{
+    CTempLog okno;
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\n+CSQ: 21,99\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n"), LKRozowy, 0);
+    QVERIFY(okno.poleSzukania->isHidden());
+    QTest::keyClick(&okno, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(okno.poleSzukania->isVisible());
+    QTRY_VERIFY(okno.poleSzukania->hasFocus());
+
+    QTest::keyClicks(okno.poleSzukania, QStringLiteral("AT+CSQ"));
+    QTest::keyClick(okno.poleSzukania, Qt::Key_Return);
+    const int pierwszy = okno.tekst->textCursor().selectionStart();
+    QCOMPARE(okno.tekst->textCursor().selectedText(), QStringLiteral("AT+CSQ"));
+    QTest::keyClick(okno.poleSzukania, Qt::Key_Return);
+    QVERIFY(okno.tekst->textCursor().selectionStart() > pierwszy);
+    // At the end it starts from the top again.
+    QTest::keyClick(okno.poleSzukania, Qt::Key_Return);
+    QCOMPARE(okno.tekst->textCursor().selectionStart(), pierwszy);
+    // Nothing to find: the field says so.
+    okno.poleSzukania->setText(QStringLiteral("HASLO"));
+    QVERIFY(!okno.szukaj());
+    QVERIFY(!okno.poleSzukania->styleSheet().isEmpty());
+    QVERIFY(okno.isVisible());
+}
+
+void TestTempLog::kopiowanie()
+{
+    CTempLog okno;
+    okno.show();
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> PIN:1234;\n"), LKRozowy, 0);
+    okno.tekst->setFocus();
+    QTest::keyClick(okno.tekst, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(okno.tekst, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\n<ROZKAZ> PIN:***;\n"));
+    // Read-only: typing changes nothing.
+    QTest::keyClicks(okno.tekst, QStringLiteral("x"));
+    QCOMPARE(caly(okno), QStringLiteral("\n<ROZKAZ> PIN:***;\n"));
+}
+
+void TestTempLog::zapisLogu()
+{
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT\r\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.przelacznikSterujacych->setChecked(true);
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("log.txt"));
+    QCOMPARE(okno.zapiszDoPliku(plik), QString());
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    // What it shows, in the view it shows.
+    QCOMPARE(QString::fromUtf8(f.readAll()), caly(okno));
+    QVERIFY(caly(okno).contains(QLatin1String("OK\\r\\n")));
+    QVERIFY(!okno.zapiszDoPliku(katalog.filePath(QStringLiteral("brak/log.txt"))).isEmpty());
+}
+
+void TestTempLog::folderLogow()
+{
+    Przegladarka przegladarka;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &przegladarka, "otworz");
+    QTemporaryDir katalog;
+    CTempLog okno;
+    okno.folderLogow = katalog.filePath(QStringLiteral("vrm4/logs"));
+    QTest::mouseClick(okno.przyciskFolderu, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(przegladarka.otwarte.size(), 1);
+    QCOMPARE(przegladarka.otwarte.at(0), QUrl::fromLocalFile(okno.folderLogow));
+    // Opened even before the first connection wrote there.
+    QVERIFY(QFileInfo(okno.folderLogow).isDir());
 }
 
 QTEST_MAIN(TestTempLog)
