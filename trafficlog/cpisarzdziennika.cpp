@@ -1,5 +1,6 @@
 #include "cpisarzdziennika.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -42,7 +43,8 @@ void CPisarzDziennika::otworz(const QDateTime &poczatek)
     zamknij();
     zgloszony = false;
     if (!przygotujFolder(folder)) {
-        zglos(QStringLiteral("%1: nie można utworzyć folderu").arg(folder));
+        zglos(folder + QStringLiteral(": ") +
+              QCoreApplication::translate("CDziennikPolaczen", "nie można utworzyć folderu"));
         return;
     }
     const QString nazwa = nazwaPliku(poczatek);

@@ -1167,5 +1167,9 @@ BER: %6   No level: %7 of %8 polls</translation>
         <source>Nie można zapisać logu połączenia: %1</source>
         <translation>Cannot write the connection log: %1</translation>
     </message>
+    <message>
+        <source>nie można utworzyć folderu</source>
+        <translation>cannot create the folder</translation>
+    </message>
 </context>
 </TS>
