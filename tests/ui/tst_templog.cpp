@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -101,6 +102,8 @@ private slots:
     void kopiowanie();
     void zapisLogu();
     void folderLogow();
+    void zrzutWidokow_data();
+    void zrzutWidokow();
 };
 
 void TestTempLog::wyglad()
@@ -516,6 +519,53 @@ void TestTempLog::folderLogow()
     QCOMPARE(przegladarka.otwarte.at(0), QUrl::fromLocalFile(okno.folderLogow));
     // Opened even before the first connection wrote there.
     QVERIFY(QFileInfo(okno.folderLogow).isDir());
+}
+
+void TestTempLog::zrzutWidokow_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::newRow("pl") << "pl";
+    QTest::newRow("en") << "en";
+}
+
+void TestTempLog::zrzutWidokow()
+{
+    // Times and control characters switched on, in both languages; saved for
+    // the documentation when VRM4_ZRZUTY names a folder.
+    QFETCH(QString, jezyk);
+    QTranslator tlumacz;
+    if (jezyk == QLatin1String("en")) {
+        QVERIFY(tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")));
+        QCoreApplication::installTranslator(&tlumacz);
+    }
+    CTempLog okno;
+    QCoreApplication::removeTranslator(&tlumacz);
+    okno.resize(560, 700);
+    okno.wpiszDoLogu(QStringLiteral("\nOdpytywanie CSQ"), LKNiebieski, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> I11\x1c"
+                                    "Alarm strefa A\x1e\r\n<ODPOWIEDŹ>\n"),
+                     LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("\r\nERROR\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR"), LKCzerwony, 182.4f);
+    okno.przelacznikCzasu->setChecked(true);
+    okno.przelacznikSterujacych->setChecked(true);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QTest::keyClick(&okno, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(okno.poleSzukania->isVisible());
+    QTest::keyClicks(okno.poleSzukania, QStringLiteral("+CSQ"));
+    QVERIFY(okno.szukaj());
+    if (jezyk == QLatin1String("en"))
+        QCOMPARE(okno.przyciskZapisz->text(), QStringLiteral("Save log…"));
+    const QImage obraz = okno.grab().toImage();
+    QVERIFY(!okno.tekst->toPlainText().contains(QLatin1String("Sekret1")));
+    const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
+    if (!folder.isEmpty())
+        QVERIFY(obraz.save(folder + QStringLiteral("/traffic-window-views-%1.png").arg(jezyk)));
 }
 
 QTEST_MAIN(TestTempLog)
