@@ -82,15 +82,21 @@ int main(int argc, char **argv)
         }
         return true;
     };
+    // The workbench notes every command sent for its tests; that list is the
+    // bench's own memory, not the tool's.
+    const auto zmierz = [&](const char *etap, long n) {
+        st.wyslane.clear();
+        pokaz(etap, n, w);
+    };
     if (!odpytuj(10))
         return 1;
-    pokaz("after 10 polls", 10, w);
+    zmierz("after 10 polls", 10);
     for (long n = 1000; n <= cel; n += 1000) {
         st.sim->setSignal(int(n / 1000) % 32, 0);
         if (!odpytuj(n == 1000 ? 990 : 1000))
             return 1;
         if (n % 5000 == 0 || n == cel)
-            pokaz("after more polls", n, w);
+            zmierz("after more polls", n);
     }
     return 0;
 }
