@@ -15,7 +15,9 @@ void LapaczKlikniec::obserwuj(QWidget *w)
 
 bool LapaczKlikniec::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    if (zdarzenie->type() == QEvent::MouseButtonRelease &&
+    // The press, not the release: a label ignores presses, so its parent
+    // would become the receiver of the release.
+    if (zdarzenie->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton)
         emit kliknieto();
     return QObject::eventFilter(obiekt, zdarzenie);

@@ -3,7 +3,7 @@
 #include <QObject>
 
 // Watches widgets that are not buttons (a label, a progress bar) and reports
-// a left click on any of them; the click still reaches the widget.
+// a left button press on any of them; the press still reaches the widget.
 class LapaczKlikniec : public QObject
 {
     Q_OBJECT

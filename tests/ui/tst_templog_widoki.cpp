@@ -1,6 +1,7 @@
 // The traffic window made for reading: switchable views, masking in every
 // view and in what it saves, the line limit, search, copy, save and the logs
 // folder.
+#include "cdziennikpolaczen.h"
 #include "ctemplog.h"
 #include "oknoruchu.h"
 
@@ -39,6 +40,7 @@ private slots:
     void sekretyWKazdymWidoku_data();
     void sekretyWKazdymWidoku();
     void wpisyTakzeWPauzie();
+    void sekretyWPlikachLogow();
     void limitLinii();
     void szukanie();
     void kopiowanie();
@@ -149,6 +151,32 @@ void TestTempLogWidoki::wpisyTakzeWPauzie()
     QCOMPARE(int(ostatni.kolor), int(LKCzerwony));
     QCOMPARE(ostatni.czasOczekiwania, 10.0f);
     QVERIFY(qAbs(ostatni.czas.msecsTo(QDateTime::currentDateTime())) < 60000);
+}
+
+void TestTempLogWidoki::sekretyWPlikachLogow()
+{
+    // The window's lines reach the connection log file masked, secrets cut
+    // between chunks included, and while the window is paused too.
+    QTemporaryDir katalog;
+    CTempLog okno;
+    CDziennikPolaczen dziennik(katalog.path(), nullptr);
+    connect(&okno, &CTempLog::nowyWpis, &dziennik, &CDziennikPolaczen::zapisz);
+    dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB0"));
+    okno.wpiszDoLogu(QStringLiteral("\nPrzed pauza"), LKNiebieski, 0);
+    okno.przelaczPauze();
+    sesjaZSekretami(okno);
+    dziennik.czekajNaZapis();
+    const QStringList pliki = QDir(katalog.path()).entryList({QStringLiteral("*.log")}, QDir::Files);
+    QCOMPARE(pliki.size(), 1);
+    QFile f(QDir(katalog.path()).filePath(pliki.at(0)));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString tresc = QString::fromUtf8(f.readAll());
+    for (const QString &s : sekrety())
+        QVERIFY2(!tresc.contains(s), qPrintable(s));
+    QVERIFY(tresc.contains(QLatin1String("RX ILE:25,OKNO:1;PIN:***\n")));
+    QVERIFY(tresc.contains(QLatin1String("RX ;JEZYK:0;HASLO:***\n")));
+    QVERIFY(tresc.contains(QLatin1String("TX \\n<ROZKAZ> DOST:1,***;\\n<ODPOWIEDŹ>\\n\n")));
+    QCOMPARE(tresc.count(QLatin1Char('\n')), 1 + 1 + 7);
 }
 
 void TestTempLogWidoki::limitLinii()
