@@ -175,7 +175,7 @@ void TestTempLogWidoki::sekretyWPlikachLogow()
         QVERIFY2(!tresc.contains(s), qPrintable(s));
     QVERIFY(tresc.contains(QLatin1String("RX ILE:25,OKNO:1;PIN:***\n")));
     QVERIFY(tresc.contains(QLatin1String("RX ;JEZYK:0;HASLO:***\n")));
-    QVERIFY(tresc.contains(QLatin1String("TX \\n<ROZKAZ> DOST:1,***;\\n<ODPOWIEDŹ>\\n\n")));
+    QVERIFY(tresc.contains(QStringLiteral("TX \\n<ROZKAZ> DOST:1,***;\\n<ODPOWIEDŹ>\\n\n")));
     QCOMPARE(tresc.count(QLatin1Char('\n')), 1 + 1 + 7);
 }
 
