@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabspolecenie.h"
+#include "cdekoderodbioru.h"
 #include "logkolor.h"
 #include "rsinit.h"
 
@@ -11,10 +12,6 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
-
-#include <memory>
-
-class QTextDecoder;
 
 // The serial link worker: owns the port and runs commands strictly one at a
 // time, in the order they were submitted. It writes a command, gathers the
@@ -74,7 +71,7 @@ private:
 
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.
-    std::unique_ptr<QTextDecoder> dekoder;
+    CDekoderOdbioru dekoder;
     // Bumped whenever the port is opened or closed, so work started before a
     // close (by a slot that closed the port while we were emitting) stops.
     quint64 sesja = 0;

@@ -15,9 +15,17 @@ namespace WzorceWyniku
 // The modem's closing "OK" line, the usual acceptance pattern.
 inline const QString kOK = QStringLiteral("\r\nOK\r\n");
 
-// Text as Latin-1 bytes; every character outside Latin-1 (including one
-// written as a surrogate pair) becomes a single '?'.
+// Text as the transmitter stores it: Polish letters outside Latin-1 become
+// their base letters (ą→a, Ł→L), every other character outside Latin-1
+// (including one written as a surrogate pair) becomes a single '?'.
+QString naLatin1(const QString &tekst);
+
+// naLatin1 of the text as Latin-1 bytes: what every command writes.
 QByteArray latin1(const QString &tekst);
+
+// What naLatin1 changes in `tekst`, each replaced character once in order of
+// its first appearance ("ż→z, –→?"); empty when nothing changes.
+QString opisZamian(const QString &tekst);
 
 // [the matched text] when `wzorzec` is found anywhere in `tekst`, otherwise an
 // empty list. The pattern is compiled with default options, as the worker does.

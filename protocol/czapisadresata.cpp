@@ -15,15 +15,21 @@ QString odmowa(int nrAdresata, const QString &przyczyna)
 }
 } // namespace
 
-QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod)
+QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod,
+                                             QStringList *zamiany)
 {
     QString przyczyna =
         KontrolaRamki::sprawdzTelefon(adresat.tel, tr("Nr telefonu Adresata %1").arg(nrAdresata));
+    QStringList uwagi;
     for (int w = 0; przyczyna.isEmpty() && w < DaneAdresata::kLiczbaWejsc; ++w) {
-        przyczyna = KontrolaRamki::sprawdzTekstWejscia(
-            adresat.trescIOsmsa.value(w),
-            tr("Treść SMS z Wejścia %1 dla Adresata %2").arg(w + 1).arg(nrAdresata));
+        const QString pole = tr("Treść SMS z Wejścia %1 dla Adresata %2").arg(w + 1).arg(nrAdresata);
+        przyczyna = KontrolaRamki::sprawdzTekstWejscia(adresat.trescIOsmsa.value(w), pole);
+        const QString uwaga = KontrolaRamki::zamienioneZnaki(adresat.trescIOsmsa.value(w), pole);
+        if (!uwaga.isEmpty())
+            uwagi << uwaga;
     }
+    if (zamiany != nullptr)
+        zamiany->clear();
     if (!przyczyna.isEmpty()) {
         if (powod != nullptr)
             *powod = odmowa(nrAdresata, przyczyna);
@@ -43,5 +49,7 @@ QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nr
     }
     if (powod != nullptr)
         powod->clear();
+    if (zamiany != nullptr)
+        *zamiany = uwagi;
     return polecenia;
 }

@@ -38,6 +38,8 @@ private slots:
     void autolaczenieZapisywaneOdRazu();
     void niezapisywalnyPlikWstrzymujeZmianeJezyka();
     void nieudanyRestartZostawiaOkno();
+    void wyborJezykaPokazujeJezykWUzyciu_data();
+    void wyborJezykaPokazujeJezykWUzyciu();
 
 private:
     QSettings *plik() { return new QSettings(st->plikIni(), QSettings::IniFormat); }
@@ -307,6 +309,8 @@ void TestUstawieniaOkna::niezapisywalnyPlikWstrzymujeZmianeJezyka()
     QCOMPARE(st->restart.uruchomienia, 0);
     QCOMPARE(st->restart.zakonczenia, 0);
     QVERIFY(st->statusLog().last().startsWith(QStringLiteral("Nie zmieniono języka")));
+    // The window stays in Polish, and so does its selector.
+    QCOMPARE(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("temp\\.ini"));
     w->close();
 }
@@ -320,6 +324,47 @@ void TestUstawieniaOkna::nieudanyRestartZostawiaOkno()
     QCOMPARE(st->restart.zakonczenia, 0);
     QCOMPARE(st->statusLog().last(),
              QStringLiteral("Nie zmieniono języka: nie można uruchomić programu ponownie."));
+    // This copy stays in Polish: the selector and the stored index say so,
+    // and picking English again tries again.
+    QComboBox *wybor = w->findChild<QComboBox *>("wyborJezyka");
+    QCOMPARE(wybor->currentIndex(), 0);
+    std::unique_ptr<QSettings> s(plik());
+    QCOMPARE(s->value(QStringLiteral("mainokno/guzik_j_indeks")).toInt(), 0);
+    st->restart.udaje = true;
+    wybor->setCurrentIndex(1);
+    QCOMPARE(st->restart.uruchomienia, 2);
+    QCOMPARE(st->restart.zakonczenia, 1);
+    s.reset(plik());
+    QCOMPARE(s->value(QStringLiteral("mainokno/guzik_j_indeks")).toInt(), 1);
+}
+
+// The selector shows the language the window is in, whichever chose it: the
+// argument of a restarted copy (or ./run 1) or the stored index.
+void TestUstawieniaOkna::wyborJezykaPokazujeJezykWUzyciu_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("zapisany");
+    QTest::addColumn<int>("wybrany");
+    QTest::addColumn<QString>("guzikZamknij");
+
+    QTest::newRow("argument 1, stored Polish") << QStringList{"vrm4-config", "1"} << 0 << 1 << "Close";
+    QTest::newRow("argument 0, stored English") << QStringList{"vrm4-config", "0"} << 1 << 0 << "Zamknij";
+    QTest::newRow("no argument, stored English") << QStringList{"vrm4-config"} << 1 << 1 << "Close";
+    QTest::newRow("no argument, stored Polish") << QStringList{"vrm4-config"} << 0 << 0 << "Zamknij";
+}
+
+void TestUstawieniaOkna::wyborJezykaPokazujeJezykWUzyciu()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, zapisany);
+    {
+        std::unique_ptr<QSettings> s(plik());
+        s->setValue(QStringLiteral("mainokno/guzik_j_indeks"), zapisany);
+    }
+    MainWindow *w = st->otworzOkno(argumenty);
+    QTEST(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), "wybrany");
+    QTEST(w->findChild<QPushButton *>("guzikZamknij")->text(), "guzikZamknij");
+    QCOMPARE(st->restart.uruchomienia, 0);
 }
 
 QTEST_MAIN(TestUstawieniaOkna)
