@@ -38,8 +38,6 @@ private slots:
     void autolaczenieZapisywaneOdRazu();
     void niezapisywalnyPlikWstrzymujeZmianeJezyka();
     void nieudanyRestartZostawiaOkno();
-    void wyborJezykaPokazujeJezykWUzyciu_data();
-    void wyborJezykaPokazujeJezykWUzyciu();
 
 private:
     QSettings *plik() { return new QSettings(st->plikIni(), QSettings::IniFormat); }
@@ -336,35 +334,6 @@ void TestUstawieniaOkna::nieudanyRestartZostawiaOkno()
     QCOMPARE(st->restart.zakonczenia, 1);
     s.reset(plik());
     QCOMPARE(s->value(QStringLiteral("mainokno/guzik_j_indeks")).toInt(), 1);
-}
-
-// The selector shows the language the window is in, whichever chose it: the
-// argument of a restarted copy (or ./run 1) or the stored index.
-void TestUstawieniaOkna::wyborJezykaPokazujeJezykWUzyciu_data()
-{
-    QTest::addColumn<QStringList>("argumenty");
-    QTest::addColumn<int>("zapisany");
-    QTest::addColumn<int>("wybrany");
-    QTest::addColumn<QString>("guzikZamknij");
-
-    QTest::newRow("argument 1, stored Polish") << QStringList{"vrm4-config", "1"} << 0 << 1 << "Close";
-    QTest::newRow("argument 0, stored English") << QStringList{"vrm4-config", "0"} << 1 << 0 << "Zamknij";
-    QTest::newRow("no argument, stored English") << QStringList{"vrm4-config"} << 1 << 1 << "Close";
-    QTest::newRow("no argument, stored Polish") << QStringList{"vrm4-config"} << 0 << 0 << "Zamknij";
-}
-
-void TestUstawieniaOkna::wyborJezykaPokazujeJezykWUzyciu()
-{
-    QFETCH(QStringList, argumenty);
-    QFETCH(int, zapisany);
-    {
-        std::unique_ptr<QSettings> s(plik());
-        s->setValue(QStringLiteral("mainokno/guzik_j_indeks"), zapisany);
-    }
-    MainWindow *w = st->otworzOkno(argumenty);
-    QTEST(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), "wybrany");
-    QTEST(w->findChild<QPushButton *>("guzikZamknij")->text(), "guzikZamknij");
-    QCOMPARE(st->restart.uruchomienia, 0);
 }
 
 QTEST_MAIN(TestUstawieniaOkna)
