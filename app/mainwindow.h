@@ -149,6 +149,7 @@ private:
 
     void rozmiescRamke();
     void zmienJezykAplikacji(int indeks);
+    void przywrocWyborJezyka();
     bool zapiszUstawienia();
 
     // Handlers (mainwindow_obsluga.cpp).
@@ -218,6 +219,9 @@ private:
     bool autokonektNaStarcie = false;
 
     QTranslator *tlumacz = nullptr;
+    // The language this copy runs in (0 Polish, 1 English): what the selector
+    // shows, and what it returns to when a switch cannot restart the program.
+    int jezykWUzyciu = 0;
 
     QGroupBox *grupaPortu = nullptr;
     QGridLayout *ukladGrupyPortu = nullptr;

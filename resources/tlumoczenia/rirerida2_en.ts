@@ -273,6 +273,14 @@
 <context>
     <name>powodBleduPortu</name>
     <message>
+        <source>Błąd odczytu z urządzenia</source>
+        <translation>Error reading from the device</translation>
+    </message>
+    <message>
+        <source>Urządzenie zniknęło z systemu</source>
+        <translation>The device disappeared from the system</translation>
+    </message>
+    <message>
         <source>brak opisu systemu</source>
         <translation>no description from the system</translation>
     </message>
@@ -420,6 +428,10 @@
 </context>
 <context>
     <name>CDostep</name>
+    <message>
+        <source>Hasło może mieć najwyżej 20 znaków, tylko z alfabetu Latin-1 (bez liter ą ć ę ł ń ś ź ż), bez znaków : ; , &quot; i znaków sterujących.</source>
+        <translation>A password may have at most 20 characters, Latin-1 only (no letters such as ą ć ę ł ń ś ź ż), without : ; , &quot; and control characters.</translation>
+    </message>
     <message>
         <source>Hasło dostępu do funkcji konfiguracyjnych</source>
         <translation>Password for the configuration functions</translation>
@@ -673,6 +685,18 @@
     <message>
         <source>%1: niedozwolony znak %2 na pozycji %3.</source>
         <translation>%1: character %2 at position %3 is not allowed.</translation>
+    </message>
+    <message>
+        <source>%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2.</source>
+        <translation>%1: characters outside Latin-1 replaced before sending: %2.</translation>
+    </message>
+    <message>
+        <source>%1: znak &apos;%2&apos; spoza Latin-1; hasło może zawierać tylko znaki Latin-1.</source>
+        <translation>%1: character &apos;%2&apos; is outside Latin-1; a password may hold Latin-1 characters only.</translation>
+    </message>
+    <message>
+        <source>%1: niedozwolony znak %2.</source>
+        <translation>%1: character %2 is not allowed.</translation>
     </message>
     <message>
         <source>%1: numer może zawierać tylko cyfry.</source>
