@@ -78,8 +78,10 @@ void CGdaka::pognaj(QSharedPointer<CAbsPolecenie> polecenie)
         return;
     // Never kept for a later opening: it could reach another transmitter, or
     // this one in another state, long after the user meant it.
-    if (!sprawdzPolaczenie({polecenie}))
+    if (!sprawdzPolaczenie({polecenie})) {
+        emit rozstrzygnieto(polecenie, RNiewyslane);
         return;
+    }
     if (zajety) {
         // The text for an open prompt goes before anything already waiting,
         // which the modem would otherwise take into the message.
@@ -275,9 +277,9 @@ void CGdaka::odebranoReadyRead()
         zachetaCzeka = p->zostawiaZachete;
         emit przetoczWynik(p);
         emit cpajPasekZaglady(true);
-        emit rozstrzygnieto(p, RPotwierdzone);
         const bool nieodpowiedziana = zachetaCzeka;
         zachetaCzeka = false;
+        emit rozstrzygnieto(p, RPotwierdzone);
         if (s != sesja || aktualne != p)
             return;
         if (nieodpowiedziana)
