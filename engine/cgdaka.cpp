@@ -156,15 +156,6 @@ void CGdaka::nastepne()
     }
 }
 
-bool CGdaka::pasuje(QRegularExpression &wzor, const QString &klucz)
-{
-    // Compiled once per pattern text, not on every arrival.
-    if (wzor.pattern() != klucz)
-        wzor.setPattern(klucz);
-    // A broken pattern matches nothing; the command can then only time out.
-    return wzor.isValid() && wzor.match(bufor).hasMatch();
-}
-
 void CGdaka::odebranoReadyRead()
 {
     QByteArray surowe = port.readAll();
@@ -174,7 +165,7 @@ void CGdaka::odebranoReadyRead()
     const QString tekst = dekoder ? dekoder->toUnicode(surowe) : QString::fromUtf8(surowe);
     if (!tekst.isEmpty())
         emit rnijWLog(tekst, LKFioletowy);
-    bufor += tekst;
+    sedzia.dopisz(tekst);
 
     if (!aktualne)
         return;
@@ -182,25 +173,24 @@ void CGdaka::odebranoReadyRead()
     const PolecenieWsk p = aktualne;
     const quint64 s = sesja;
 
+    const SedziaOdpowiedzi::Werdykt werdykt = sedzia.osadz(p->kluczAkceptacji, p->kluczBledu);
     bool przyjete = false;
-    if (pasuje(wzorAkceptacji, p->kluczAkceptacji)) {
-        p->odpowiedz = bufor;
+    if (werdykt.przyjeta) {
+        p->odpowiedz = werdykt.odpowiedz;
         p->czasKonca = CAbsPolecenie::terazNs();
-        bufor.clear();
         port.clear(QSerialPort::Input);
         tajmer.stop();
         przyjete = true;
     }
 
-    if (pasuje(wzorBledu, p->kluczBledu)) {
+    if (werdykt.odrzucona) {
         emit cpajPasekZaglady(false);
         tajmer.stop();
         if (p->przetoczPoBledzie)
             emit przetoczWynik(p);
         p->czasKonca = CAbsPolecenie::terazNs();
-        const QString linia =
-            QStringLiteral("Niezaakceptowano:\n") + bufor + QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
-        bufor.clear();
+        const QString linia = QStringLiteral("Niezaakceptowano:\n") + werdykt.odrzucony +
+                              QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
         emit rnijWLog(linia, LKCzerwony, float(p->czasTrwaniaMs()));
         // The port was closed, or a command submitted from a slot took over the idle worker.
         if (s != sesja || aktualne != p)
@@ -241,7 +231,7 @@ void CGdaka::uplynalCzas()
         return;
     if (!p->przetoczPoTimeoucie)
         aktualne.clear();
-    // The partial reply stays in bufor and is judged with the next command's.
+    // The partial reply stays with the judge and is judged with the next command's.
     nastepne();
 }
 

@@ -3,10 +3,10 @@
 #include "cabspolecenie.h"
 #include "logkolor.h"
 #include "rsinit.h"
+#include "sedziaodpowiedzi.h"
 
 #include <QList>
 #include <QObject>
-#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSharedPointer>
 #include <QString>
@@ -57,7 +57,7 @@ private:
     PolecenieWsk aktualne;
     bool zajety = true;
     QTimer tajmer;
-    QString bufor;
+    SedziaOdpowiedzi sedzia;
     QSerialPort port;
     QList<PolecenieWsk> kolejka;
 
@@ -70,7 +70,6 @@ private:
     void nastepne();
     void uplynalCzas();
     void bladPortu(QSerialPort::SerialPortError blad);
-    bool pasuje(QRegularExpression &wzor, const QString &klucz);
 
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.
@@ -81,6 +80,4 @@ private:
     bool portCzynny = false;
     QString bladOtwarcia;
     QSerialPort::SerialPortError kodBleduOtwarcia = QSerialPort::NoError;
-    QRegularExpression wzorAkceptacji;
-    QRegularExpression wzorBledu;
 };
