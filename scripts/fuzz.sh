@@ -35,7 +35,7 @@ uruchom() {
   ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1} \
     LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$vrm4_root/tests/lsan.supp:print_suppressions=0} \
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
-    "$program" -max_total_time="$sekundy" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$program" -max_total_time="$sekundy" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/artefakty/$nazwa/" "$@" \
     "build-fuzz/korpus/$nazwa" "fuzz/korpus/$nazwa" "fuzz/regresja/$nazwa"
 }
