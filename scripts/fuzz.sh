@@ -32,8 +32,12 @@ uruchom() {
   local program=build-fuzz/bin/fuzz_$nazwa
   [ -x "$program" ] || { echo "no harness named '$nazwa' (scripts/fuzz.sh lists them)" >&2; return 2; }
   mkdir -p "build-fuzz/korpus/$nazwa" "build-fuzz/artefakty/$nazwa" "fuzz/regresja/$nazwa"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1} \
-    LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$vrm4_root/tests/lsan.supp:print_suppressions=0} \
+  # Qt is built without frame pointers: where a leak inside Qt must be told
+  # apart by name (fuzz/lsan.supp), the slow unwinder is needed.
+  local odwijanie=
+  [ "$nazwa" = plikstanu ] && odwijanie=:fast_unwind_on_malloc=0
+  ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1$odwijanie} \
+    LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$vrm4_root/fuzz/lsan.supp:print_suppressions=0} \
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     "$program" -max_total_time="$sekundy" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/artefakty/$nazwa/" "$@" \
