@@ -59,7 +59,7 @@ case "${1:-}" in
         echo "fuzz_$nazwa FAILED (log: build-fuzz/smoke-$nazwa.log)" >&2
         status=1
       else
-        grep -E '^#[0-9]+ +DONE' "build-fuzz/smoke-$nazwa.log" | tail -n 1
+        grep -E '^#[0-9]+[[:space:]]+DONE' "build-fuzz/smoke-$nazwa.log" | tail -n 1
       fi
     done
     exit $status
