@@ -18,6 +18,7 @@ public:
 
     void dopisz(const QString &tekst) { bufor += tekst; }
     const QString &zebrane() const { return bufor; }
+    void wyczysc() { bufor.clear(); }
 
     // Accepted text and refused text leave the buffer; anything else stays
     // for the next arrival (or the next command, after a time-out).

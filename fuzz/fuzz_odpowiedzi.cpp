@@ -14,6 +14,7 @@
 #include "c_at_filepwd.h"
 #include "c_at_lscript.h"
 #include "c_dost_haslo.h"
+#include "c_porzuczachete.h"
 #include "c_wylacz.h"
 #include "c_wypisz_jezyki.h"
 #include "c_zmien_jezyk_sms.h"
@@ -83,6 +84,7 @@ const QVector<Fabryka> &polecenia()
         polecenie<CZapodajIOSMS>(2, 4, QStringLiteral("Pozar strefa 4")),
         polecenie<CZapodajKodZdarzenia>(1, 7, true),
         polecenie<CZapodajTelefon>(5, QStringLiteral("48600100200"), true, QStringLiteral("10101")),
+        polecenie<C_PorzucZachete>(),
     };
     return lista;
 }
