@@ -13,6 +13,7 @@
 #include <memory>
 
 class CDostep;
+class CObslugaProfilu;
 class CGdaka;
 class CInne;
 class CIOsmsy;
@@ -80,6 +81,7 @@ public:
     CDostep *dawajDostep() const { return dostep; }
     CTempLog *dawajTempLog() const { return tempLog; }
     QShortcut *dawajSkrotLogu() const { return skrotLogu; }
+    CObslugaProfilu *dawajObslugeProfilu() const { return obslugaProfilu; }
 
     // How the language switch starts the new copy and ends this one.
     RestartAplikacji restart;
@@ -125,6 +127,7 @@ private:
     void polaczGuzikZamknij();       // 8
     void polaczReszte();             // 9 to 96 with the start-up actions between them
     void polaczDodatkowe();          // worker failures and the panels' own reports
+    void polaczProfile();            // the profile buttons and what they listen to
 
     void rozmiescRamke();
     void zmienJezykAplikacji(int indeks);
@@ -228,4 +231,5 @@ private:
     CDostep *dostep = nullptr;
     CTempLog *tempLog = nullptr;
     QShortcut *skrotLogu = nullptr;
+    CObslugaProfilu *obslugaProfilu = nullptr;
 };
