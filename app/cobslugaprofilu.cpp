@@ -25,6 +25,11 @@ QString CObslugaProfilu::kluczFolderu()
     return QStringLiteral("ustawienia/folderProfili");
 }
 
+QString CObslugaProfilu::folder() const
+{
+    return ustawienia->value(kluczFolderu(), QDir::homePath()).toString();
+}
+
 void CObslugaProfilu::zapamietajFolder(const QString &sciezka)
 {
     ustawienia->setValue(kluczFolderu(), QFileInfo(sciezka).absolutePath());
@@ -32,9 +37,8 @@ void CObslugaProfilu::zapamietajFolder(const QString &sciezka)
 
 void CObslugaProfilu::wybierzIWczytaj(QWidget *okno)
 {
-    const QString sciezka =
-        QFileDialog::getOpenFileName(okno, tr("Wczytaj profil"), ustawienia->value(kluczFolderu()).toString(),
-                                     tr("Profile (*.json);;Wszystkie pliki (*)"));
+    const QString sciezka = QFileDialog::getOpenFileName(okno, tr("Wczytaj profil"), folder(),
+                                                         tr("Profile (*.json);;Wszystkie pliki (*)"));
     if (!sciezka.isEmpty())
         wczytaj(sciezka);
 }
@@ -45,9 +49,8 @@ void CObslugaProfilu::wybierzIZapisz(QWidget *okno)
         emit cpnijWDobryLog(tr("Najpierw odczytaj konfigurację z transmitera."));
         return;
     }
-    const QString folder = ustawienia->value(kluczFolderu(), QDir::homePath()).toString();
     QString sciezka = QFileDialog::getSaveFileName(okno, tr("Zapisz profil"),
-                                                   QDir(folder).filePath(QStringLiteral("profil.json")),
+                                                   QDir(folder()).filePath(QStringLiteral("profil.json")),
                                                    tr("Profile (*.json);;Wszystkie pliki (*)"));
     if (sciezka.isEmpty())
         return;

@@ -63,6 +63,8 @@ private:
     void wyslijPlan();
     void sprawdzZapis();
     void zakoncz(const QString &komunikat, bool zgodny);
+    // The folder the dialogs open in: the last one used, else the home folder.
+    QString folder() const;
     void zapamietajFolder(const QString &sciezka);
 
     COgolneInfoMk2 *panel;
