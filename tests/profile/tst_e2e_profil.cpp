@@ -150,9 +150,12 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
     profil.insert(QStringLiteral("smsLimit"), QJsonObject{{"count", 30}, {"period", 5}});
     zapiszJson(sciezka, profil);
 
+    QCOMPARE(panel->daneKonfiguracji().dawajHaslo(), kHaslo.toLatin1());
     QVERIFY(obsluga->wczytaj(sciezka));
     QCOMPARE(st->statusLog().last(),
              QStringLiteral("Wczytano profil obiekt.json; pól innych niż w transmiterze: 3."));
+    // A profile holds no password: loading one leaves the window's as it was.
+    QCOMPARE(panel->daneKonfiguracji().dawajHaslo(), kHaslo.toLatin1());
     QCOMPARE(panel->oznaczonePola(),
              QSet<QString>({"recipients[1].number", "recipients[2].inputs[4].text", "smsLimit.period"}));
     panel->dawajListeAdresatow()->setCurrentRow(1);
