@@ -1,5 +1,7 @@
 #include "cjakoscsygnalu.h"
 
+#include "wzorcewyniku.h"
+
 #include <QRegularExpression>
 
 namespace
@@ -12,8 +14,9 @@ CjakoscSygnalu::CjakoscSygnalu(QObject *parent) : QObject(parent)
 {
     rozkaz = QByteArrayLiteral("AT+CSQ\r");
     czasOczekiwania = 3000;
-    kluczAkceptacji = QStringLiteral("\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n\\r\\nOK\\r\\n");
-    kluczBledu = QStringLiteral("ERROR");
+    // An unsolicited line may come between the +CSQ line and the OK.
+    kluczAkceptacji = WzorceWyniku::liniaIOK(QStringLiteral("\\+CSQ: [0-9]*,?[0-9]+"));
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 int CjakoscSygnalu::poziomDbm(int rssi)
@@ -31,8 +34,9 @@ int CjakoscSygnalu::poziomDbm(int rssi)
 
 QStringList CjakoscSygnalu::rozbierzOdpowiedz()
 {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("([0-9]*),([0-9]+)")).match(odpowiedz);
+    // Only the +CSQ line: a "+CMTI: \"SM\",3" before it also holds a number pair.
+    static const QRegularExpression para(QStringLiteral("^\\+CSQ: ([0-9]*),([0-9]+)$"));
+    const QRegularExpressionMatch m = para.match(WzorceWyniku::linia(odpowiedz, QStringLiteral("+CSQ: ")));
     if (!m.hasMatch())
         return {};
     return {m.captured(1), m.captured(2)};

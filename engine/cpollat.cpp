@@ -7,7 +7,7 @@ CPollAT::CPollAT(QObject *parent) : QObject(parent)
     rozkaz = QByteArrayLiteral("AT\r");
     czasOczekiwania = 1500;
     kluczAkceptacji = WzorceWyniku::kOK;
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
     podtrzymujDostep = true;
 }
 

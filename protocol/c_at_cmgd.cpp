@@ -8,7 +8,7 @@ C_AT_CMGD::C_AT_CMGD(int indeks, bool wszystkie, QObject *parent) : QObject(pare
     czasOczekiwania = 8000;
     podtrzymujDostep = true;
     kluczAkceptacji = WzorceWyniku::kOK;
-    kluczBledu = QStringLiteral("ERROR|CME");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_AT_CMGD::rozbierzOdpowiedz()

@@ -1,10 +1,13 @@
 #include "c_at_cmgl.h"
 
+#include "wzorcewyniku.h"
+
 #include <QRegularExpression>
 
 namespace
 {
 const QString kNaglowek = QStringLiteral("+CMGL: ");
+const QString kWzorNaglowka = QStringLiteral("\\+CMGL: ");
 const QChar kKoniecPola(0x15);
 } // namespace
 
@@ -13,25 +16,29 @@ C_AT_CMGL::C_AT_CMGL(QObject *parent) : QObject(parent)
     rozkaz = QByteArrayLiteral("AT+CMGL=\"ALL\"\r");
     czasOczekiwania = 8000;
     podtrzymujDostep = true;
-    // A listing with at least one entry, ending in an empty line and OK; or a bare OK.
-    kluczAkceptacji = QStringLiteral("(\\+CMGL: [0-9]*,\".*?\n.*?\r\n\r\nOK\r\n)|(\r\nOK\r\n)");
-    kluczBledu = QStringLiteral("ERROR|CME");
+    // The line after each +CMGL header is the message text: a message reading
+    // "OK" or "ERROR" must neither end the listing nor refuse it.
+    kluczAkceptacji = WzorceWyniku::liniaPozaTekstami(kWzorNaglowka, QStringLiteral("OK"));
+    kluczBledu = WzorceWyniku::liniaPozaTekstami(kWzorNaglowka, WzorceWyniku::kTrescBledu);
 }
 
 QStringList C_AT_CMGL::rozbierzOdpowiedz()
 {
     // An index, four quoted header fields, the line end, one line of text and its line end.
-    const QRegularExpression wpis(QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\",\".*?\"\r\n.*?\r\n)"));
-    // Piece 0 is what comes before the first entry (the echo or an empty line).
-    // It is skipped even when empty, so a reply that starts with the first
-    // entry does not lose it.
-    const QStringList czesci = odpowiedz.split(kNaglowek);
+    static const QRegularExpression wpis(QRegularExpression::anchoredPattern(
+        QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\",\".*?\"\r\n.*?\r\n)")));
+    // Line by line, as the modem sent them: a header line and the text line
+    // after it make one entry. Whatever else comes (the echo, unsolicited
+    // lines) is no entry, and a message text is never read as a header.
+    const QStringList linie = odpowiedz.split(QLatin1Char('\n'));
     QStringList lista;
-    for (int i = 1; i < czesci.size(); ++i) {
-        if (czesci.at(i).isEmpty()) {
+    for (int i = 0; i < linie.size(); ++i) {
+        if (!linie.at(i).startsWith(kNaglowek))
             continue;
-        }
-        const QRegularExpressionMatch m = wpis.match(czesci.at(i));
+        QString tresc = linie.at(i).mid(kNaglowek.size()) + QLatin1Char('\n');
+        if (i + 1 < linie.size())
+            tresc += linie.at(++i) + QLatin1Char('\n');
+        const QRegularExpressionMatch m = wpis.match(tresc);
         if (m.hasMatch()) {
             lista << m.captured(2) << kNaglowek + m.captured(1) << QStringLiteral("1");
         } else {

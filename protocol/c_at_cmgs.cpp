@@ -10,11 +10,11 @@ C_AT_CMGS::C_AT_CMGS(const QString &tel, const QString &tresc, int _faza, QObjec
         kluczAkceptacji = QStringLiteral("\r\n> ");
     } else {
         rozkaz = WzorceWyniku::latin1(tresc + QChar(0x1A));
-        kluczAkceptacji = QStringLiteral("\r\n\\+CMGS: [0-9]*\r\n\r\nOK\r\n");
+        kluczAkceptacji = WzorceWyniku::liniaIOK(QStringLiteral("\\+CMGS: [0-9]*"));
     }
     czasOczekiwania = 12000;
     podtrzymujDostep = true;
-    kluczBledu = QStringLiteral("ERROR|CME");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QString C_AT_CMGS::numerDoWyslania(const QString &tel)

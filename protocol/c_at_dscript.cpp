@@ -7,7 +7,7 @@ C_AT_DSCRIPT::C_AT_DSCRIPT(const QString &plik, QObject *parent) : QObject(paren
     rozkaz = WzorceWyniku::latin1(QStringLiteral("AT#DSCRIPT=\"") + plik + QStringLiteral("\"\r"));
     czasOczekiwania = 6000;
     kluczAkceptacji = WzorceWyniku::kOK;
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_AT_DSCRIPT::rozbierzOdpowiedz()

@@ -6,14 +6,14 @@ C_AT_ESCRIPT::C_AT_ESCRIPT(const QString &nazwa, int _pytaj, QObject *parent) : 
 {
     if (pytaj != 0) {
         rozkaz = QByteArrayLiteral("AT#ESCRIPT?\r");
-        kluczAkceptacji = QStringLiteral("\r\n#ESCRIPT: .*?\r\n\r\nOK\r\n");
+        kluczAkceptacji = WzorceWyniku::liniaIOK(QStringLiteral("#ESCRIPT: [^\\r\\n]*"));
     } else {
         rozkaz = WzorceWyniku::latin1(QStringLiteral("AT#ESCRIPT=") + nazwa + QLatin1Char('\r'));
         kluczAkceptacji = WzorceWyniku::kOK;
     }
     czasOczekiwania = 6000;
     podtrzymujDostep = true;
-    kluczBledu = QStringLiteral("ERROR|CME");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_AT_ESCRIPT::rozbierzOdpowiedz()

@@ -8,7 +8,7 @@ C_AT_EXECSCR::C_AT_EXECSCR(QObject *parent) : QObject(parent)
     czasOczekiwania = 6000;
     podtrzymujDostep = true;
     kluczAkceptacji = WzorceWyniku::kOK;
-    kluczBledu = QStringLiteral("ERROR|CME");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_AT_EXECSCR::rozbierzOdpowiedz()

@@ -11,7 +11,8 @@ C_AT_FILEPWD::C_AT_FILEPWD(bool flaga, const QString &haslo, QObject *parent) : 
     czasOczekiwania = 6000;
     kluczAkceptacji = WzorceWyniku::kOK;
     // Only a wrong password refuses; any other error runs to the time limit.
-    kluczBledu = QStringLiteral("CME ERROR: incorrect password");
+    // It must stand alone on its line: the echo carries the password itself.
+    kluczBledu = QStringLiteral("\\r\\n\\+CME ERROR: incorrect password\\r\\n");
 }
 
 QStringList C_AT_FILEPWD::rozbierzOdpowiedz()

@@ -7,7 +7,7 @@ C_AT_LSCRIPT::C_AT_LSCRIPT(QObject *parent) : QObject(parent)
     rozkaz = QByteArrayLiteral("AT#LSCRIPT\r");
     czasOczekiwania = 6000;
     kluczAkceptacji = QStringLiteral(".*?\r\nOK\r\n");
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_AT_LSCRIPT::rozbierzOdpowiedz()

@@ -10,7 +10,7 @@ C_DOST_Haslo::C_DOST_Haslo(bool wejscie, const QString &haslo, int _trybWyniku, 
     czasOczekiwania = 9000;
     podtrzymujDostep = wejscie;
     kluczAkceptacji = WzorceWyniku::kOK;
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_DOST_Haslo::rozbierzOdpowiedz()

@@ -8,7 +8,7 @@ C_WYLACZ::C_WYLACZ(QObject *parent) : QObject(parent)
     czasOczekiwania = 11000;
     // The application's closing line; its line end comes as LF then CR.
     kluczAkceptacji = QStringLiteral("# restore sys.stderr\n\r");
-    kluczBledu = QStringLiteral("ERROR|CME");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_WYLACZ::rozbierzOdpowiedz()

@@ -2,12 +2,14 @@
 
 #include "wzorcewyniku.h"
 
+#include <QRegularExpression>
+
 C_Wypisz_Jezyki::C_Wypisz_Jezyki(QObject *parent) : QObject(parent)
 {
     rozkaz = QByteArrayLiteral("JEZYKI");
     czasOczekiwania = 120000;
     kluczAkceptacji = QStringLiteral(".*?\r\n%1[0-9]").arg(QStringLiteral("EOF"));
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_Wypisz_Jezyki::rozbierzOdpowiedz()
@@ -23,9 +25,10 @@ QVector<WynikPolecenia> C_Wypisz_Jezyki::dawajWyniki(const QStringList &lista)
         return {{QStringLiteral("1"), 63, tr("Błąd odczytu jezyków SMS")}};
     }
     const QString &tekst = lista.first();
-    const int eof = tekst.indexOf(QLatin1String("EOF"));
-    const QChar cyfra = eof >= 0 && eof + 3 < tekst.size() ? tekst.at(eof + 3) : QChar();
-    int n = cyfra >= QLatin1Char('0') && cyfra <= QLatin1Char('9') ? cyfra.unicode() - '0' : 0;
+    // The count from the closing EOF line, not from a language name holding "EOF".
+    static const QRegularExpression koniec(QStringLiteral("\r\nEOF([0-9])"));
+    const QRegularExpressionMatch m = koniec.match(tekst);
+    int n = m.hasMatch() ? m.captured(1).toInt() : 0;
     if (n < 1 || n > 10) {
         n = 1;
     }

@@ -8,7 +8,7 @@ C_Zmien_Jezyk_SMS::C_Zmien_Jezyk_SMS(int indeks, QObject *parent) : QObject(pare
     czasOczekiwania = 20000;
     podtrzymujDostep = true;
     kluczAkceptacji = WzorceWyniku::kOK;
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_Zmien_Jezyk_SMS::rozbierzOdpowiedz()

@@ -8,7 +8,7 @@ C_ZmienHaslo::C_ZmienHaslo(const QString &stare, const QString &nowe, QObject *p
     rozkaz = WzorceWyniku::latin1(QStringLiteral("HASLO:%1,%2;").arg(stare, nowe));
     czasOczekiwania = 8000;
     kluczAkceptacji = WzorceWyniku::kOK;
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList C_ZmienHaslo::rozbierzOdpowiedz()

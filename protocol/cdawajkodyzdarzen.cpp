@@ -1,5 +1,6 @@
 #include "cdawajkodyzdarzen.h"
 
+#include "wzorcewyniku.h"
 #include "zdarzenie.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,17 @@ QString wzorzecFlag(const QString &flaga)
     }
     return pary.join(QLatin1Char(','));
 }
+
+// The whole reply from its header on, with `flaga` as each event's flag.
+QString wzorzecOdpowiedzi(const QString &flaga)
+{
+    const QString grupa = wzorzecFlag(flaga) + QLatin1Char(';');
+    QString wzorzec = QStringLiteral("Aktualna konfiguracja kodow zdarzen: ");
+    for (int a = 1; a <= kAdresatow; ++a) {
+        wzorzec += QStringLiteral("TEL%1:").arg(a) + grupa;
+    }
+    return wzorzec + QStringLiteral("\\r\\n");
+}
 } // namespace
 
 CDawajKodyZdarzen::CDawajKodyZdarzen(QObject *parent) : QObject(parent)
@@ -24,29 +36,26 @@ CDawajKodyZdarzen::CDawajKodyZdarzen(QObject *parent) : QObject(parent)
     rozkaz = QByteArrayLiteral("KODY");
     czasOczekiwania = 10000;
     podtrzymujDostep = true;
-    const QString grupa = wzorzecFlag(QStringLiteral("[0-1]")) + QLatin1Char(';');
-    QString wzorzec = QStringLiteral("Aktualna konfiguracja kodow zdarzen: ");
-    for (int a = 1; a <= kAdresatow; ++a) {
-        wzorzec += QStringLiteral("TEL%1:").arg(a) + grupa;
-    }
-    kluczAkceptacji = wzorzec + QStringLiteral("\\r\\n");
-    kluczBledu = QStringLiteral("ERROR");
+    kluczAkceptacji = wzorzecOdpowiedzi(QStringLiteral("[0-1]"));
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList CDawajKodyZdarzen::rozbierzOdpowiedz()
 {
-    const QString flagi = wzorzecFlag(QStringLiteral("([0-1])"));
+    // All flags from the reply's own line, recipient after recipient.
+    static const QRegularExpression odpowiedzTransmitera(wzorzecOdpowiedzi(QStringLiteral("([0-1])")));
+    const QRegularExpressionMatch m = odpowiedzTransmitera.match(odpowiedz);
+    if (!m.hasMatch()) {
+        return {};
+    }
+    const int zdarzen = kodyZdarzen().size();
     QStringList lista;
-    for (int a = 1; a <= kAdresatow; ++a) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("TEL%1:").arg(a) + flagi).match(odpowiedz);
-        if (m.hasMatch()) {
-            QString filtr;
-            for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
-                filtr += m.captured(i);
-            }
-            lista.append(filtr);
+    for (int a = 0; a < kAdresatow; ++a) {
+        QString filtr;
+        for (int z = 1; z <= zdarzen; ++z) {
+            filtr += m.captured(a * zdarzen + z);
         }
+        lista.append(filtr);
     }
     return lista;
 }

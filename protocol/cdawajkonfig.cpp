@@ -18,15 +18,34 @@ QString wzorzecTokenu(int wejscie, int adresat)
            kKoniecTekstu;
 }
 
-// Appends the captures of the first match, or nothing.
-void dopiszPrzechwycenia(QStringList &lista, const QString &tekst, const QString &wzorzec)
+QString grupa(const QString &wzorzec, bool przechwyc)
 {
-    const QRegularExpressionMatch m = QRegularExpression(wzorzec).match(tekst);
-    if (m.hasMatch()) {
-        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
-            lista.append(m.captured(i));
+    return przechwyc ? QLatin1Char('(') + wzorzec + QLatin1Char(')') : wzorzec;
+}
+
+// The whole reply from its header on; with `przechwyc` every value is a group,
+// in the order of the 45 values.
+QString wzorzecOdpowiedzi(bool przechwyc)
+{
+    QString wzorzec = QStringLiteral("Aktualna konfiguracja: ");
+    for (int a = 1; a <= kAdresatow; ++a) {
+        wzorzec += QStringLiteral("TEL%1:\\+%2,AKT:%3,IO:%4;")
+                       .arg(a)
+                       .arg(grupa(QStringLiteral("[0-9]{0,12}"), przechwyc),
+                            grupa(QStringLiteral("[0-1]"), przechwyc),
+                            grupa(QStringLiteral("[0-1]{0,5}"), przechwyc));
+    }
+    wzorzec +=
+        QStringLiteral("ILE:%1,OKNO:%2;PIN:%3;JEZYK:%4;HASLO:%5;\\r\\n")
+            .arg(grupa(QStringLiteral("[0-9]*"), przechwyc), grupa(QStringLiteral("[1-6]{1}"), przechwyc),
+                 grupa(QStringLiteral("[0-9]*"), przechwyc), grupa(QStringLiteral("[0-9]*"), przechwyc),
+                 grupa(QStringLiteral(".*?"), przechwyc));
+    for (int w = 1; w <= kWejsc; ++w) {
+        for (int a = 1; a <= kAdresatow; ++a) {
+            wzorzec += grupa(wzorzecTokenu(w, a), przechwyc);
         }
     }
+    return wzorzec + QStringLiteral("\r\n");
 }
 } // namespace
 
@@ -35,33 +54,21 @@ CdawajKonfig::CdawajKonfig(QObject *parent) : QObject(parent)
     rozkaz = QByteArrayLiteral("CONFIG");
     czasOczekiwania = 10000;
     podtrzymujDostep = true;
-    QString wzorzec = QStringLiteral("Aktualna konfiguracja: ");
-    for (int a = 1; a <= kAdresatow; ++a) {
-        wzorzec += QStringLiteral("TEL%1:\\+[0-9]{0,12},AKT:[0-1],IO:[0-1]{0,5};").arg(a);
-    }
-    wzorzec += QStringLiteral("ILE:[0-9]*,OKNO:[1-6]{1};PIN:[0-9]*;JEZYK:[0-9]*;HASLO:.*?;\\r\\n");
-    for (int w = 1; w <= kWejsc; ++w) {
-        for (int a = 1; a <= kAdresatow; ++a) {
-            wzorzec += wzorzecTokenu(w, a);
-        }
-    }
-    wzorzec += QStringLiteral("\r\n");
-    kluczAkceptacji = wzorzec;
-    kluczBledu = QStringLiteral("ERROR");
+    kluczAkceptacji = wzorzecOdpowiedzi(false);
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList CdawajKonfig::rozbierzOdpowiedz()
 {
+    // Every value from the reply's own header and token run: an input text
+    // or the password holding "TEL1:+…;" or "ILE:…" cannot stand in for a
+    // value, and neither can a line that came before the reply.
+    static const QRegularExpression odpowiedzTransmitera(wzorzecOdpowiedzi(true));
+    const QRegularExpressionMatch m = odpowiedzTransmitera.match(odpowiedz);
     QStringList lista;
-    for (int a = 1; a <= kAdresatow; ++a) {
-        dopiszPrzechwycenia(lista, odpowiedz,
-                            QStringLiteral("TEL%1:\\+([0-9]{0,12}),AKT:([0-1]),IO:([0-1]{0,5});").arg(a));
-    }
-    dopiszPrzechwycenia(lista, odpowiedz, QStringLiteral("ILE:([0-9]*),OKNO:([1-6]{1});PIN:([0-9]*);"));
-    dopiszPrzechwycenia(lista, odpowiedz, QStringLiteral("JEZYK:([0-9]*);HASLO:(.*?);"));
-    for (int w = 1; w <= kWejsc; ++w) {
-        for (int a = 1; a <= kAdresatow; ++a) {
-            dopiszPrzechwycenia(lista, odpowiedz, QLatin1Char('(') + wzorzecTokenu(w, a) + QLatin1Char(')'));
+    if (m.hasMatch()) {
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
+            lista.append(m.captured(i));
         }
     }
     return lista;

@@ -12,7 +12,7 @@ CDawajWersjeSkryptu::CDawajWersjeSkryptu(int _trybWyniku, QObject *parent)
     podtrzymujDostep = true;
     przetoczPoTimeoucie = true;
     kluczAkceptacji = QStringLiteral("Wersja aplikacji: [0-9]*\\.[0-9]*\r");
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList CDawajWersjeSkryptu::rozbierzOdpowiedz()

@@ -8,7 +8,7 @@ CZapodajIleOkno::CZapodajIleOkno(int ile, int okno, QObject *parent) : QObject(p
     czasOczekiwania = 10000;
     podtrzymujDostep = true;
     kluczAkceptacji = QStringLiteral("Konfiguracja ILE/OKNO zmieniona");
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList CZapodajIleOkno::rozbierzOdpowiedz()

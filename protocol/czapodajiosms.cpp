@@ -11,8 +11,10 @@ CZapodajIOSMS::CZapodajIOSMS(int adresat, int wejscie, const QString &tekst, QOb
         QStringLiteral("I%1%2\x1C%3\x1E").arg(QString::number(wejscie), QString::number(adresat), tekst));
     czasOczekiwania = 8000;
     podtrzymujDostep = true;
-    kluczAkceptacji = QStringLiteral("Konfiguracja wejscia zmieniona");
-    kluczBledu = QStringLiteral("ERROR");
+    // With its line end: judged on a piece that ends right after the
+    // sentence, the reply would otherwise be accepted and then read as failed.
+    kluczAkceptacji = QStringLiteral("Konfiguracja wejscia zmieniona\r\n");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList CZapodajIOSMS::rozbierzOdpowiedz()

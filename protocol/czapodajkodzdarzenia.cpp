@@ -17,7 +17,7 @@ CZapodajKodZdarzenia::CZapodajKodZdarzenia(int adresat, int indeks, bool _flaga,
     // The confirmation must repeat the flag that was sent.
     kluczAkceptacji =
         QStringLiteral("Konfiguracja kodu [0|2][0-2][0-9] zmieniona na ") + flaga + QStringLiteral("\\r\\n");
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList CZapodajKodZdarzenia::rozbierzOdpowiedz()

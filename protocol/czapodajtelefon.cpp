@@ -12,7 +12,7 @@ CZapodajTelefon::CZapodajTelefon(int adresat, const QString &tel, bool aktywny, 
     czasOczekiwania = 10000;
     podtrzymujDostep = true;
     kluczAkceptacji = QStringLiteral("Konfiguracja TEL zmieniona\r\n");
-    kluczBledu = QStringLiteral("ERROR");
+    kluczBledu = WzorceWyniku::kBlad;
 }
 
 QStringList CZapodajTelefon::rozbierzOdpowiedz()

@@ -25,6 +25,7 @@ private slots:
     void zapytanieOKarte();
     void pollATiJakosc_data();
     void pollATiJakosc();
+    void zEchemBajtPoBajcie();
 
 private:
     // Sends one command and returns its result items, or none when it was not delivered.
@@ -129,6 +130,35 @@ void TestHandshakeSim::pollATiJakosc()
     QCOMPARE(csq.at(0).wartosc, poziom);
     QCOMPARE(csq.at(1).kod, 39);
     QCOMPARE(csq.at(1).wartosc, QString::number(rssi));
+}
+
+void TestHandshakeSim::zEchemBajtPoBajcie()
+{
+    // A modem with echo on, its replies arriving one byte at a time: the echo
+    // never reaches the SIM state shown, and every reply is judged whole.
+    sim.reset();
+    gdaka.reset();
+    sim = std::make_unique<SimHarness>();
+    QVERIFY2(sim->start({QStringLiteral("--echo"), QStringLiteral("--chunk"), QStringLiteral("1")}),
+             qPrintable(sim->errorText()));
+    gdaka = std::make_unique<CGdaka>();
+    QCOMPARE(gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())), RSPortOtwarty);
+
+    bool dostarczone = false;
+    QCOMPARE(wykonaj(PolecenieWsk(new CPollAT), &dostarczone).value(0).kod, 40);
+    const QVector<WynikPolecenia> cpin =
+        wykonaj(PolecenieWsk(new CDawajCPIN(QString(), QString(), false)), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(cpin.size(), 2);
+    QCOMPARE(cpin.at(0).kod, 37);
+    QCOMPARE(cpin.at(1).wartosc, QStringLiteral("+CPIN: READYOK"));
+    QCOMPARE(cpin.at(1).komunikat, QStringLiteral("CPIN: +CPIN: READYOK."));
+
+    sim->setSignal(21);
+    const QVector<WynikPolecenia> csq = wykonaj(PolecenieWsk(new CjakoscSygnalu), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(csq.value(0).wartosc, QStringLiteral("-71 dBm  "));
+    QCOMPARE(csq.value(1).wartosc, QStringLiteral("21"));
 }
 
 QTEST_GUILESS_MAIN(TestHandshakeSim)

@@ -4,6 +4,7 @@
 #include "cdawajcpin.h"
 #include "cjakoscsygnalu.h"
 #include "cpollat.h"
+#include "osadzanie.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -62,6 +63,8 @@ private slots:
     void osadOdpowiedzi();
     void wyniki_data();
     void wyniki();
+    void wKawalkachIWsrodObcychLinii_data();
+    void wKawalkachIWsrodObcychLinii();
     void tabelaDbm_data();
     void tabelaDbm();
     void listaNiepelna();
@@ -77,16 +80,17 @@ void TestPoleceniaModemu::pola_data()
     QTest::addColumn<bool>("dostep");
     QTest::addColumn<bool>("poBledzie");
 
-    QTest::newRow("AT") << "AT" << QByteArray("AT\r") << 1500 << "\r\nOK\r\n"
-                        << "ERROR" << true << false;
+    // Every verdict looks at whole lines framed by CR LF, never at free text;
+    // the patterns are written with the escapes spelled out.
+    const QString blad = "\\r\\n(?:ERROR|\\+CM[ES] ERROR: [^\\r\\n]*)\\r\\n";
+    QTest::newRow("AT") << "AT" << QByteArray("AT\r") << 1500 << "\r\nOK\r\n" << blad << true << false;
     QTest::newRow("CPIN?") << "CPIN?" << QByteArray("AT+CPIN?\r") << 10000
-                           << "SIM not inserted|READY|\r\nOK\r\n"
-                           << "CME ERROR: .*?\r\n"
+                           << "\\r\\n(?:OK|\\+CME ERROR: SIM not inserted)\\r\\n"
+                           << "\\r\\n\\+CME ERROR: [^\\r\\n]*\\r\\n"
                            << true << true;
-    // Written with the escapes spelled out, backslash by backslash.
     QTest::newRow("CSQ") << "CSQ" << QByteArray("AT+CSQ\r") << 3000
-                         << "\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n\\r\\nOK\\r\\n"
-                         << "ERROR" << false << false;
+                         << "\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n(?:\\r\\n[^\\r\\n]*\\r\\n)*?\\r\\nOK\\r\\n"
+                         << blad << false << false;
 }
 
 void TestPoleceniaModemu::pola()
@@ -151,9 +155,11 @@ void TestPoleceniaModemu::osadOdpowiedzi_data()
     QTest::newRow("CPIN ready") << "CPIN?"
                                 << "\r\n+CPIN: READY\r\n\r\nOK\r\n"
                                 << "przyjeta";
+    // Accepted only with its closing OK, which would otherwise be left over
+    // and count toward the next command's reply.
     QTest::newRow("CPIN ready bez OK") << "CPIN?"
-                                       << "\r\n+CPIN: READY"
-                                       << "przyjeta";
+                                       << "\r\n+CPIN: READY\r\n"
+                                       << "czeka";
     QTest::newRow("CPIN czeka na PIN") << "CPIN?"
                                        << "\r\n+CPIN: SIM PIN\r\n"
                                        << "czeka";
@@ -268,6 +274,60 @@ void TestPoleceniaModemu::wyniki()
     QTEST(dostarcz(nowe(rodzaj), odpowiedz), "oczekiwane");
 }
 
+void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
+{
+    // The echo of the command and unsolicited lines before the reply, between
+    // its lines and after it, the whole cut at every byte: the verdict and
+    // the items stay those of the bare reply.
+    kolumnyKawalkow();
+    using W = QVector<WynikPolecenia>;
+    const QString cmti = QStringLiteral("\r\n+CMTI: \"SM\",3\r\n");
+    const QString ring = QStringLiteral("\r\nRING\r\n");
+    const QString creg = QStringLiteral("\r\n+CREG: 1\r\n");
+    const QString b = kBezKomunikatu;
+
+    const W atOk{{QStringLiteral("AT OK"), 40, QStringLiteral("AT OK.")}};
+    QTest::newRow("AT echo") << nowe("AT") << "AT\r\r\nOK\r\n" << Osad::Przyjete << atOk;
+    QTest::newRow("AT CMTI przed, RING po") << nowe("AT") << cmti + kOK + ring << Osad::Przyjete << atOk;
+    QTest::newRow("AT RING przed ERROR") << nowe("AT") << ring + "\r\nERROR\r\n" << Osad::Odrzucone << W{};
+
+    const W gotowa{{"\r+CPIN: READY\r\rOK\r", 37, "CPIN OK."},
+                   {"+CPIN: READYOK", 50, "CPIN: +CPIN: READYOK."}};
+    const QString ready = QStringLiteral("\r\n+CPIN: READY\r\n");
+    QTest::newRow("CPIN echo") << nowe("CPIN?") << "AT+CPIN?\r" + ready + kOK << Osad::Przyjete << gotowa;
+    QTest::newRow("CPIN CMTI przed") << nowe("CPIN?") << cmti + ready + kOK << Osad::Przyjete << gotowa;
+    QTest::newRow("CPIN RING w środku") << nowe("CPIN?") << ready + ring + kOK << Osad::Przyjete << gotowa;
+    QTest::newRow("CPIN echo i CREG po")
+        << nowe("CPIN?") << "AT+CPIN?\r" + ready + kOK + creg << Osad::Przyjete << gotowa;
+    QTest::newRow("CPIN SIM PIN wśród obcych")
+        << nowe("CPIN? reczne") << "AT+CPIN?\r" + cmti + "\r\n+CPIN: SIM PIN\r\n" + ring + kOK
+        << Osad::Przyjete
+        << W{{"\r+CPIN: SIM PIN\r\rOK\r", 36, "CPIN ERROR."},
+             {"+CPIN: SIM PINOK", 50, "CPIN: +CPIN: SIM PINOK."}};
+    QTest::newRow("CPIN brak karty z echem")
+        << nowe("CPIN?") << "AT+CPIN?\r\r\n+CME ERROR: SIM not inserted\r\n"
+        << Osad::Przyjete
+        << W{{"\r+CME ERROR: SIM not inserted\r", 35, "CPIN ERROR."},
+             {"+CME ERROR: SIM not inserted", 50, "CPIN: +CME ERROR: SIM not inserted."}};
+    QTest::newRow("PIN zły, RING przed") << nowe("PIN") << ring + "\r\n+CME ERROR: incorrect password\r\n"
+                                         << Osad::Odrzucone << W{};
+
+    const W poziom{{"-71 dBm  ", 68, b}, {"21", 39, b}};
+    const QString csq = QStringLiteral("\r\n+CSQ: 21,99\r\n");
+    QTest::newRow("CSQ echo") << nowe("CSQ") << "AT+CSQ\r" + csq + kOK << Osad::Przyjete << poziom;
+    QTest::newRow("CSQ CMTI przed") << nowe("CSQ") << cmti + csq + kOK << Osad::Przyjete << poziom;
+    QTest::newRow("CSQ CREG przed") << nowe("CSQ") << creg + csq + kOK << Osad::Przyjete << poziom;
+    QTest::newRow("CSQ CMTI w środku") << nowe("CSQ") << csq + cmti + kOK << Osad::Przyjete << poziom;
+    QTest::newRow("CSQ echo, RING w środku, CMTI po")
+        << nowe("CSQ") << "AT+CSQ\r" + csq + ring + kOK + cmti << Osad::Przyjete << poziom;
+    QTest::newRow("CSQ CMTI przed ERROR") << nowe("CSQ") << cmti + "\r\nERROR\r\n" << Osad::Odrzucone << W{};
+}
+
+void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii()
+{
+    sprawdzKawalki();
+}
+
 void TestPoleceniaModemu::tabelaDbm_data()
 {
     QTest::addColumn<int>("rssi");
@@ -294,8 +354,8 @@ void TestPoleceniaModemu::tabelaDbm()
     const QVector<WynikPolecenia> wyniki = p.dawajWyniki(p.rozbierzOdpowiedz());
     QCOMPARE(wyniki.size(), 2);
     if (rssi < 0) {
-        // "-1,0" is not a +CSQ number: the digits after the minus are taken.
-        QCOMPARE(wyniki.at(0).wartosc, QStringLiteral("-111 dBm  "));
+        // "-1,0" is not a +CSQ number pair: no level at all.
+        QCOMPARE(wyniki.at(0).wartosc, QStringLiteral("????"));
         return;
     }
     QCOMPARE(wyniki.at(0).wartosc, QStringLiteral("%1 dBm  ").arg(dbm));

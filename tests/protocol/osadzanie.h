@@ -4,7 +4,11 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextCodec>
+#include <QTextDecoder>
 #include <QVector>
+
+#include <memory>
 
 // Judges a received text against a command's own patterns the way the link
 // worker does: acceptance first, then refusal, each searched anywhere in the
@@ -84,4 +88,78 @@ inline void sprawdzWyniki()
     QFETCH(QString, odpowiedz);
     QFETCH(QVector<WynikPolecenia>, oczekiwane);
     POROWNAJ_WYNIKI(wynikiDla(*polecenie, odpowiedz), oczekiwane);
+}
+
+// A reply on a real line arrives in pieces, and the worker judges the text
+// gathered so far after every piece: the first verdict ends the reply, and
+// on acceptance everything gathered so far becomes `odpowiedz`. This is the
+// worker's rule (the same two searches, patterns compiled once with default
+// options, acceptance first) applied to the reply cut in two after byte
+// `podzial`, its bytes decoded piece by piece with a UTF-8 decoder that keeps
+// state, as the worker's does. A helper rather than a port: it tries every
+// cut of replies hundreds of bytes long in well under a second.
+class OsadKawalkow
+{
+public:
+    explicit OsadKawalkow(const CAbsPolecenie &p) : akceptacja(p.kluczAkceptacji), odmowa(p.kluczBledu) {}
+
+    Osad osad = Osad::Czeka;
+    QString odpowiedz;
+
+    void osadz(const QByteArray &bajty, int podzial)
+    {
+        std::unique_ptr<QTextDecoder> dekoder(QTextCodec::codecForName("UTF-8")->makeDecoder());
+        osad = Osad::Czeka;
+        odpowiedz.clear();
+        for (const QByteArray &kawalek : {bajty.left(podzial), bajty.mid(podzial)}) {
+            if (kawalek.isEmpty())
+                continue;
+            odpowiedz += dekoder->toUnicode(kawalek);
+            if (akceptacja.match(odpowiedz).hasMatch())
+                osad = Osad::Przyjete;
+            else if (odmowa.match(odpowiedz).hasMatch())
+                osad = Osad::Odrzucone;
+            if (osad != Osad::Czeka)
+                return;
+        }
+    }
+
+private:
+    const QRegularExpression akceptacja;
+    const QRegularExpression odmowa;
+};
+
+// A table of replies that must give the same verdict and the same items
+// whether they arrive whole or cut at any byte: a command, the reply, the
+// verdict and, for an accepted reply, the items expected.
+inline void kolumnyKawalkow()
+{
+    QTest::addColumn<PolecenieWsk>("polecenie");
+    QTest::addColumn<QString>("odpowiedz");
+    QTest::addColumn<Osad>("oczekiwany");
+    QTest::addColumn<QVector<WynikPolecenia>>("oczekiwane");
+}
+
+inline void sprawdzKawalki()
+{
+    QFETCH(PolecenieWsk, polecenie);
+    QFETCH(QString, odpowiedz);
+    QFETCH(Osad, oczekiwany);
+    QFETCH(QVector<WynikPolecenia>, oczekiwane);
+    // Whole first, so a wrong item shows side by side with the expected one.
+    QCOMPARE(osadz(*polecenie, odpowiedz), oczekiwany);
+    if (oczekiwany == Osad::Przyjete)
+        POROWNAJ_WYNIKI(wynikiDla(*polecenie, odpowiedz), oczekiwane);
+
+    OsadKawalkow o(*polecenie);
+    const QByteArray bajty = odpowiedz.toUtf8();
+    for (int podzial = 0; podzial <= bajty.size(); ++podzial) {
+        o.osadz(bajty, podzial);
+        QByteArray gdzie =
+            "cut after byte " + QByteArray::number(podzial) + ", judged: " + o.odpowiedz.toUtf8();
+        gdzie.replace('\r', "\\r").replace('\n', "\\n");
+        QVERIFY2(o.osad == oczekiwany, gdzie.constData());
+        if (oczekiwany == Osad::Przyjete)
+            QVERIFY2(wynikiDla(*polecenie, o.odpowiedz) == oczekiwane, gdzie.constData());
+    }
 }

@@ -34,6 +34,26 @@ QString rekord(const QString &indeks, const QString &wpis, const QString &jest)
 {
     return indeks + kPole + wpis + kPole + jest + kPole;
 }
+
+// A listing entry (after "+CMGL: ") with message `tekst`.
+QString wpisZ(int indeks, const QString &tekst)
+{
+    return QStringLiteral("%1,\"REC READ\",\"+48600100200\",\"\",\"24/01/01,12:00:00+04\"\r\n%2\r\n")
+        .arg(indeks)
+        .arg(tekst);
+}
+
+// The record of code 44 for that entry.
+WynikPolecenia rekordZ(int indeks, const QString &tekst)
+{
+    return {rekord(QString::number(indeks), QStringLiteral("+CMGL: ") + wpisZ(indeks, tekst),
+                   QStringLiteral("1")),
+            44, QString()};
+}
+
+const QString kCmti = QStringLiteral("\r\n+CMTI: \"SM\",3\r\n");
+const QString kRing = QStringLiteral("\r\nRING\r\n");
+const QString kCreg = QStringLiteral("\r\n+CREG: 1\r\n");
 } // namespace
 
 // Replies of the modem's script and SMS commands.
@@ -46,6 +66,8 @@ private slots:
     void osad();
     void wyniki_data();
     void wyniki();
+    void wKawalkach_data();
+    void wKawalkach();
     void listyNiepelneBezWynikow();
 };
 
@@ -59,7 +81,7 @@ void TstOdpowiedziModemu::osad_data()
     QTest::newRow("ESCRIPT? samo OK") << pytaj << kOK << Osad::Czeka;
     QTest::newRow("ESCRIPT= OK") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 0)) << kOK << Osad::Przyjete;
     QTest::newRow("ESCRIPT= CME") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 0))
-                                  << QStringLiteral("+CME ERROR: 3") << Osad::Odrzucone;
+                                  << QStringLiteral("\r\n+CME ERROR: 3\r\n") << Osad::Odrzucone;
     QTest::newRow("EXECSCR OK") << PolecenieWsk(new C_AT_EXECSCR) << kOK << Osad::Przyjete;
     const PolecenieWsk filepwd(new C_AT_FILEPWD(true, QStringLiteral("x")));
     QTest::newRow("FILEPWD złe hasło")
@@ -170,6 +192,112 @@ void TstOdpowiedziModemu::wyniki_data()
 void TstOdpowiedziModemu::wyniki()
 {
     sprawdzWyniki();
+}
+
+void TstOdpowiedziModemu::wKawalkach_data()
+{
+    // Message texts, the echo and unsolicited lines that look like the
+    // modem's own lines, the whole cut at every byte: the verdict and the
+    // items stay those of the reply in one piece.
+    kolumnyKawalkow();
+    using W = QVector<WynikPolecenia>;
+    const WynikPolecenia koniec{QString(), 48, QStringLiteral("CMGL OK.")};
+    const PolecenieWsk cmgl(new C_AT_CMGL);
+    auto lista = [](const QStringList &teksty) {
+        QString t = kEcho;
+        for (int i = 0; i < teksty.size(); ++i)
+            t += QStringLiteral("+CMGL: ") + wpisZ(i + 1, teksty.at(i));
+        return t + kOK;
+    };
+    auto rekordy = [&](const QStringList &teksty) {
+        W w;
+        for (int i = 0; i < teksty.size(); ++i)
+            w << rekordZ(i + 1, teksty.at(i));
+        return w << koniec;
+    };
+    const QStringList mylace = {QStringLiteral("OK"), QStringLiteral("ERROR"), QStringLiteral("Alarm ACME")};
+    QTest::newRow("CMGL SMS OK, ERROR, ACME") << cmgl << lista(mylace) << Osad::Przyjete << rekordy(mylace);
+    const QStringList bledy = {QStringLiteral("+CMS ERROR: 500"), QStringLiteral("+CME ERROR: 10")};
+    QTest::newRow("CMGL SMS jak linie błędów") << cmgl << lista(bledy) << Osad::Przyjete << rekordy(bledy);
+    const QStringList naglowek = {QStringLiteral("+CMGL: 9,\"REC READ\",\"+1\",\"\",\"x\""),
+                                  QStringLiteral("OK")};
+    QTest::newRow("CMGL SMS z nagłówkiem w treści")
+        << cmgl << lista(naglowek) << Osad::Przyjete << rekordy(naglowek);
+    // A full store of long messages: the listing is walked line by line from
+    // its start on every piece, which must still find the end.
+    QStringList pelny;
+    for (int i = 0; i < 30; ++i)
+        pelny << QStringLiteral("OK ERROR ").repeated(17).left(160);
+    QTest::newRow("CMGL pełny magazyn") << cmgl << lista(pelny) << Osad::Przyjete << rekordy(pelny);
+    QTest::newRow("CMGL pusty SMS") << cmgl << lista({QString()}) << Osad::Przyjete << rekordy({QString()});
+    QTest::newRow("CMGL obce linie przed, między, po")
+        << cmgl
+        << kCmti + kEcho + QStringLiteral("+CMGL: ") + wpisZ(1, QStringLiteral("OK")) + kRing +
+               QStringLiteral("+CMGL: ") + wpisZ(2, QStringLiteral("ERROR")) + kCreg + kOK + kCmti
+        << Osad::Przyjete << rekordy({QStringLiteral("OK"), QStringLiteral("ERROR")});
+    QTest::newRow("CMGL pusty magazyn, echo i RING")
+        << cmgl << kEcho + kRing + kOK << Osad::Przyjete << W{koniec};
+    QTest::newRow("CMGL CMS ERROR po echu")
+        << cmgl << kEcho + QStringLiteral("\r\n+CMS ERROR: 321\r\n") << Osad::Odrzucone << W{};
+
+    const QString numer = QStringLiteral("+48 600 100 200");
+    const QString czesc1 = QStringLiteral("Wysłanie SMSa część 1/2 OK");
+    const W nadany{{QStringLiteral("SMS nadany"), 43, czesc1},
+                   {QString(), 47, QStringLiteral("Wysłanie SMSa część 2/2 OK")}};
+    const PolecenieWsk faza2(new C_AT_CMGS(numer, QStringLiteral("Alarm ERROR ACME OK"), 2));
+    QTest::newRow("CMGS 1 echo i CMTI")
+        << PolecenieWsk(new C_AT_CMGS(numer, QString(), 1)) << "AT+CMGS=48600100200\r" + kCmti + "\r\n> "
+        << Osad::Przyjete << W{{QStringLiteral("Nr adresata SMS OK"), 42, czesc1}};
+    QTest::newRow("CMGS 2 echo tekstu z ERROR")
+        << faza2 << QStringLiteral("Alarm ERROR ACME OK\r\n+CMGS: 7\r\n\r\nOK\r\n") << Osad::Przyjete
+        << nadany;
+    QTest::newRow("CMGS 2 RING w środku, CMTI po")
+        << faza2 << QStringLiteral("Alarm ERROR ACME OK\r\n+CMGS: 7\r\n") + kRing + kOK + kCmti
+        << Osad::Przyjete << nadany;
+    QTest::newRow("CMGS 2 CMS ERROR po echu")
+        << faza2 << QStringLiteral("Alarm ERROR ACME OK\r\n+CMS ERROR: 500\r\n") << Osad::Odrzucone << W{};
+
+    QTest::newRow("CMGD echo, CMTI przed i po")
+        << PolecenieWsk(new C_AT_CMGD(1, false)) << kCmti + "AT+CMGD=1,0\r" + kOK + kCmti << Osad::Przyjete
+        << W{{QStringLiteral("CMGD OK"), 67, QStringLiteral("CMGD OK.")}};
+    QTest::newRow("CMGD CMS ERROR, RING przed")
+        << PolecenieWsk(new C_AT_CMGD(1, false)) << kRing + "\r\n+CMS ERROR: 321\r\n"
+        << Osad::Odrzucone << W{};
+
+    const W nieaktywny{
+        {QStringLiteral("Skrypt nieaktywny"), 51, QStringLiteral("ESCRIPT OK. Skrypt nieaktywny.")}};
+    QTest::newRow("ESCRIPT? nazwa ERROR, RING w środku")
+        << PolecenieWsk(new C_AT_ESCRIPT(QString(), 1))
+        << QStringLiteral("AT#ESCRIPT?\r\r\n#ESCRIPT: \"ERROR.pyc\"\r\n") + kRing + kOK << Osad::Przyjete
+        << nieaktywny;
+    QTest::newRow("ESCRIPT= echo i CREG")
+        << PolecenieWsk(new C_AT_ESCRIPT(QStringLiteral("\"ACME.pyc\""), 0))
+        << kCreg + "AT#ESCRIPT=\"ACME.pyc\"\r" + kOK << Osad::Przyjete << nieaktywny;
+    QTest::newRow("EXECSCR echo, RING przed i po")
+        << PolecenieWsk(new C_AT_EXECSCR) << kRing + "AT#EXECSCR\r" + kOK + kRing << Osad::Przyjete
+        << W{{QStringLiteral("Skrypt uruchomiony"), 52,
+              QStringLiteral("EXECSCR OK. Skrypt jest uruchamiany.")}};
+    const PolecenieWsk filepwd(new C_AT_FILEPWD(true, QStringLiteral("ERROR")));
+    QTest::newRow("FILEPWD echo hasła ERROR")
+        << filepwd << "AT#FILEPWD=1,\"ERROR\"\r" + kCmti + kOK << Osad::Przyjete
+        << W{{QStringLiteral("FILEPWD OK"), 64, QStringLiteral("Hasło systemowe OK.")}};
+    QTest::newRow("FILEPWD złe hasło po echu")
+        << filepwd << "AT#FILEPWD=1,\"ERROR\"\r\r\n+CME ERROR: incorrect password\r\n"
+        << Osad::Odrzucone << W{};
+    QTest::newRow("DSCRIPT echo i RING")
+        << PolecenieWsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt")))
+        << "AT#DSCRIPT=\"kody.txt\"\r" + kRing + kOK << Osad::Przyjete
+        << W{{QStringLiteral("DSCRIPT OK"), 65, QStringLiteral("DSCRIPT OK")}};
+    QTest::newRow("LSCRIPT pliki ERROR i ACME")
+        << PolecenieWsk(new C_AT_LSCRIPT)
+        << QStringLiteral("AT#LSCRIPT\r\r\n#LSCRIPT: \"ERROR.txt\",12\r\n#LSCRIPT: \"ACME\",3\r\n") + kCmti +
+               QStringLiteral("#LSCRIPT: free bytes: 2000\r\n") + kOK
+        << Osad::Przyjete << W{{QStringLiteral("LSCRIPT OK"), 66, QStringLiteral("LSCRIPT OK.")}};
+}
+
+void TstOdpowiedziModemu::wKawalkach()
+{
+    sprawdzKawalki();
 }
 
 void TstOdpowiedziModemu::listyNiepelneBezWynikow()

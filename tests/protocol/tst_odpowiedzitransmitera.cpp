@@ -14,47 +14,12 @@
 #include "czapodajtelefon.h"
 #include "zdarzenie.h"
 
+#include "odpowiedzitransmitera.h"
+
 #include <QtTest>
 
 namespace
 {
-
-QString tokenWejscia(int w, int a, const QString &tekst)
-{
-    return QStringLiteral("I%1%2").arg(w).arg(a) + QChar(0x1C) + tekst + QChar(0x1E);
-}
-
-// A complete "CONFIG" reply: recipient a has number 4860010020<a>, AKT a%2,
-// IO "10100"; window `okno`; input text "tekst <w><a>".
-QString odpowiedzKonfig(const QString &okno = QStringLiteral("3"))
-{
-    QString t = QStringLiteral("Aktualna konfiguracja: ");
-    for (int a = 1; a <= 5; ++a) {
-        t += QStringLiteral("TEL%1:+4860010020%1,AKT:%2,IO:10100;").arg(a).arg(a % 2);
-    }
-    t += QStringLiteral("ILE:25,OKNO:%1;PIN:1234;JEZYK:2;HASLO:tajne;\r\n").arg(okno);
-    for (int w = 1; w <= 5; ++w) {
-        for (int a = 1; a <= 5; ++a) {
-            t += tokenWejscia(w, a, QStringLiteral("tekst %1%2").arg(w).arg(a));
-        }
-    }
-    return t + QStringLiteral("\r\n");
-}
-
-// A "KODY" reply with every flag set to `flaga`, groups 1..`grup`.
-QString odpowiedzKody(const QString &flaga, int grup = 5)
-{
-    QStringList pary;
-    for (const QString &kod : kodyZdarzen()) {
-        pary.append(kod + QLatin1Char('-') + flaga);
-    }
-    QString t = QStringLiteral("Aktualna konfiguracja kodow zdarzen: ");
-    for (int a = 1; a <= grup; ++a) {
-        t += QStringLiteral("TEL%1:").arg(a) + pary.join(QLatin1Char(',')) + QLatin1Char(';');
-    }
-    return t + QStringLiteral("\r\n");
-}
-
 QString podmien(QString tekst, const QString &co, const QString &naCo)
 {
     return tekst.replace(co, naCo);
@@ -125,13 +90,14 @@ void TstOdpowiedziTransmitera::osad_data()
         << kodWyl << QStringLiteral("Konfiguracja kodu 015 zmieniona na 0") << Osad::Czeka;
     QTest::newRow("kod: [0|2] przyjmuje '|'")
         << kodWyl << QStringLiteral("Konfiguracja kodu |15 zmieniona na 0\r\n") << Osad::Przyjete;
-    QTest::newRow("kod: ERROR") << kodWyl << QStringLiteral("ERROR") << Osad::Odrzucone;
+    QTest::newRow("kod: ERROR") << kodWyl << QStringLiteral("\r\nERROR\r\n") << Osad::Odrzucone;
+    QTest::newRow("kod: ERROR poza własną linią") << kodWyl << QStringLiteral("ERROR") << Osad::Czeka;
 
     const PolecenieWsk tel(new CZapodajTelefon(1, QStringLiteral("1"), true, QStringLiteral("00000")));
     QTest::newRow("TEL z CR LF") << tel << QStringLiteral("Konfiguracja TEL zmieniona\r\n") << Osad::Przyjete;
     QTest::newRow("TEL bez CR LF") << tel << QStringLiteral("Konfiguracja TEL zmieniona") << Osad::Czeka;
     QTest::newRow("I bez CR LF") << PolecenieWsk(new CZapodajIOSMS(1, 1, QString()))
-                                 << QStringLiteral("Konfiguracja wejscia zmieniona") << Osad::Przyjete;
+                                 << QStringLiteral("Konfiguracja wejscia zmieniona") << Osad::Czeka;
     QTest::newRow("ILE") << PolecenieWsk(new CZapodajIleOkno(25, 1))
                          << QStringLiteral("Konfiguracja ILE/OKNO zmieniona\r\n") << Osad::Przyjete;
 
@@ -145,7 +111,7 @@ void TstOdpowiedziTransmitera::osad_data()
                                   << Osad::Przyjete;
     QTest::newRow("WYLACZ CR LF") << wylacz << QStringLiteral("Bye\r\n# restore sys.stderr\r\n")
                                   << Osad::Czeka;
-    QTest::newRow("WYLACZ CME") << wylacz << QStringLiteral("+CME ERROR: 4") << Osad::Odrzucone;
+    QTest::newRow("WYLACZ CME") << wylacz << QStringLiteral("\r\n+CME ERROR: 4\r\n") << Osad::Odrzucone;
 
     QTest::newRow("DOST OK") << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("x"), 1)) << kOK
                              << Osad::Przyjete;

@@ -12,13 +12,20 @@ namespace wzorce
 {
 
 inline const QString ok = QStringLiteral("\r\nOK\r\n");
-inline const QString blad = QStringLiteral("ERROR");
-inline const QString bladCme = QStringLiteral("ERROR|CME");
-inline const QString cme = QStringLiteral("CME ERROR: .*?\r\n");
-inline const QString zleHasloSystemowe = QStringLiteral("CME ERROR: incorrect password");
+// Verdicts look only at whole lines, framed by CR LF as the modem frames its
+// own: user text, stored messages and unsolicited lines never decide a reply.
+inline const QString blad = QStringLiteral("\r\n(?:ERROR|\\+CM[ES] ERROR: [^\r\n]*)\r\n");
+inline const QString bladCme = blad;
+inline const QString cme = QStringLiteral("\r\n\\+CME ERROR: [^\r\n]*\r\n");
+inline const QString zleHasloSystemowe = QStringLiteral("\r\n\\+CME ERROR: incorrect password\r\n");
 
-inline const QString cpin = QStringLiteral("SIM not inserted|READY|\r\nOK\r\n");
-inline const QString csq = QStringLiteral("\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n\\r\\nOK\\r\\n");
+inline const QString cpin = QStringLiteral("\r\n(?:OK|\\+CME ERROR: SIM not inserted)\r\n");
+// An information line, any unsolicited lines, then the closing OK.
+inline QString liniaIOK(const QString &linia)
+{
+    return QStringLiteral("\r\n") + linia + QStringLiteral("\r\n(?:\r\n[^\r\n]*\r\n)*?\r\nOK\r\n");
+}
+inline const QString csq = liniaIOK(QStringLiteral("\\+CSQ: [0-9]*,?[0-9]+"));
 inline const QString wersja = QStringLiteral("Wersja aplikacji: [0-9]*\\.[0-9]*\r");
 
 inline QString config()
@@ -54,11 +61,14 @@ inline QString zapisKodu(char flaga)
 
 inline const QString jezyki = QStringLiteral(".*?\r\nEOF[0-9]");
 inline const QString wylacz = QStringLiteral("# restore sys.stderr\n\r");
-inline const QString escriptPytanie = QStringLiteral("\r\n#ESCRIPT: .*?\r\n\r\nOK\r\n");
+inline const QString escriptPytanie = liniaIOK(QStringLiteral("#ESCRIPT: [^\r\n]*"));
 inline const QString lscript = QStringLiteral(".*?\r\nOK\r\n");
 inline const QString cmgsZacheta = QStringLiteral("\r\n> ");
-inline const QString cmgsWyslany = QStringLiteral("\r\n\\+CMGS: [0-9]*\r\n\r\nOK\r\n");
-inline const QString cmgl = QStringLiteral("(\\+CMGL: [0-9]*,\".*?\n.*?\r\n\r\nOK\r\n)|(\r\nOK\r\n)");
+inline const QString cmgsWyslany = liniaIOK(QStringLiteral("\\+CMGS: [0-9]*"));
+// The closing OK on a line of its own that is not the text line after a
+// +CMGL header (a message may read "OK").
+inline const QString cmgl =
+    QStringLiteral("^(?:\\+CMGL: [^\n]*\n[^\n]*\n|(?!\\+CMGL: )[^\n]*\n)*?(?<=\r\n)OK\r\n");
 // One listing entry, after the text was split at "+CMGL: ".
 inline const QString wpisCmgl = QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\",\".*?\"\r\n.*?\r\n)");
 

@@ -1,0 +1,105 @@
+// Replies holding text that looks like the device's own lines, through the
+// real worker on a pseudo-terminal, from the simulator with echo on and every
+// reply written one byte at a time: the worker judges each piece as it comes.
+
+#include "c_at_cmgl.h"
+#include "c_dost_haslo.h"
+#include "cdawajkonfig.h"
+#include "cgdaka.h"
+#include "parametryportu.h"
+#include "simharness.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TstOdpowiedziSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listaSmsZTekstamiJakLinieModemu();
+    void konfiguracjaZTekstamiIHaslemError();
+
+private:
+    // Sends one command; its result items, or none when it was not delivered.
+    QVector<WynikPolecenia> wykonaj(const PolecenieWsk &p, bool *dostarczone);
+
+    std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<CGdaka> gdaka;
+};
+
+void TstOdpowiedziSim::init()
+{
+    sim = std::make_unique<SimHarness>();
+    QVERIFY2(sim->start({QStringLiteral("--echo"), QStringLiteral("--chunk"), QStringLiteral("1")}),
+             qPrintable(sim->errorText()));
+    gdaka = std::make_unique<CGdaka>();
+    QCOMPARE(gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())), RSPortOtwarty);
+}
+
+void TstOdpowiedziSim::cleanup()
+{
+    gdaka.reset();
+    sim.reset();
+}
+
+QVector<WynikPolecenia> TstOdpowiedziSim::wykonaj(const PolecenieWsk &p, bool *dostarczone)
+{
+    QSignalSpy wyniki(gdaka.get(), &CGdaka::przetoczWynik);
+    QSignalSpy zajetosc(gdaka.get(), &CGdaka::spawnujZajetosc);
+    gdaka->pognaj(p);
+    // Done when the worker is idle again: delivered, refused or timed out.
+    const bool skonczone =
+        QTest::qWaitFor([&] { return !zajetosc.isEmpty() && !zajetosc.constLast().at(0).toBool(); }, 20000);
+    *dostarczone = skonczone && wyniki.count() == 1;
+    if (!*dostarczone)
+        return {};
+    return p->dawajWyniki(p->rozbierzOdpowiedz());
+}
+
+void TstOdpowiedziSim::listaSmsZTekstamiJakLinieModemu()
+{
+    const QStringList teksty = {QStringLiteral("OK"), QStringLiteral("ERROR"), QStringLiteral("Alarm ACME"),
+                                QStringLiteral("+CMS ERROR: 500")};
+    for (const QString &t : teksty)
+        QVERIFY(sim->addSms(QStringLiteral("+48600100200"), t) >= 0);
+
+    bool dostarczone = false;
+    const QVector<WynikPolecenia> w = wykonaj(PolecenieWsk(new C_AT_CMGL), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(w.size(), teksty.size() + 1);
+    for (int i = 0; i < teksty.size(); ++i) {
+        QCOMPARE(w.at(i).kod, 44);
+        const QStringList pola = w.at(i).wartosc.split(QChar(0x15));
+        QCOMPARE(pola.value(2), QStringLiteral("1"));
+        QVERIFY2(pola.value(1).endsWith(QStringLiteral("\r\n") + teksty.at(i) + QStringLiteral("\r\n")),
+                 qPrintable(pola.value(1)));
+    }
+    QCOMPARE(w.last().kod, 48);
+}
+
+void TstOdpowiedziSim::konfiguracjaZTekstamiIHaslemError()
+{
+    StanUrzadzenia stan = sim->state();
+    stan.haslo = QStringLiteral("ERROR");
+    stan.adresaci[0].teksty[0] = QStringLiteral("Alarm ERROR");
+    stan.adresaci[4].teksty[4] = QStringLiteral("+CME ERROR: 3");
+    sim->setState(stan);
+
+    bool dostarczone = false;
+    QCOMPARE(wykonaj(PolecenieWsk(new C_DOST_Haslo(true, stan.haslo, 1)), &dostarczone).value(0).kod, 57);
+    const QVector<WynikPolecenia> w = wykonaj(PolecenieWsk(new CdawajKonfig), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(w.size(), 45);
+    QCOMPARE(w.at(18).kod, 54);
+    QCOMPARE(w.at(18).wartosc, QStringLiteral("ERROR"));
+    QCOMPARE(w.at(19).wartosc,
+             QStringLiteral("I11") + QChar(0x1C) + QStringLiteral("Alarm ERROR") + QChar(0x1E));
+    QCOMPARE(w.last().wartosc,
+             QStringLiteral("I55") + QChar(0x1C) + QStringLiteral("+CME ERROR: 3") + QChar(0x1E));
+}
+
+QTEST_GUILESS_MAIN(TstOdpowiedziSim)
+#include "tst_odpowiedzisim.moc"
