@@ -69,6 +69,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     polaczReszte();
     polaczDodatkowe();
+    uruchomZapamietaneHasla();
     rozmiescRamke();
 
     if (!ustawieniaZapisywalne) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,8 @@ class CPasekZaglady;
 class CTempLog;
 class CTimerDostepu;
 class CUstOkno;
+class PekKluczy;
+class ZapamietaneHasla;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -79,6 +82,7 @@ public:
     CInne *dawajInne() const { return inne; }
     CDostep *dawajDostep() const { return dostep; }
     CTempLog *dawajTempLog() const { return tempLog; }
+    ZapamietaneHasla *dawajZapamietaneHasla() const { return zapamietane; }
     QShortcut *dawajSkrotLogu() const { return skrotLogu; }
 
     // How the language switch starts the new copy and ends this one.
@@ -162,6 +166,15 @@ private:
     void zapiszAutokonekt(bool b);
     void bladZapisuDoPortu(PolecenieWsk polecenie);
 
+    // Remembered passwords (mainwindow_hasla.cpp): read from the keyring or
+    // the file after the window is up; the access password is sent only once
+    // they are known.
+    void uruchomZapamietaneHasla();
+    void przyjmijZapamietane(const std::array<QByteArray, 4> &hasla);
+    void wpiszHasloPoWczytaniu();
+    void zapomnijHasla(bool pamietaj);
+    void zapiszZapamietaneHasla();
+
     // Script handlers (mainwindow_skrypty.cpp).
     void uruchomAplikacje();
     void aktywujAplikacje();
@@ -228,4 +241,7 @@ private:
     CDostep *dostep = nullptr;
     CTempLog *tempLog = nullptr;
     QShortcut *skrotLogu = nullptr;
+    PekKluczy *pekKluczy = nullptr;
+    ZapamietaneHasla *zapamietane = nullptr;
+    bool hasloCzeka = false; // the connection reached the password step before the passwords were known
 };
