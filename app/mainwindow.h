@@ -186,11 +186,13 @@ private:
     // Stops the application now; the rest, built by budowa from the record's
     // password, follows after the delay. ile: the whole batch with the stop.
     void zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa);
-    // Builds and queues the second part of a handler once the delay has passed.
+    // Builds and queues the second part of a handler once the delay has
+    // passed, only if the connection open now is still the one open then.
     void pozniej(std::function<QVector<PolecenieWsk>()> budowa);
 
     // Shared steps of the handlers.
-    // Announces the commands to the progress bar and queues them in order.
+    // Announces the commands to the progress bar and queues them in order;
+    // with no connection nothing is announced or sent, and the status log says so.
     void wyslij(const QVector<PolecenieWsk> &polecenia);
     void wyslij(CAbsPolecenie *polecenie);
     void loguj(const QString &tekst);

@@ -26,7 +26,6 @@
 #include "custokno.h"
 #include "czapodajileokno.h"
 #include "kontrolaramki.h"
-#include "maskowanie.h"
 #include "powodbleduportu.h"
 
 #include <QCheckBox>
@@ -50,7 +49,7 @@ bool MainWindow::zgoda(const QString &powod)
 
 void MainWindow::wyslij(const QVector<PolecenieWsk> &polecenia)
 {
-    if (polecenia.isEmpty())
+    if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
     for (const PolecenieWsk &p : polecenia)
@@ -155,6 +154,9 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
         wyslij(new C_DOST_Haslo(false, haslo, 0));
     timerDostepu->zabijTimer(true);
     gdaka->zabijPort();
+    // Configuration mode ends with the connection, or the next one would
+    // count the access time down before any password was accepted.
+    ustawTrybKonfiguracji(false);
     overmind->napedzStan(SPBezczynny, tr("Bezczynny - rozłączono"));
     if (zDialogu)
         loguj(tr("Bezczynny - rozłączono"));
@@ -162,11 +164,12 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
 }
 
 // The countdown ran out: leave configuration mode and grey the panels, but
-// keep the way to a new password open.
+// keep the way to a new password open. With no connection there is no
+// transmitter to tell, and nothing is kept for the next one.
 void MainWindow::obsluzCzasMinal()
 {
     const QString haslo = hasloPrzezRekord();
-    if (zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+    if (gdaka->czyPolaczony() && zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
         wyslij(new C_DOST_Haslo(false, haslo, 0));
     aktywujPanele(false);
     dostep->poleHasla()->setEnabled(true);
@@ -323,7 +326,6 @@ void MainWindow::zapiszAutokonekt(bool b)
 // The command never reached the device; it shows without its secrets.
 void MainWindow::bladZapisuDoPortu(PolecenieWsk polecenie)
 {
-    const QString rozkaz =
-        polecenie ? zamaskujSekrety(QString::fromLatin1(polecenie->rozkaz)).trimmed() : QString();
-    loguj(tr("Błąd zapisu do portu szeregowego - polecenie niewysłane: %1").arg(rozkaz));
+    loguj(tr("Błąd zapisu do portu szeregowego - polecenie niewysłane: %1")
+              .arg(CGdaka::opisPolecen({polecenie})));
 }

@@ -87,17 +87,27 @@ void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(
     const QString haslo = hasloRekordu();
     if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
         return;
+    const PolecenieWsk stop = wsk(new C_WYLACZ);
+    if (!gdaka->sprawdzPolaczenie({stop}))
+        return;
     pasekZaglady->dopodajTransakcji(ile);
-    gdaka->pognaj(wsk(new C_WYLACZ));
+    gdaka->pognaj(stop);
     pozniej([haslo, budowa] { return budowa(haslo); });
 }
 
-// Runs even when the connection has ended meanwhile: the worker then drops
-// the commands as it does any command for a closed port.
+// The batch belongs to the connection it was started on. Once that has ended
+// (a disconnect, a lost port, even a new connection since) it is dropped: it
+// deletes files and could reach another transmitter than the one meant.
 void MainWindow::pozniej(std::function<QVector<PolecenieWsk>()> budowa)
 {
-    QTimer::singleShot(opoznienieSkryptowMs, this, [this, budowa] {
+    const quint64 polaczenie = gdaka->numerPolaczenia();
+    QTimer::singleShot(opoznienieSkryptowMs, this, [this, budowa, polaczenie] {
         const QVector<PolecenieWsk> polecenia = budowa();
+        if (polaczenie == 0 || gdaka->numerPolaczenia() != polaczenie) {
+            loguj(tr("Połączenie zakończone przed upływem opóźnienia - nie wysłano: %1")
+                      .arg(CGdaka::opisPolecen(polecenia)));
+            return;
+        }
         for (const PolecenieWsk &p : polecenia)
             gdaka->pognaj(p);
     });

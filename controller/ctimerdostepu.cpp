@@ -41,16 +41,17 @@ void CTimerDostepu::aktualizujZegar()
         label->setText(tr("Pozostało czasu: %1 min").arg(pozostaloMinut));
         return;
     }
-    zakonczOdliczanie();
+    // Every countdown that runs out must end configuration mode on the transmitter.
+    zakonczOdliczanie(true);
 }
 
-void CTimerDostepu::zakonczOdliczanie()
+void CTimerDostepu::zakonczOdliczanie(bool zglos)
 {
     if (overmind)
         overmind->wygasDostep(tr("Bezczynny"), tr("Jakość sygnału: ?"));
     timer->stop();
     label->setText(tr("Tryb konfiguracji niedostępny"));
-    if (zglaszajKoniec)
+    if (zglos)
         emit czasMinal();
     emit wyszarzSignal(false);
 }
@@ -71,19 +72,15 @@ void CTimerDostepu::odpalTimer1min()
     timer->start(kOkresMs);
 }
 
+// `reczne` holds for this end alone: a countdown started later and left to
+// run out always reports its end.
 void CTimerDostepu::zabijTimer(bool reczne)
 {
-    zglaszajKoniec = reczne;
-    if (timer->isActive()) {
-        pozostaloMinut = -1;
-        aktualizujZegar();
+    // An ended countdown stays ended (a tick now would start a fresh 15
+    // minutes, the opposite of what a disconnect asks for), and one that never
+    // started is ended without starting it.
+    if (!timer->isActive() && pozostaloMinut < 0)
         return;
-    }
-    // Nothing is counting. A tick now would start a fresh 15 minutes, the
-    // opposite of what a disconnect asks for: an ended countdown stays ended,
-    // and one that never started is ended without starting it.
-    if (pozostaloMinut >= 0) {
-        pozostaloMinut = -1;
-        zakonczOdliczanie();
-    }
+    pozostaloMinut = -1;
+    zakonczOdliczanie(reczne);
 }

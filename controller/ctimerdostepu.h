@@ -38,10 +38,9 @@ public slots:
     void zabijTimer(bool reczne = true);
 
 private:
-    void zakonczOdliczanie();
+    void zakonczOdliczanie(bool zglos);
 
     int pozostaloMinut = kMinutDostepu;
-    bool zglaszajKoniec = true;
     QTimer *timer = nullptr;
     QPointer<QLabel> label;
     QPointer<COvermind> overmind;

@@ -19,16 +19,21 @@
 class CAbsPolecenie
 {
 public:
-    QByteArray rozkaz;          // bytes written to the port in one write
-    int czasOczekiwania = 0;    // reply limit in ms; <= 0 means do not wait
-    QString odpowiedz;          // accumulated text, set when the reply is accepted
-    QString kluczAkceptacji;    // regular expression: reply complete
-    QString kluczBledu;         // regular expression: reply refused
+    QByteArray rozkaz;       // bytes written to the port in one write
+    int czasOczekiwania = 0; // reply limit in ms; <= 0 means do not wait
+    QString odpowiedz;       // accumulated text, set when the reply is accepted
+    QString kluczAkceptacji; // regular expression: reply complete
+    QString kluczBledu;      // regular expression: reply refused
     bool przetoczPoTimeoucie = false;
     bool przetoczPoBledzie = false;
     bool podtrzymujDostep = false;
-    qint64 czasStartu = 0;      // ns of the system clock, stamped before the write
-    qint64 czasKonca = 0;       // ns of the system clock, stamped on accept/refuse
+    // An accepted reply leaves the modem at its "> " prompt, where everything
+    // written next becomes message text: the worker writes a command that
+    // answers the prompt next, or ESC to leave it.
+    bool zostawiaZachete = false;
+    bool odpowiadaNaZachete = false; // the text written at that prompt
+    qint64 czasStartu = 0;           // ns of the system clock, stamped before the write
+    qint64 czasKonca = 0;            // ns of the system clock, stamped on accept/refuse
 
     virtual QStringList rozbierzOdpowiedz() = 0;
     virtual QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) = 0;

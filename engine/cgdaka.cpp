@@ -1,5 +1,8 @@
 #include "cgdaka.h"
 
+#include "c_porzuczachete.h"
+#include "maskowanie.h"
+
 #include <QMetaObject>
 #include <QTextCodec>
 #include <QTextDecoder>
@@ -11,6 +14,8 @@ namespace
 const QByteArray kPollAT = QByteArrayLiteral("AT\r");
 // A queue longer than this is worth a warning; it is never trimmed.
 constexpr int kDlugaKolejka = 69;
+// A command named in the status log is cut to this many characters.
+constexpr int kDlugoscOpisu = 40;
 } // namespace
 
 CGdaka::CGdaka(QObject *parent) : QObject(parent), port(this)
@@ -72,7 +77,18 @@ void CGdaka::pognaj(QSharedPointer<CAbsPolecenie> polecenie)
 {
     if (!polecenie)
         return;
+    // Never kept for a later opening: it could reach another transmitter, or
+    // this one in another state, long after the user meant it.
+    if (!sprawdzPolaczenie({polecenie}))
+        return;
     if (zajety) {
+        // The text for an open prompt goes before anything already waiting,
+        // which the modem would otherwise take into the message.
+        if (zachetaCzeka && polecenie->odpowiadaNaZachete) {
+            zachetaCzeka = false;
+            kolejka.prepend(polecenie);
+            return;
+        }
         kolejka.append(polecenie);
         return;
     }
@@ -81,10 +97,37 @@ void CGdaka::pognaj(QSharedPointer<CAbsPolecenie> polecenie)
         nastepne();
 }
 
+bool CGdaka::sprawdzPolaczenie(const QVector<PolecenieWsk> &polecenia)
+{
+    if (portCzynny)
+        return true;
+    if (!polecenia.isEmpty())
+        emit rnijWDobryLog(tr("Nie połączono - nie wysłano: %1").arg(opisPolecen(polecenia)));
+    return false;
+}
+
+QString CGdaka::opisPolecen(const QVector<PolecenieWsk> &polecenia)
+{
+    if (polecenia.isEmpty() || !polecenia.first())
+        return QString();
+    QString tekst = zamaskujSekrety(QString::fromLatin1(polecenia.first()->rozkaz));
+    for (QChar &znak : tekst) {
+        if (znak.unicode() < 0x20 || znak.unicode() == 0x7F)
+            znak = QLatin1Char(' ');
+    }
+    tekst = tekst.simplified();
+    if (tekst.size() > kDlugoscOpisu)
+        tekst = tekst.left(kDlugoscOpisu) + QChar(0x2026);
+    if (polecenia.size() > 1)
+        tekst += QStringLiteral(" (+%1)").arg(polecenia.size() - 1);
+    return tekst;
+}
+
 void CGdaka::zabijPort()
 {
     ++sesja;
     portCzynny = false;
+    zachetaCzeka = false;
     zajety = true;
     emit spawnujZajetosc(true);
     // A limit still running would otherwise fire against a command written
@@ -193,9 +236,11 @@ void CGdaka::odebranoReadyRead()
     }
 
     if (pasuje(wzorBledu, p->kluczBledu)) {
-        emit cpajPasekZaglady(false);
+        const bool swoje = wlasne(p);
+        if (!swoje)
+            emit cpajPasekZaglady(false);
         tajmer.stop();
-        if (p->przetoczPoBledzie)
+        if (!swoje && p->przetoczPoBledzie)
             emit przetoczWynik(p);
         p->czasKonca = CAbsPolecenie::terazNs();
         const QString linia =
@@ -211,12 +256,36 @@ void CGdaka::odebranoReadyRead()
     }
 
     if (przyjete) {
+        if (wlasne(p)) {
+            aktualne.clear();
+            nastepne();
+            return;
+        }
+        // Whoever handles the delivery answers the prompt now (the command
+        // goes first in the queue) or never.
+        zachetaCzeka = p->zostawiaZachete;
         emit przetoczWynik(p);
         emit cpajPasekZaglady(true);
+        const bool nieodpowiedziana = zachetaCzeka;
+        zachetaCzeka = false;
         if (s != sesja || aktualne != p)
             return;
+        if (nieodpowiedziana)
+            porzucZachete();
         nastepne();
     }
+}
+
+// The modem waits at its prompt with nobody to answer it: ESC, written before
+// anything else, or every later command would become message text.
+void CGdaka::porzucZachete()
+{
+    kolejka.prepend(PolecenieWsk(new C_PorzucZachete));
+}
+
+bool CGdaka::wlasne(const PolecenieWsk &p)
+{
+    return dynamic_cast<const C_PorzucZachete *>(p.data()) != nullptr;
 }
 
 void CGdaka::uplynalCzas()
@@ -225,6 +294,14 @@ void CGdaka::uplynalCzas()
         return;
     const PolecenieWsk p = aktualne;
     const quint64 s = sesja;
+
+    if (wlasne(p)) {
+        // Some modems say nothing to the cancel; whatever came instead is nobody's reply.
+        aktualne.clear();
+        bufor.clear();
+        nastepne();
+        return;
+    }
 
     emit rnijWDobryLog(QStringLiteral("Timeout."));
     emit cpajPasekZaglady(false);
@@ -241,6 +318,9 @@ void CGdaka::uplynalCzas()
         return;
     if (!p->przetoczPoTimeoucie)
         aktualne.clear();
+    // The prompt may have come late, or the text never ended: leave it.
+    if (p->zostawiaZachete || p->odpowiadaNaZachete)
+        porzucZachete();
     // The partial reply stays in bufor and is judged with the next command's.
     nastepne();
 }

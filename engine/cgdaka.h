@@ -11,6 +11,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <memory>
 
@@ -32,6 +33,18 @@ public:
     // successful opening), and the port's error code for it.
     QString ostatniBladOtwarcia() const { return bladOtwarcia; }
     QSerialPort::SerialPortError ostatniKodBleduOtwarcia() const { return kodBleduOtwarcia; }
+
+    // Whether the port is open and working: only then is a command sent.
+    bool czyPolaczony() const { return portCzynny; }
+    // Names the connection now open (0 when none); every opening gets a new
+    // number, so work started on one connection can tell it has ended.
+    quint64 numerPolaczenia() const { return portCzynny ? sesja : 0; }
+    // True while connected. Otherwise the commands will not be sent, and one
+    // status-log line names them.
+    bool sprawdzPolaczenie(const QVector<PolecenieWsk> &polecenia);
+    // Commands as a log line names them, secrets masked: the first one, and
+    // how many follow it.
+    static QString opisPolecen(const QVector<PolecenieWsk> &polecenia);
 
 public slots:
     RSStanPortu probojOtworzycPort(RSInit init);
@@ -71,6 +84,8 @@ private:
     void uplynalCzas();
     void bladPortu(QSerialPort::SerialPortError blad);
     bool pasuje(QRegularExpression &wzor, const QString &klucz);
+    void porzucZachete();
+    static bool wlasne(const PolecenieWsk &p);
 
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.
@@ -79,6 +94,8 @@ private:
     // close (by a slot that closed the port while we were emitting) stops.
     quint64 sesja = 0;
     bool portCzynny = false;
+    // A delivered command left the modem at its prompt and nothing has answered it yet.
+    bool zachetaCzeka = false;
     QString bladOtwarcia;
     QSerialPort::SerialPortError kodBleduOtwarcia = QSerialPort::NoError;
     QRegularExpression wzorAkceptacji;

@@ -8,9 +8,11 @@ C_AT_CMGS::C_AT_CMGS(const QString &tel, const QString &tresc, int _faza, QObjec
     if (faza == 1) {
         rozkaz = WzorceWyniku::latin1(QStringLiteral("AT+CMGS=") + numerDoWyslania(tel) + QLatin1Char('\r'));
         kluczAkceptacji = QStringLiteral("\r\n> ");
+        zostawiaZachete = true;
     } else {
         rozkaz = WzorceWyniku::latin1(tresc + QChar(0x1A));
         kluczAkceptacji = WzorceWyniku::liniaIOK(QStringLiteral("\\+CMGS: [0-9]*"));
+        odpowiadaNaZachete = true;
     }
     czasOczekiwania = 12000;
     podtrzymujDostep = true;

@@ -151,6 +151,10 @@
         <translation>Serial port write error - command not sent: %1</translation>
     </message>
     <message>
+        <source>Połączenie zakończone przed upływem opóźnienia - nie wysłano: %1</source>
+        <translation>Connection ended before the delay passed - not sent: %1</translation>
+    </message>
+    <message>
         <source>Sprawdzanie opcji automatycznego łączenia</source>
         <translation>Checking the auto-connect option</translation>
     </message>
@@ -185,6 +189,13 @@
     <message>
         <source>Dostęp do konfiguracji</source>
         <translation>Configuration access</translation>
+    </message>
+</context>
+<context>
+    <name>CGdaka</name>
+    <message>
+        <source>Nie połączono - nie wysłano: %1</source>
+        <translation>Not connected - not sent: %1</translation>
     </message>
 </context>
 <context>

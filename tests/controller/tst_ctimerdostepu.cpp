@@ -22,7 +22,8 @@ private slots:
     void restartPrzyAktywnosci();
     void zabijTimer_data();
     void zabijTimer();
-    void flagaZglaszaniaZostaje();
+    void kazdyNaturalnyKoniecZglaszany_data();
+    void kazdyNaturalnyKoniecZglaszany();
     void zabijTimerNaZakonczonymNieStartujeNowego_data();
     void zabijTimerNaZakonczonymNieStartujeNowego();
     void zabijTimerPrzedStartem();
@@ -152,20 +153,33 @@ void TestTimerDostepu::zabijTimer()
     QVERIFY(!td->czyOdlicza());
 }
 
-// zabijTimer(false) also decides for later ends: a natural end then stays quiet.
-void TestTimerDostepu::flagaZglaszaniaZostaje()
+// Leaving access quietly decides for that end alone: a countdown started
+// later (a new password) and left to run out reports its end, so that the
+// transmitter is taken out of configuration mode.
+void TestTimerDostepu::kazdyNaturalnyKoniecZglaszany_data()
 {
+    QTest::addColumn<bool>("reczne");
+    QTest::newRow("after leaving access") << false;
+    QTest::newRow("after a disconnect") << true;
+}
+
+void TestTimerDostepu::kazdyNaturalnyKoniecZglaszany()
+{
+    QFETCH(bool, reczne);
     td->odpalTimer1min();
-    td->zabijTimer(false);
-    td->aktualizujZegar(true);
+    tyknij(2);
+    td->zabijTimer(reczne);
     rej->wyczysc();
-    tyknij(15);
-    QCOMPARE(rej->zdarzenia, kKoniecBezZgloszenia);
 
     td->aktualizujZegar(true);
-    td->zabijTimer(); // defaults to announcing the end
-    rej->wyczysc();
+    tyknij(14);
+    QVERIFY(rej->zdarzenia.isEmpty());
+    tyknij(1);
+    QCOMPARE(rej->zdarzenia, kKoniec);
+
+    // And again for the one after it.
     td->aktualizujZegar(true);
+    rej->wyczysc();
     tyknij(15);
     QCOMPARE(rej->zdarzenia, kKoniec);
 }

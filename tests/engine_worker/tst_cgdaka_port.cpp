@@ -4,13 +4,17 @@
 #include "stanowisko.h"
 
 #include <QWeakPointer>
+
 #include <QtTest>
+#include <memory>
 
 class TstCGdakaPort : public QObject
 {
     Q_OBJECT
 private slots:
-    void otwarcieNieudaneKolejkuje();
+    void otwarcieNieudaneNieKolejkuje();
+    void bezPolaczeniaNicNieCzeka_data();
+    void bezPolaczeniaNicNieCzeka();
     void zamykanieIOtwieranieRazPoRazie();
     void zabijPortPorzucaPrace();
     void likwidacjaKolejkiZostawiaAktualne();
@@ -23,9 +27,9 @@ private slots:
 };
 
 // A port that cannot be opened gives the system's reason and leaves the worker
-// busy: what is submitted meanwhile waits, and runs after the next command
-// submitted once the port is open.
-void TstCGdakaPort::otwarcieNieudaneKolejkuje()
+// busy and unconnected: what is submitted meanwhile is dropped, never kept
+// for the next opening.
+void TstCGdakaPort::otwarcieNieudaneNieKolejkuje()
 {
     Stanowisko s;
     RSInit zly = s.parametry();
@@ -34,29 +38,100 @@ void TstCGdakaPort::otwarcieNieudaneKolejkuje()
     QVERIFY(!s.gdaka.ostatniBladOtwarcia().isEmpty());
     QCOMPARE(s.gdaka.ostatniKodBleduOtwarcia(), QSerialPort::DeviceNotFoundError);
     QVERIFY(s.ostatnioZajety());
+    QVERIFY(!s.gdaka.czyPolaczony());
+    QCOMPARE(s.gdaka.numerPolaczenia(), quint64(0));
 
-    auto czekajacy = polecenie("Q");
-    s.gdaka.pognaj(czekajacy);
+    s.gdaka.pognaj(polecenie("Q"));
+    QCOMPARE(Stanowisko::wartosci<QString>(s.dobryLog), QStringList{"Nie połączono - nie wysłano: Q"});
 
     QVERIFY(s.otworz());
     QVERIFY(s.gdaka.ostatniBladOtwarcia().isEmpty());
     QCOMPARE(s.gdaka.ostatniKodBleduOtwarcia(), QSerialPort::NoError);
     QVERIFY(!s.ostatnioZajety());
+    QVERIFY(s.gdaka.czyPolaczony());
 
     auto nowy = polecenie("N");
     s.gdaka.pognaj(nowy);
     QVERIFY(s.pty.waitFor("N"));
-    QCOMPARE(s.pty.take(), QByteArray("N"));
     s.pty.write("\r\nOK\r\n");
-    QVERIFY(s.pty.waitFor("Q"));
-    s.pty.write("\r\nOK\r\n");
-    QVERIFY(s.czekajNaWyniki(2));
+    QVERIFY(s.czekajNaWyniki(1));
+    QTRY_VERIFY(!s.ostatnioZajety());
+    QCOMPARE(s.pty.received(), QByteArray("N"));
     QCOMPARE(s.wynik(0), PolecenieWsk(nowy));
-    QCOMPARE(s.wynik(1), PolecenieWsk(czekajacy));
 
     // Opening a port that is already open fails, with the reason kept.
     QCOMPARE(s.gdaka.probojOtworzycPort(s.parametry()), RSPortNieotwarty);
     QCOMPARE(s.gdaka.ostatniKodBleduOtwarcia(), QSerialPort::OpenError);
+}
+
+// However the connection ended, nothing submitted before or after its end is
+// ever written after the next opening: each command submitted while closed is
+// dropped at once with one status-log line naming it, secrets masked.
+void TstCGdakaPort::bezPolaczeniaNicNieCzeka_data()
+{
+    QTest::addColumn<QString>("koniec");
+    QTest::addColumn<QByteArray>("rozkaz");
+    QTest::addColumn<QString>("wLogu");
+
+    QTest::newRow("never opened") << "none" << QByteArray("WYLACZ") << "WYLACZ";
+    QTest::newRow("closed") << "close" << QByteArray("AT#FILEPWD=1,\"tajne\"\r") << "AT#FILEPWD=1,***";
+    QTest::newRow("closed with commands waiting")
+        << "close-queue" << QByteArray("DOST:1,tajne;") << "DOST:1,***;";
+    QTest::newRow("port lost") << "lost" << QByteArray("AT#DSCRIPT=\"kody.txt\"\r")
+                               << "AT#DSCRIPT=\"kody.txt\"";
+    QTest::newRow("long text cut") << "close"
+                                   << QByteArray("Bardzo dluga tresc wiadomosci SMS do odbiorcy\x1A")
+                                   << QStringLiteral("Bardzo dluga tresc wiadomosci SMS do odb\u2026");
+}
+
+void TstCGdakaPort::bezPolaczeniaNicNieCzeka()
+{
+    QFETCH(QString, koniec);
+    QFETCH(QByteArray, rozkaz);
+    QFETCH(QString, wLogu);
+
+    Stanowisko s;
+    PtyPair *urzadzenie = &s.pty;
+    std::unique_ptr<PtyPair> drugi;
+    quint64 stare = 0;
+    if (koniec != QLatin1String("none")) {
+        QVERIFY(s.otworz());
+        stare = s.gdaka.numerPolaczenia();
+        QVERIFY(stare != 0);
+        if (koniec == QLatin1String("close-queue")) {
+            s.gdaka.pognaj(polecenie("A"));
+            s.gdaka.pognaj(polecenie("B"));
+            QVERIFY(s.pty.waitFor("A"));
+        }
+        if (koniec == QLatin1String("lost")) {
+            s.pty.closeMaster();
+            QVERIFY(QTest::qWaitFor([&] { return s.utracono.count() == 1; }, 5000));
+            // The device comes back on a new line.
+            drugi = std::make_unique<PtyPair>();
+            urzadzenie = drugi.get();
+        } else {
+            s.gdaka.zabijPort();
+        }
+    }
+    QVERIFY(!s.gdaka.czyPolaczony());
+    QCOMPARE(s.gdaka.numerPolaczenia(), quint64(0));
+    urzadzenie->take();
+
+    s.gdaka.pognaj(polecenie(rozkaz));
+    QCOMPARE(Stanowisko::wartosci<QString>(s.dobryLog), QStringList{"Nie połączono - nie wysłano: " + wLogu});
+
+    // The next connection writes only what is submitted on it.
+    QCOMPARE(s.gdaka.probojOtworzycPort(parametryPortu(urzadzenie->slavePath())), RSPortOtwarty);
+    QVERIFY(s.gdaka.numerPolaczenia() != stare);
+    auto nowy = polecenie("N");
+    s.gdaka.pognaj(nowy);
+    QVERIFY(urzadzenie->waitFor("N"));
+    urzadzenie->write("\r\nOK\r\n");
+    QVERIFY(s.czekajNaWyniki(1));
+    QTRY_VERIFY(!s.ostatnioZajety());
+    QCOMPARE(urzadzenie->received(), QByteArray("N"));
+    QCOMPARE(s.wynik(0), PolecenieWsk(nowy));
+    QCOMPARE(s.dobryLog.count(), 1);
 }
 
 // The connections are made once: after every reopening each arrival and each
@@ -103,8 +178,6 @@ void TstCGdakaPort::zabijPortPorzucaPrace()
     s.gdaka.zabijPort();
     QVERIFY(s.ostatnioZajety());
 
-    // Submitted while closed: kept until the next opening and the next submission.
-    s.gdaka.pognaj(polecenie("Z"));
     QVERIFY(s.otworz());
     s.pty.take();
     s.pty.write("\r\nOK\r\n");
@@ -113,11 +186,11 @@ void TstCGdakaPort::zabijPortPorzucaPrace()
 
     s.gdaka.pognaj(polecenie("N"));
     QVERIFY(s.pty.waitFor("N"));
-    // The old "OK" is still in the buffer, so the first byte settles N; Z follows.
+    // The old "OK" is still in the buffer, so the first byte settles N; B is gone.
     s.pty.write("\n");
-    QVERIFY(s.pty.waitFor("Z"));
-    QCOMPARE(s.pty.received(), QByteArray("NZ"));
-    QCOMPARE(s.wyniki.count(), 1);
+    QVERIFY(s.czekajNaWyniki(1));
+    QTRY_VERIFY(!s.ostatnioZajety());
+    QCOMPARE(s.pty.received(), QByteArray("N"));
 }
 
 void TstCGdakaPort::zamkniecieWypychaOstatniRozkaz()
@@ -229,9 +302,10 @@ void TstCGdakaPort::utraconyPort()
     QCOMPARE(s.dobryLog.count(), 0);
     QCOMPARE(s.wyniki.count(), 0);
 
-    // Busy and closed: what is submitted now only waits.
+    // Busy and closed: what is submitted now is dropped and said so.
     s.gdaka.pognaj(polecenie("X"));
     QCOMPARE(s.utracono.count(), 1);
+    QCOMPARE(Stanowisko::wartosci<QString>(s.dobryLog), QStringList{"Nie połączono - nie wysłano: X"});
 }
 
 // Commands are owned by their shared pointers alone; the worker's queue and
