@@ -105,8 +105,10 @@ void ZapamietaneHasla::wczytaj()
         zPlikuHasla[i] = zPliku(*ustawienia, Pole(i));
         plikMaHasla = plikMaHasla || !zPlikuHasla[i].isEmpty();
     }
-    // Nothing remembered: no reason to wake the keyring (it may ask to be unlocked).
+    // Nothing remembered: no reason to wake the keyring (it may ask to be
+    // unlocked), and nothing to wait for.
     if (!czyZapamietywac(*ustawienia)) {
+        gotoweHasla = true;
         QTimer::singleShot(0, this, [this] { zakonczWczytanie(Hasla()); });
         return;
     }

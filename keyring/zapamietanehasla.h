@@ -44,7 +44,8 @@ public:
     static bool czyZapamietywac(const QSettings &ustawienia);
 
     // Start-up: answers with gotowe() once the passwords are known, from the
-    // keyring, from the file, or none when nothing is remembered.
+    // keyring, from the file, or none when nothing is remembered (then
+    // czyGotowe() is true at once: there is nothing to wait for).
     void wczytaj();
     // Save: keyring first, file when the keyring fails; answers with zapisano().
     void zapisz(const Hasla &hasla, bool pamietaj);
