@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ class CPasekZaglady;
 class CTempLog;
 class CTimerDostepu;
 class CUstOkno;
+class PekKluczy;
+class ZapamietaneHasla;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -88,6 +91,7 @@ public:
     CInne *dawajInne() const { return inne; }
     CDostep *dawajDostep() const { return dostep; }
     CTempLog *dawajTempLog() const { return tempLog; }
+    ZapamietaneHasla *dawajZapamietaneHasla() const { return zapamietane; }
     QShortcut *dawajSkrotLogu() const { return skrotLogu; }
     CDziennikPolaczen *dawajDziennikPolaczen() const { return dziennikPolaczen; }
     const CHistoriaSygnalu *dawajHistorieSygnalu() const { return historiaSygnalu.get(); }
@@ -187,6 +191,15 @@ private:
     void zapiszAutokonekt(bool b);
     void bladZapisuDoPortu(PolecenieWsk polecenie);
 
+    // Remembered passwords (mainwindow_hasla.cpp): read from the keyring or
+    // the file after the window is up; the access password is sent only once
+    // they are known.
+    void uruchomZapamietaneHasla();
+    void przyjmijZapamietane(const std::array<QByteArray, 4> &hasla);
+    void wpiszHasloPoWczytaniu();
+    void zapomnijHasla(bool pamietaj);
+    void zapiszZapamietaneHasla();
+
     // Script handlers (mainwindow_skrypty.cpp).
     void uruchomAplikacje();
     void aktywujAplikacje();
@@ -266,4 +279,7 @@ private:
     CWykresSygnalu *wykresSygnalu = nullptr;
     LapaczKlikniec *lapaczSygnalu = nullptr;
     CObslugaProfilu *obslugaProfilu = nullptr;
+    PekKluczy *pekKluczy = nullptr;
+    ZapamietaneHasla *zapamietane = nullptr;
+    bool hasloCzeka = false; // the connection reached the password step before the passwords were known
 };

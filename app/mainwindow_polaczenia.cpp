@@ -197,7 +197,7 @@ void MainWindow::polaczReszte()
     if (autokonektNaStarcie)
         overmind->napedzStan(SPLaczenie, tr("Czytanie ustawień..."));
 
-    connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { rnijHasloDeotepu(true); }); // 87
+    connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { wpiszHasloPoWczytaniu(); }); // 87
     QCheckBox *zapamietaj = dostep->boxZapamietajHaslo();
     connect(zapamietaj, &QCheckBox::toggled, zapamietaj,
             [this](bool b) { ogolneInfo->daneKonfiguracji().wOgolePytajOHaslo = b; }); // 88

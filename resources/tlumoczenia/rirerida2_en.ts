@@ -1406,4 +1406,30 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>Write of the differences abandoned: the connection ended.</translation>
     </message>
 </context>
+<context>
+    <name>PekKluczy</name>
+    <message>
+        <source>pęk kluczy nie odpowiada</source>
+        <translation>the keyring does not answer</translation>
+    </message>
+    <message>
+        <source>pęk kluczy odmówił zapisu</source>
+        <translation>the keyring refused the write</translation>
+    </message>
+</context>
+<context>
+    <name>ZapamietaneHasla</name>
+    <message>
+        <source>Pęk kluczy pulpitu niedostępny (%1): zapamiętane hasła zostają w pliku ustawień, zakodowane jak dotąd.</source>
+        <translation>Desktop keyring unavailable (%1): remembered passwords stay in the settings file, scrambled as before.</translation>
+    </message>
+    <message>
+        <source>Zapamiętane hasła przeniesiono z pliku ustawień do pęku kluczy pulpitu.</source>
+        <translation>Remembered passwords were moved from the settings file into the desktop keyring.</translation>
+    </message>
+    <message>
+        <source>Nie usunięto haseł z pęku kluczy pulpitu: %1.</source>
+        <translation>The passwords were not deleted from the desktop keyring: %1.</translation>
+    </message>
+</context>
 </TS>
