@@ -41,7 +41,7 @@ $paczka ($wersja) unstable; urgency=medium
 
  -- The VRM-4 configuration tool authors <vrm4-config@localhost.invalid>  $(date -R -u -d @"${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)}")
 LOG
-gzip -9nc "$praca/changelog" >"$doc/changelog.Debian.gz"
+gzip -9nc "$praca/changelog" >"$doc/changelog.gz"
 find "$stage" -type d -exec chmod 0755 {} +
 find "$stage" -type f -exec chmod 0644 {} +
 chmod 0755 "$stage"/usr/bin/*

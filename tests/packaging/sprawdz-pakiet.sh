@@ -16,7 +16,7 @@ esac
 zle=0
 fail() { echo "FAIL: $*" >&2; zle=1; }
 
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 zal=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt5core5a libqt5widgets5 libqt5serialport5; do
@@ -33,7 +33,7 @@ for f in usr/bin/vrm4-config usr/bin/vrm4-sim \
   usr/share/icons/hicolor/48x48/apps/vrm4-config.png \
   usr/share/icons/hicolor/256x256/apps/vrm4-config.png \
   usr/share/man/man1/vrm4-config.1.gz usr/share/man/man1/vrm4-sim.1.gz \
-  usr/share/doc/vrm4-config/copyright usr/share/doc/vrm4-config/changelog.Debian.gz; do
+  usr/share/doc/vrm4-config/copyright usr/share/doc/vrm4-config/changelog.gz; do
   [ -e "$rozp/$f" ] || fail "missing $f"
 done
 appstreamcli validate-tree --no-net "$rozp" || fail "appstreamcli validate-tree"
