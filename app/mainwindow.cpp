@@ -3,8 +3,10 @@
 #include "c_operatorlogu.h"
 #include "cdostep.h"
 #include "cgdaka.h"
+#include "chistoriasygnalu.h"
 #include "cinne.h"
 #include "ciosmsy.h"
+#include "ckrokipolaczenia.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +47,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     gdaka = new CGdaka(this);
     overmind = new COvermind(this);
+    krokiPolaczenia = new CKrokiPolaczenia(gdaka, overmind, this);
     polaczGdakeZOvermindem();
 
     operatorLogu = new C_OperatorLogu(this);
@@ -51,9 +55,12 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
     polaczOperatoraLogu();
 
     timerDostepu = new CTimerDostepu(overmind, this);
-    timerDostepu->dawajLabel()->setParent(this);
+    etykietaOdliczania = new QLabel(timerDostepu->dawajTekst(), this);
+    etykietaOdliczania->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    etykietaOdliczania->setToolTip(CTimerDostepu::podpowiedz());
     timerDostepu->odpalTimer1min();
     polaczTimerDostepu();
+    polaczKrokiIOdliczanie();
 
     zbudujGrupePortu();
     polaczGuzikUstawienPortu();
@@ -69,6 +76,8 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     polaczReszte();
     polaczDodatkowe();
+    zbudujDiagnostyke();
+    polaczDiagnostyke();
     rozmiescRamke();
 
     if (!ustawieniaZapisywalne) {
@@ -124,8 +133,8 @@ void MainWindow::rozmiescRamke()
         pasekZaglady->setGeometry(0, h - 67, w, 20);
     // As wide as the status-log line above it: at 200 pixels the bold
     // "Tryb konfiguracji zablokowany" was cut off.
-    if (timerDostepu && timerDostepu->dawajLabel())
-        timerDostepu->dawajLabel()->setGeometry(120, h - 27, 400, 30);
+    if (etykietaOdliczania)
+        etykietaOdliczania->setGeometry(120, h - 27, 400, 30);
     if (operatorLogu && operatorLogu->etykieta)
         operatorLogu->etykieta->setGeometry(120, h - 47, 200, 30);
 }

@@ -4,6 +4,7 @@
 #include "danekonfiguracji.h"
 #include "restartaplikacji.h"
 #include "rsinit.h"
+#include "skryptyaplikacji.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -13,8 +14,13 @@
 #include <memory>
 
 class CDostep;
+class CDziennikPolaczen;
+class CHistoriaSygnalu;
+class CWykresSygnalu;
+class LapaczKlikniec;
 class CGdaka;
 class CInne;
+class CKrokiPolaczenia;
 class CIOsmsy;
 class COgolneInfoMk2;
 class COvermind;
@@ -73,6 +79,8 @@ public:
     COvermind *dawajOverminda() const { return overmind; }
     C_OperatorLogu *dawajOperatoraLogu() const { return operatorLogu; }
     CTimerDostepu *dawajTimerDostepu() const { return timerDostepu; }
+    QLabel *dawajEtykieteOdliczania() const { return etykietaOdliczania; }
+    CKrokiPolaczenia *dawajKrokiPolaczenia() const { return krokiPolaczenia; }
     CPasekZaglady *dawajPasekZaglady() const { return pasekZaglady; }
     COgolneInfoMk2 *dawajOgolneInfo() const { return ogolneInfo; }
     CIOsmsy *dawajOperacjeSms() const { return operacjeSms; }
@@ -80,12 +88,17 @@ public:
     CDostep *dawajDostep() const { return dostep; }
     CTempLog *dawajTempLog() const { return tempLog; }
     QShortcut *dawajSkrotLogu() const { return skrotLogu; }
+    CDziennikPolaczen *dawajDziennikPolaczen() const { return dziennikPolaczen; }
+    const CHistoriaSygnalu *dawajHistorieSygnalu() const { return historiaSygnalu.get(); }
+    CWykresSygnalu *dawajWykresSygnalu() const { return wykresSygnalu; }
+    QLabel *dawajEtykieteSygnalu() const { return etykietaSygnalu; }
+    QProgressBar *dawajPasekSygnalu() const { return pasekSygnalu; }
 
     // How the language switch starts the new copy and ends this one.
     RestartAplikacji restart;
     // Delay before the second part of the switch-off and factory-reset
     // handlers: the application needs it to stop before its files are touched.
-    int opoznienieSkryptowMs = 10000;
+    int opoznienieSkryptowMs = SkryptyAplikacji::kOpoznienieMs;
 
 public slots:
     // Sends the access password: enter (true) or leave (false) configuration mode.
@@ -121,13 +134,22 @@ private:
     void polaczGdakeZOvermindem();   // 1
     void polaczOperatoraLogu();      // 2, 3
     void polaczTimerDostepu();       // 4 to 6
+    void polaczKrokiIOdliczanie();   // unnumbered: connection steps, countdown text
     void polaczGuzikUstawienPortu(); // 7
     void polaczGuzikZamknij();       // 8
     void polaczReszte();             // 9 to 96 with the start-up actions between them
     void polaczDodatkowe();          // worker failures and the panels' own reports
 
+    // The signal graph and the connection log files (mainwindow_diagnostyka.cpp).
+    void zbudujDiagnostyke();
+    void polaczDiagnostyke();
+    void zacznijZapisPolaczenia(const QString &nazwaPortu);
+    void zapiszPomiarSygnalu(const PolecenieWsk &polecenie);
+    void pokazWykresSygnalu();
+
     void rozmiescRamke();
     void zmienJezykAplikacji(int indeks);
+    void przywrocWyborJezyka();
     bool zapiszUstawienia();
 
     // Handlers (mainwindow_obsluga.cpp).
@@ -168,8 +190,8 @@ private:
     void dezaktywujAplikacje();
     void wylaczAplikacje();
     void przywrocFabryczne();
-    // The autostart handlers' batch: unlock, name the script, lock.
-    void ustawAutostart(const QString &skrypt);
+    // The autostart handlers' batch: unlock, name the script (or none), lock.
+    void ustawAutostart(bool wlaczony);
     // Stops the application now; the rest, built by budowa from the record's
     // password, follows after the delay. ile: the whole batch with the stop.
     void zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa);
@@ -197,6 +219,9 @@ private:
     bool autokonektNaStarcie = false;
 
     QTranslator *tlumacz = nullptr;
+    // The language this copy runs in (0 Polish, 1 English): what the selector
+    // shows, and what it returns to when a switch cannot restart the program.
+    int jezykWUzyciu = 0;
 
     QGroupBox *grupaPortu = nullptr;
     QGridLayout *ukladGrupyPortu = nullptr;
@@ -222,6 +247,8 @@ private:
     COvermind *overmind = nullptr;
     C_OperatorLogu *operatorLogu = nullptr;
     CTimerDostepu *timerDostepu = nullptr;
+    QLabel *etykietaOdliczania = nullptr;
+    CKrokiPolaczenia *krokiPolaczenia = nullptr;
     CPasekZaglady *pasekZaglady = nullptr;
     QString stylPaskaZaglady;
     COgolneInfoMk2 *ogolneInfo = nullptr;
@@ -230,4 +257,9 @@ private:
     CDostep *dostep = nullptr;
     CTempLog *tempLog = nullptr;
     QShortcut *skrotLogu = nullptr;
+
+    CDziennikPolaczen *dziennikPolaczen = nullptr;
+    std::unique_ptr<CHistoriaSygnalu> historiaSygnalu;
+    CWykresSygnalu *wykresSygnalu = nullptr;
+    LapaczKlikniec *lapaczSygnalu = nullptr;
 };

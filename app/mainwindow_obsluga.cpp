@@ -18,9 +18,11 @@
 #include "cgdaka.h"
 #include "cinne.h"
 #include "ciosmsy.h"
+#include "ckrokipolaczenia.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
+#include "cseriapolecen.h"
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
 #include "custokno.h"
@@ -83,12 +85,12 @@ QString MainWindow::hasloRekordu() const
 
 void MainWindow::rnijHasloDeotepu(bool czy)
 {
-    const QString haslo = hasloPrzezRekord();
-    if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
+    const PolecenieWsk polecenie = krokiPolaczenia->polecenieHasla(czy, hasloPrzezRekord(), czy ? 1 : 0);
+    if (!polecenie)
         return;
     if (!czy)
         timerDostepu->zabijTimer(false);
-    wyslij(new C_DOST_Haslo(czy, haslo, czy ? 1 : 0));
+    wyslij(QVector<PolecenieWsk>{polecenie});
 }
 
 void MainWindow::przelaczTempLog()
@@ -117,17 +119,8 @@ void MainWindow::obsluzLaczGdake()
 // the controller idle with tekstPorazki and the system's reason in the log.
 void MainWindow::otworzPort(bool logujSukces, const QString &tekstPorazki)
 {
-    const RSInit init = ustOkno->update();
-    if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
-        uaktualnijEtykietyPortu(init);
-        overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
-        if (logujSukces)
-            loguj(tr("Port otwarty..."));
-        return;
-    }
-    overmind->napedzStan(SPBezczynny, tekstPorazki);
-    loguj(tr("Prawdopodobnie port już jest w użyciu"));
-    loguj(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+    if (krokiPolaczenia->otworzPort(ustOkno->update(), tekstPorazki) && logujSukces)
+        loguj(tr("Port otwarty..."));
 }
 
 void MainWindow::obsluzGuzikGlowny()
@@ -149,9 +142,8 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
         return;
     }
 
-    const QString haslo = hasloPrzezRekord();
-    if (zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
-        wyslij(new C_DOST_Haslo(false, haslo, 0));
+    if (const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0))
+        wyslij(QVector<PolecenieWsk>{wyjscie});
     timerDostepu->zabijTimer(true);
     gdaka->zabijPort();
     // Configuration mode ends with the connection, or the next one would
@@ -168,9 +160,11 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
 // transmitter to tell, and nothing is kept for the next one.
 void MainWindow::obsluzCzasMinal()
 {
-    const QString haslo = hasloPrzezRekord();
-    if (gdaka->czyPolaczony() && zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
-        wyslij(new C_DOST_Haslo(false, haslo, 0));
+    // Only a connected worker can take the farewell; a closed one would drop it.
+    if (gdaka->czyPolaczony()) {
+        if (const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0))
+            wyslij(QVector<PolecenieWsk>{wyjscie});
+    }
     aktywujPanele(false);
     dostep->poleHasla()->setEnabled(true);
     dostep->guzikWpiszHaslo()->setEnabled(true);
@@ -209,10 +203,20 @@ void MainWindow::zapiszIleOkno()
 }
 
 // All 23 commands or none: the panel refuses a recipient whose texts would
-// break their frames and says why.
+// break their frames and says why. The write ends with one line saying how
+// much of it the transmitter confirmed.
 void MainWindow::zapiszAdresata()
 {
-    wyslij(ogolneInfo->zbudujZapisAdresata());
+    const QVector<PolecenieWsk> polecenia = ogolneInfo->zbudujZapisAdresata();
+    if (polecenia.isEmpty())
+        return;
+    pasekZaglady->dopodajTransakcji(polecenia.size());
+    auto *seria = new CSeriaPolecen(gdaka, this);
+    connect(seria, &CSeriaPolecen::zakonczono, seria, [this, seria](const QString &linia) {
+        loguj(linia);
+        seria->deleteLater();
+    });
+    seria->uruchom(tr("adresata %1").arg(ogolneInfo->wybranyAdresat() + 1), polecenia);
 }
 
 void MainWindow::odczytajKonfiguracje()
@@ -315,6 +319,7 @@ void MainWindow::ustawTrybKonfiguracji(bool stan)
 
 void MainWindow::zapiszAutokonekt(bool b)
 {
+    overmind->ustawAutokonekt(b);
     ustawienia->setValue(QStringLiteral("ustawienia/autokonekt"), b);
     ustawienia->sync();
     if (ustawienia->status() != QSettings::NoError)

@@ -8,6 +8,7 @@
 #include "cgdaka.h"
 #include "cinne.h"
 #include "ciosmsy.h"
+#include "ckrokipolaczenia.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
@@ -44,6 +45,18 @@ void MainWindow::polaczTimerDostepu()
     // The panels do not exist yet: the handler reaches them when it runs.
     connect(timerDostepu, &CTimerDostepu::wyszarzSignal, timerDostepu,
             [this](bool czy) { aktywujPanele(czy); }); // 6
+}
+
+// Not in the numbered table: what the window shows of two widget-free parts,
+// made before auto-connect can start at the end of polaczReszte.
+void MainWindow::polaczKrokiIOdliczanie()
+{
+    // The connection steps report the port they opened and why one would not open.
+    connect(krokiPolaczenia, &CKrokiPolaczenia::portOtwarty, this, &MainWindow::uaktualnijEtykietyPortu);
+    connect(krokiPolaczenia, &CKrokiPolaczenia::cpnijWDobryLog, operatorLogu,
+            &C_OperatorLogu::cpnijInformacje);
+    // The countdown's text is shown under the status log.
+    connect(timerDostepu, &CTimerDostepu::zmienionoTekst, etykietaOdliczania, &QLabel::setText);
 }
 
 void MainWindow::polaczGuzikUstawienPortu()
@@ -84,7 +97,7 @@ void MainWindow::polaczReszte()
 
     autokonektNaStarcie = ustawienia->value(QStringLiteral("ustawienia/autokonekt")).toBool();
     autolaczenie->setChecked(autokonektNaStarcie);
-    overmind->przypiszCheckBoxAktywnosci(autolaczenie);
+    overmind->ustawAutokonekt(autokonektNaStarcie);
     overmind->napedzStan(SPSprawdzAutokonekt, tr("Sprawdzanie opcji automatycznego łączenia"));
 
     connect(autolaczenie, &QCheckBox::toggled, autolaczenie, [this](bool b) { zapiszAutokonekt(b); }); // 27
@@ -212,6 +225,7 @@ void MainWindow::polaczDodatkowe()
     // A port that fails while open sends the controller back to idle; the
     // window forgets the port and the session with it.
     connect(gdaka, &CGdaka::utraconoPort, overmind, &COvermind::utraconoPort);
+
     connect(gdaka, &CGdaka::utraconoPort, gdaka, [this] { obsluzUtratePortu(); });
     connect(gdaka, &CGdaka::achtungErrorRS, gdaka, [this](PolecenieWsk p) { bladZapisuDoPortu(p); });
     connect(gdaka, &CGdaka::achtungKolejka, gdaka,

@@ -4,80 +4,46 @@
 // only after a delay, when it has really stopped.
 #include "mainwindow.h"
 
-#include "c_at_dscript.h"
-#include "c_at_escript.h"
-#include "c_at_execscr.h"
-#include "c_at_filepwd.h"
-#include "c_at_lscript.h"
-#include "c_wylacz.h"
 #include "cgdaka.h"
 #include "cpasekzaglady.h"
 #include "kontrolaramki.h"
+#include "skryptyaplikacji.h"
 
 #include <QTimer>
 
-namespace
-{
-const QString kSkrypt = QStringLiteral("p.pyc");
-const QString kSkryptWCudzyslowie = QStringLiteral("\"p.pyc\"");
-const QString kBezSkryptu = QStringLiteral("\"\"");
-
-PolecenieWsk wsk(CAbsPolecenie *p)
-{
-    return PolecenieWsk(p);
-}
-} // namespace
-
 void MainWindow::uruchomAplikacje()
 {
-    wyslij({wsk(new C_AT_ESCRIPT(kSkrypt, 0)), wsk(new C_AT_EXECSCR)});
+    wyslij(SkryptyAplikacji::uruchom());
 }
 
 void MainWindow::aktywujAplikacje()
 {
-    ustawAutostart(kSkryptWCudzyslowie);
+    ustawAutostart(true);
 }
 
 void MainWindow::dezaktywujAplikacje()
 {
-    ustawAutostart(kBezSkryptu);
+    ustawAutostart(false);
 }
 
 // The script the modem starts at power-up is changed only with its files
 // unlocked by the stored password, and locked again right after.
-void MainWindow::ustawAutostart(const QString &skrypt)
+void MainWindow::ustawAutostart(bool wlaczony)
 {
     const QString haslo = hasloPrzezRekord();
     if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
         return;
-    wyslij({wsk(new C_AT_FILEPWD(true, haslo)), wsk(new C_AT_ESCRIPT(skrypt, 0)),
-            wsk(new C_AT_FILEPWD(false, haslo))});
+    wyslij(SkryptyAplikacji::autostart(wlaczony, haslo));
 }
 
 void MainWindow::wylaczAplikacje()
 {
-    zatrzymajIPozniej(7, [](const QString &haslo) {
-        return QVector<PolecenieWsk>{wsk(new C_AT_FILEPWD(true, haslo)),
-                                     wsk(new C_AT_FILEPWD(false, haslo)),
-                                     wsk(new C_AT_FILEPWD(true, QString())),
-                                     wsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))),
-                                     wsk(new C_AT_DSCRIPT(QStringLiteral("config.txt"))),
-                                     wsk(new C_AT_ESCRIPT(kBezSkryptu, 0))};
-    });
+    zatrzymajIPozniej(7, &SkryptyAplikacji::wylaczenie);
 }
 
 void MainWindow::przywrocFabryczne()
 {
-    zatrzymajIPozniej(9, [](const QString &haslo) {
-        return QVector<PolecenieWsk>{wsk(new C_AT_FILEPWD(true, haslo)),
-                                     wsk(new C_AT_FILEPWD(false, haslo)),
-                                     wsk(new C_AT_FILEPWD(true, QString())),
-                                     wsk(new C_AT_ESCRIPT(kBezSkryptu, 0)),
-                                     wsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))),
-                                     wsk(new C_AT_DSCRIPT(QStringLiteral("config.txt"))),
-                                     wsk(new C_AT_ESCRIPT(QString(), 1)),
-                                     wsk(new C_AT_LSCRIPT)};
-    });
+    zatrzymajIPozniej(9, &SkryptyAplikacji::fabryczne);
 }
 
 // The password is the record's as it stands at the click; the whole batch
@@ -87,7 +53,7 @@ void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(
     const QString haslo = hasloRekordu();
     if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
         return;
-    const PolecenieWsk stop = wsk(new C_WYLACZ);
+    const PolecenieWsk stop = SkryptyAplikacji::zatrzymaj();
     if (!gdaka->sprawdzPolaczenie({stop}))
         return;
     pasekZaglady->dopodajTransakcji(ile);

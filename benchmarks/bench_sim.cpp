@@ -4,7 +4,8 @@
 //
 //   bench_sim
 //
-// The simulator runs in-process on its own pseudo-terminal.
+// The simulator runs in-process on its own pseudo-terminal; with a wire speed
+// (second argument) it paces its replies as a real line at that baud rate.
 
 #include "cgdaka.h"
 #include "csymulator.h"
@@ -46,6 +47,7 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
 {
     // Argument 1: the state file is rewritten (and synced) after every write,
     // as vrm4-sim does with --state; 0: the state lives in memory only.
+    // Second argument: the wire speed in baud (--wire-baud), 0: unpaced.
     SimHarness harness;
     std::unique_ptr<CSymulator> wPamieci;
     QString sciezka, blad;
@@ -56,7 +58,9 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
         }
         sciezka = harness.slavePath();
     } else {
-        wPamieci.reset(CSymulator::utworz(OpcjeSymulatora(), &blad));
+        OpcjeSymulatora opcje;
+        opcje.predkoscLinii = int(state.range(1));
+        wPamieci.reset(CSymulator::utworz(opcje, &blad));
         if (!wPamieci) {
             state.SkipWithError(qPrintable(blad));
             return;
@@ -106,9 +110,11 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_KonfiguracjaIJedenAdresat)
-    ->ArgName("stateFile")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"stateFile", "wireBaud"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({0, 115200})
+    ->Args({0, 9600})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

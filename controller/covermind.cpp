@@ -5,7 +5,6 @@
 #include "cjakoscsygnalu.h"
 #include "cpollat.h"
 
-#include <QCheckBox>
 #include <QTimer>
 
 namespace
@@ -47,7 +46,7 @@ void COvermind::wejdzDoStanu()
 
     switch (stan) {
     case SPSprawdzAutokonekt:
-        if (boxAutokonektu && boxAutokonektu->isChecked())
+        if (autokonekt)
             napedzStan(SPGotowy, tr("Maszyna jest gotowa"));
         else
             napedzStan(SPBezczynny, tr("Maszyna jest gotowa"));
@@ -178,9 +177,9 @@ void COvermind::aktivovatGuziki(bool czy)
     emit aktivovatDostep(czy);
 }
 
-void COvermind::przypiszCheckBoxAktywnosci(QCheckBox *xoo)
+void COvermind::ustawAutokonekt(bool wlaczony)
 {
-    boxAutokonektu = xoo;
+    autokonekt = wlaczony;
 }
 
 void COvermind::zbierzZajetosc(bool str)

@@ -4,9 +4,7 @@
 #include "logkolor.h"
 #include "stanprogramu.h"
 
-#include <QCheckBox>
 #include <QObject>
-#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -88,6 +86,9 @@ signals:
     void zmienStanCfg(bool stan);
     void zmienJezykSMSRKV(int ozor);
     void zapodawajKomboBoxSMS(int ile);
+    // Every result item as delivered, before it is dispatched: the plain
+    // values for a view without widgets (the command-line tool).
+    void przekazanoWynik(WynikPolecenia wynik);
 
 public slots:
     void napedzStan(StanProgramu nastepnyStan, QString tekstlogu);
@@ -95,7 +96,8 @@ public slots:
     void timerCSQtrigger();
     void togglujOdpytywanieCSQBoWkurza();
     void aktivovatGuziki(bool czy);
-    void przypiszCheckBoxAktywnosci(QCheckBox *xoo);
+    // Whether the sequence connects by itself at start (the window's "Autołączenie").
+    void ustawAutokonekt(bool wlaczony);
     void zbierzZajetosc(bool str);
     void odbierzWynik(QSharedPointer<CAbsPolecenie> polecenie);
     // The worker lost an open port (adapter pulled, peer gone): say why and go idle.
@@ -116,5 +118,5 @@ private:
     bool odpytywacCSQ = false;
     bool gdakaZajeta = false;
     bool mrugniecie = false; // shade of the quality bar's chunk, flips on every answered poll
-    QPointer<QCheckBox> boxAutokonektu;
+    bool autokonekt = false;
 };

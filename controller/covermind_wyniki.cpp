@@ -31,6 +31,7 @@ void COvermind::odbierzWynik(QSharedPointer<CAbsPolecenie> polecenie)
     for (const WynikPolecenia &wynik : wyniki) {
         if (wynik.komunikat != kBezKomunikatu)
             emit cpnijWDobryLog(wynik.komunikat);
+        emit przekazanoWynik(wynik);
         wykonajWynik(wynik);
     }
     // Let go of the command here; it dies once the worker has let go too.

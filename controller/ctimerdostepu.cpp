@@ -2,8 +2,6 @@
 
 #include "covermind.h"
 
-#include <QFont>
-#include <QLabel>
 #include <QTimer>
 
 CTimerDostepu::CTimerDostepu(COvermind *overmind, QObject *parent) : QObject(parent), overmind(overmind)
@@ -13,16 +11,18 @@ CTimerDostepu::CTimerDostepu(COvermind *overmind, QObject *parent) : QObject(par
     timer->setInterval(kOkresMs);
     connect(timer, &QTimer::timeout, this, qOverload<>(&CTimerDostepu::aktualizujZegar));
 
-    label = new QLabel(tr("Tryb konfiguracji zablokowany"));
-    label->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-    label->setToolTip(tr("Czas pozostały do wyłączenia dostępu do konfiguracji"));
+    tekst = tr("Tryb konfiguracji zablokowany");
 }
 
-CTimerDostepu::~CTimerDostepu()
+QString CTimerDostepu::podpowiedz()
 {
-    // The main window normally adopts the label; if it never did, it is ours.
-    if (label && !label->parent())
-        delete label;
+    return tr("Czas pozostały do wyłączenia dostępu do konfiguracji");
+}
+
+void CTimerDostepu::ustawTekst(const QString &nowy)
+{
+    tekst = nowy;
+    emit zmienionoTekst(tekst);
 }
 
 bool CTimerDostepu::czyOdlicza() const
@@ -38,7 +38,7 @@ void CTimerDostepu::aktualizujZegar()
     }
     --pozostaloMinut;
     if (pozostaloMinut >= 0) {
-        label->setText(tr("Pozostało czasu: %1 min").arg(pozostaloMinut));
+        ustawTekst(tr("Pozostało czasu: %1 min").arg(pozostaloMinut));
         return;
     }
     // Every countdown that runs out must end configuration mode on the transmitter.
@@ -50,7 +50,7 @@ void CTimerDostepu::zakonczOdliczanie(bool zglos)
     if (overmind)
         overmind->wygasDostep(tr("Bezczynny"), tr("Jakość sygnału: ?"));
     timer->stop();
-    label->setText(tr("Tryb konfiguracji niedostępny"));
+    ustawTekst(tr("Tryb konfiguracji niedostępny"));
     if (zglos)
         emit czasMinal();
     emit wyszarzSignal(false);

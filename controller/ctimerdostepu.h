@@ -2,9 +2,9 @@
 
 #include "covermind.h"
 
-#include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QTimer;
 
@@ -17,10 +17,12 @@ class CTimerDostepu : public QObject
     Q_OBJECT
 public:
     explicit CTimerDostepu(COvermind *overmind, QObject *parent = nullptr);
-    ~CTimerDostepu() override;
 
-    // The countdown label; created without a parent for the main window to place.
-    QLabel *dawajLabel() const { return label; }
+    // The countdown's text as it stands; zmienionoTekst reports every change,
+    // so the window (or any other view) shows it.
+    QString dawajTekst() const { return tekst; }
+    // The tool tip that explains the countdown's text.
+    static QString podpowiedz();
     int dawajPozostaloMinut() const { return pozostaloMinut; }
     bool czyOdlicza() const;
 
@@ -30,6 +32,7 @@ public:
 signals:
     void czasMinal();
     void wyszarzSignal(bool czy);
+    void zmienionoTekst(QString tekst);
 
 public slots:
     void aktualizujZegar();
@@ -39,9 +42,10 @@ public slots:
 
 private:
     void zakonczOdliczanie(bool zglos);
+    void ustawTekst(const QString &nowy);
 
     int pozostaloMinut = kMinutDostepu;
     QTimer *timer = nullptr;
-    QPointer<QLabel> label;
+    QString tekst;
     QPointer<COvermind> overmind;
 };

@@ -2,10 +2,9 @@
 
 #include "c_porzuczachete.h"
 #include "maskowanie.h"
+#include "powodbleduportu.h"
 
 #include <QMetaObject>
-#include <QTextCodec>
-#include <QTextDecoder>
 
 namespace
 {
@@ -66,7 +65,7 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
     kodBleduOtwarcia = QSerialPort::NoError;
     ++sesja;
     portCzynny = true;
-    dekoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader));
+    dekoder.zeruj();
 
     zajety = false;
     emit spawnujZajetosc(false);
@@ -132,6 +131,7 @@ void CGdaka::zabijPort()
     emit spawnujZajetosc(true);
     // A limit still running would otherwise fire against a command written
     // after the next opening.
+    const bool czekalo = aktualne && tajmer.isActive();
     tajmer.stop();
     // Bytes written just before closing (the farewell "DOST:0" of a
     // disconnect) are still in the port's buffer: push them out first, unless
@@ -139,8 +139,15 @@ void CGdaka::zabijPort()
     if (port.isOpen() && port.error() == QSerialPort::NoError && port.bytesToWrite() > 0)
         port.flush();
     port.close();
+    // Written and waiting: unanswered; queued: never sent.
+    const PolecenieWsk bezOdpowiedzi = czekalo ? aktualne : PolecenieWsk();
+    const QList<PolecenieWsk> niewyslane = kolejka;
     kolejka.clear();
     aktualne.clear();
+    if (bezOdpowiedzi)
+        emit rozstrzygnieto(bezOdpowiedzi, RBezOdpowiedzi);
+    for (const PolecenieWsk &p : niewyslane)
+        emit rozstrzygnieto(p, RNiewyslane);
 }
 
 void CGdaka::likwiduj_kolejke()
@@ -170,6 +177,7 @@ bool CGdaka::wyslij(PolecenieWsk p)
         if (aktualne == p)
             aktualne.clear();
         emit achtungErrorRS(p);
+        emit rozstrzygnieto(p, RNiewyslane);
         return s != sesja;
     }
     if (p->czasOczekiwania > 0) {
@@ -214,7 +222,7 @@ void CGdaka::odebranoReadyRead()
     const int nul = surowe.indexOf('\0');
     if (nul >= 0)
         surowe.truncate(nul);
-    const QString tekst = dekoder ? dekoder->toUnicode(surowe) : QString::fromUtf8(surowe);
+    const QString tekst = dekoder.dekoduj(surowe);
     if (!tekst.isEmpty())
         emit rnijWLog(tekst, LKFioletowy);
     bufor += tekst;
@@ -247,6 +255,7 @@ void CGdaka::odebranoReadyRead()
             QStringLiteral("Niezaakceptowano:\n") + bufor + QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
         bufor.clear();
         emit rnijWLog(linia, LKCzerwony, float(p->czasTrwaniaMs()));
+        emit rozstrzygnieto(p, ROdrzucone);
         // The port was closed, or a command submitted from a slot took over the idle worker.
         if (s != sesja || aktualne != p)
             return;
@@ -266,6 +275,7 @@ void CGdaka::odebranoReadyRead()
         zachetaCzeka = p->zostawiaZachete;
         emit przetoczWynik(p);
         emit cpajPasekZaglady(true);
+        emit rozstrzygnieto(p, RPotwierdzone);
         const bool nieodpowiedziana = zachetaCzeka;
         zachetaCzeka = false;
         if (s != sesja || aktualne != p)
@@ -314,6 +324,7 @@ void CGdaka::uplynalCzas()
     }
     if (p->przetoczPoTimeoucie)
         emit przetoczWynik(p);
+    emit rozstrzygnieto(p, RBezOdpowiedzi);
     if (s != sesja || aktualne != p)
         return;
     if (!p->przetoczPoTimeoucie)
@@ -335,15 +346,7 @@ void CGdaka::bladPortu(QSerialPort::SerialPortError blad)
     // port is closed: report it once. The close itself is left to the event
     // loop, since closing from inside the port's own notification is unsafe.
     portCzynny = false;
-    // After a hang-up the read simply returns nothing and the system text is
-    // whatever errno held before, so lead with what the error code means.
-    const QString opis = blad == QSerialPort::ReadError
-                             ? QStringLiteral("Error reading from device")
-                             : QStringLiteral("Device disappeared from the system");
-    const QString systemowy = port.errorString();
-    const QString powod = systemowy.isEmpty() || systemowy == opis
-                              ? opis
-                              : opis + QStringLiteral(" (") + systemowy + QLatin1Char(')');
+    const QString powod = powodUtratyPortu(blad, port.errorString());
     const quint64 s = sesja;
     QMetaObject::invokeMethod(
         this,

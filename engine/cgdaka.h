@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cabspolecenie.h"
+#include "cdekoderodbioru.h"
 #include "logkolor.h"
+#include "rozstrzygniecie.h"
 #include "rsinit.h"
 
 #include <QList>
@@ -12,10 +14,6 @@
 #include <QString>
 #include <QTimer>
 #include <QVector>
-
-#include <memory>
-
-class QTextDecoder;
 
 // The serial link worker: owns the port and runs commands strictly one at a
 // time, in the order they were submitted. It writes a command, gathers the
@@ -65,6 +63,11 @@ signals:
     // The open port failed (adapter pulled out, far end gone). Emitted once
     // per opening, after the worker has closed the port as zabijPort does.
     void utraconoPort(QString powod);
+    // Every submitted command is settled once: confirmed, refused, unanswered
+    // (also when the port closed while it waited), or not sent. Emitted after
+    // the command's own delivery and log lines. A command that stays current
+    // after its confirmation may be reported again by later text.
+    void rozstrzygnieto(QSharedPointer<CAbsPolecenie> polecenie, Rozstrzygniecie jak);
 
 private:
     PolecenieWsk aktualne;
@@ -89,7 +92,7 @@ private:
 
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.
-    std::unique_ptr<QTextDecoder> dekoder;
+    CDekoderOdbioru dekoder;
     // Bumped whenever the port is opened or closed, so work started before a
     // close (by a slot that closed the port while we were emitting) stops.
     quint64 sesja = 0;

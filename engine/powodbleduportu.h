@@ -10,3 +10,8 @@
 // whether they are in the dialout group, or were just added and must log in again.
 QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu,
                         GrupaDialout grupa = grupaDialout());
+
+// Why an open port was lost (adapter pulled out, far end gone), in the
+// interface's language, with the system's own text after it when it has one
+// that says more than the error code.
+QString powodUtratyPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu);

@@ -13,35 +13,69 @@ QString odmowa(int nrAdresata, const QString &przyczyna)
 {
     return CZapisAdresata::tr("Nie zapisano danych Adresata %1. %2").arg(nrAdresata).arg(przyczyna);
 }
+
+QString poleTekstu(int wejscie, int nrAdresata)
+{
+    return CZapisAdresata::tr("Treść SMS z Wejścia %1 dla Adresata %2").arg(wejscie).arg(nrAdresata);
+}
 } // namespace
 
-QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod)
+QString CZapisAdresata::sprawdz(const DaneAdresata &adresat, int nrAdresata)
 {
     QString przyczyna =
         KontrolaRamki::sprawdzTelefon(adresat.tel, tr("Nr telefonu Adresata %1").arg(nrAdresata));
-    for (int w = 0; przyczyna.isEmpty() && w < DaneAdresata::kLiczbaWejsc; ++w) {
-        przyczyna = KontrolaRamki::sprawdzTekstWejscia(
-            adresat.trescIOsmsa.value(w),
-            tr("Treść SMS z Wejścia %1 dla Adresata %2").arg(w + 1).arg(nrAdresata));
+    for (int w = 0; przyczyna.isEmpty() && w < DaneAdresata::kLiczbaWejsc; ++w)
+        przyczyna = KontrolaRamki::sprawdzTekstWejscia(adresat.trescIOsmsa.value(w), poleTekstu(w + 1, nrAdresata));
+    return przyczyna.isEmpty() ? QString() : odmowa(nrAdresata, przyczyna);
+}
+
+QStringList CZapisAdresata::opisZamian(const DaneAdresata &adresat, int nrAdresata)
+{
+    QStringList uwagi;
+    for (int w = 0; w < DaneAdresata::kLiczbaWejsc; ++w) {
+        const QString uwaga =
+            KontrolaRamki::zamienioneZnaki(adresat.trescIOsmsa.value(w), poleTekstu(w + 1, nrAdresata));
+        if (!uwaga.isEmpty())
+            uwagi << uwaga;
     }
-    if (!przyczyna.isEmpty()) {
-        if (powod != nullptr)
-            *powod = odmowa(nrAdresata, przyczyna);
+    return uwagi;
+}
+
+PolecenieWsk CZapisAdresata::zapisTelefonu(const DaneAdresata &adresat, int nrAdresata)
+{
+    return PolecenieWsk(new CZapodajTelefon(nrAdresata, adresat.tel, adresat.aktywny, adresat.tekstIO()));
+}
+
+PolecenieWsk CZapisAdresata::zapisTekstu(const DaneAdresata &adresat, int nrAdresata, int wejscie)
+{
+    return PolecenieWsk(new CZapodajIOSMS(nrAdresata, wejscie, adresat.trescIOsmsa.value(wejscie - 1)));
+}
+
+PolecenieWsk CZapisAdresata::zapisZdarzenia(const DaneAdresata &adresat, int nrAdresata, int zdarzenie)
+{
+    // A filter shorter than seventeen characters leaves the missing events off.
+    const QChar znak =
+        zdarzenie < adresat.zdarzenia.size() ? adresat.zdarzenia.at(zdarzenie) : QLatin1Char('0');
+    return PolecenieWsk(new CZapodajKodZdarzenia(nrAdresata, zdarzenie, znak != QLatin1Char('0')));
+}
+
+QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod,
+                                             QStringList *zamiany)
+{
+    const QString przyczyna = sprawdz(adresat, nrAdresata);
+    if (powod != nullptr)
+        *powod = przyczyna;
+    if (zamiany != nullptr)
+        *zamiany = przyczyna.isEmpty() ? opisZamian(adresat, nrAdresata) : QStringList();
+    if (!przyczyna.isEmpty())
         return {};
-    }
 
     QVector<PolecenieWsk> polecenia;
     polecenia.reserve(kLiczbaPolecen);
-    polecenia.append(
-        PolecenieWsk(new CZapodajTelefon(nrAdresata, adresat.tel, adresat.aktywny, adresat.tekstIO())));
+    polecenia.append(zapisTelefonu(adresat, nrAdresata));
     for (int w = 1; w <= DaneAdresata::kLiczbaWejsc; ++w)
-        polecenia.append(PolecenieWsk(new CZapodajIOSMS(nrAdresata, w, adresat.trescIOsmsa.value(w - 1))));
-    for (int zd = 0; zd < kLiczbaZdarzen; ++zd) {
-        // A filter shorter than seventeen characters leaves the missing events off.
-        const QChar znak = zd < adresat.zdarzenia.size() ? adresat.zdarzenia.at(zd) : QLatin1Char('0');
-        polecenia.append(PolecenieWsk(new CZapodajKodZdarzenia(nrAdresata, zd, znak != QLatin1Char('0'))));
-    }
-    if (powod != nullptr)
-        powod->clear();
+        polecenia.append(zapisTekstu(adresat, nrAdresata, w));
+    for (int zd = 0; zd < kLiczbaZdarzen; ++zd)
+        polecenia.append(zapisZdarzenia(adresat, nrAdresata, zd));
     return polecenia;
 }

@@ -37,11 +37,15 @@ QString PlikUstawien::wybierzKatalog(const QString &katalogAplikacji, const QStr
         czyKatalogZapisywalny(katalogAplikacji))
         return QDir(katalogAplikacji).absolutePath();
 
-    QString konfiguracja = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (konfiguracja.isEmpty())
-        konfiguracja = QDir::homePath();
+    const QString konfiguracja = katalogUzytkownika();
     QDir().mkpath(konfiguracja);
     return konfiguracja;
+}
+
+QString PlikUstawien::katalogUzytkownika()
+{
+    const QString ogolny = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(ogolny.isEmpty() ? QDir::homePath() : ogolny).filePath(QLatin1String(nazwaProgramu));
 }
 
 std::unique_ptr<QSettings> PlikUstawien::otworz(const QString &katalogAplikacji, bool *zapisywalny)

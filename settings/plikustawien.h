@@ -20,6 +20,12 @@ class PlikUstawien
 public:
     static constexpr const char *nazwaPliku = "temp.ini";
     static constexpr const char *zmiennaKatalogu = "VRM4_SETTINGS_DIR";
+    // The window's program name: its configuration directory is named after
+    // it, whichever program (the window or the command-line tool) reads it.
+    static constexpr const char *nazwaProgramu = "vrm4-config";
+
+    // The user's configuration directory for the settings (not created).
+    static QString katalogUzytkownika();
 
     // The bin folder an installed copy's program lives in.
     static QString katalogInstalacji();

@@ -14,6 +14,9 @@ QString CSterowanie::pomoc()
         "  sim ready|pin|puk|absent   SIM card state\n"
         "  password PW         set the access password (\"password\" alone clears it)\n"
         "  app on|off          start or stop the transmitter application\n"
+        "  noise PREFIX        NUL and garbage bytes before and inside the replies to requests\n"
+        "                      starting with PREFIX (\\r \\n \\xHH escapes); \"noise off\" stops it\n"
+        "  latency MS          wait MS milliseconds before every reply from now on\n"
         "  unplug              close the line, as a pulled cable\n"
         "  plug                open a new line (the --link follows it)\n"
         "  state               show the device state\n"
@@ -70,6 +73,26 @@ QString CSterowanie::wykonaj(const QString &linia)
         sym.ustawAplikacje(reszta == QLatin1String("on"));
         return QStringLiteral("Application %1").arg(reszta == QLatin1String("on") ? "running" : "stopped");
     }
+    if (slowo == QLatin1String("noise")) {
+        if (reszta == QLatin1String("off")) {
+            sym.ustawSzum({});
+            return QStringLiteral("No noise");
+        }
+        bool ok = false;
+        const QByteArray prefiks = OpcjeSymulatora::rozwinZnakiSterujace(reszta, &ok);
+        if (!ok || prefiks.isEmpty())
+            return QStringLiteral("noise: a request prefix (escapes \\r \\n \\xHH) or off");
+        sym.ustawSzum(sym.opcje().zaszumiane + QList<QByteArray>{prefiks});
+        return QStringLiteral("Noise in replies to %1").arg(CSymulator::czytelnie(prefiks));
+    }
+    if (slowo == QLatin1String("latency")) {
+        bool ok = false;
+        const int ms = reszta.toInt(&ok);
+        if (!ok || ms < 0 || ms > 600000)
+            return QStringLiteral("latency: 0 to 600000 ms");
+        sym.ustawOpoznienie(ms);
+        return QStringLiteral("Latency %1 ms").arg(ms);
+    }
     if (slowo == QLatin1String("unplug")) {
         sym.odlacz();
         return QStringLiteral("Unplugged");
@@ -123,5 +146,6 @@ QString CSterowanie::sms(const QString &reszta)
         [&](StanUrzadzenia &st) { indeks = st.dodajSms(nadawca, tekst, QDateTime::currentDateTime()); });
     if (indeks < 0)
         return QStringLiteral("The SIM card's message store is full; the message is lost");
+    sym.nadeszloSms(indeks);
     return QStringLiteral("SMS stored at index %1").arg(indeks);
 }

@@ -15,25 +15,36 @@
 
 namespace
 {
-constexpr int maksBufor = 4096;            // longest request ("CONFIG" replies are sent, not received)
-constexpr qint64 maksWyjscie = 256 * 1024; // replies nobody reads are not kept for ever
+constexpr int maksBufor = 4096; // longest request ("CONFIG" replies are sent, not received)
 const QByteArray blad = QByteArrayLiteral("\r\nERROR\r\n");
+
+bool zaczynaSieOd(const QByteArray &zadanie, const QList<QByteArray> &prefiksy)
+{
+    for (const QByteArray &prefiks : prefiksy)
+        if (zadanie.startsWith(prefiks))
+            return true;
+    return false;
+}
 } // namespace
 
 CSymulator::CSymulator(const OpcjeSymulatora &opcje, const StanUrzadzenia &stan, QObject *parent)
-    : QObject(parent), opt(opcje), model(stan)
+    : QObject(parent), opt(opcje), model(stan), nadawanie(this),
+      ziarnoLosowania(opcje.podanoZiarno ? quint32(opcje.ziarno)
+                                         : QRandomGenerator::system()->bounded(1u << 31)),
+      linia(ziarnoLosowania)
 {
     model.modem().echo = opt.echo;
     model.aplikacja().odwrocFlageKodu = opt.odwrocFlageKodu;
-    zegar.start();
-    for (QTimer *t : {&zegarCiszy, &zegarSms, &zegarPompy})
+    nadawanie.ustawPorcje(opt.porcja, opt.przerwaPorcjiMs);
+    nadawanie.ustawPredkosc(opt.predkoscLinii);
+    for (QTimer *t : {&zegarCiszy, &zegarSms, &zegarLosowychNiezamawianych})
         t->setSingleShot(true);
     zegarCiszy.setInterval(opt.ciszaMs);
     zegarSms.setInterval(opt.ciszaSmsMs);
     connect(&zegarCiszy, &QTimer::timeout, this, &CSymulator::cisza);
     connect(&zegarSms, &QTimer::timeout, this, &CSymulator::ciszaSms);
-    connect(&zegarPompy, &QTimer::timeout, this, &CSymulator::pompuj);
     connect(&zegarNiezamawianych, &QTimer::timeout, this, &CSymulator::niezamawiane);
+    connect(&zegarLosowychNiezamawianych, &QTimer::timeout, this, &CSymulator::niezamawianeLosowe);
 }
 
 CSymulator::~CSymulator()
@@ -65,6 +76,8 @@ bool CSymulator::uruchom(QString *blad)
         return false;
     if (opt.niezamawianeCoS > 0)
         zegarNiezamawianych.start(opt.niezamawianeCoS * 1000);
+    if (opt.liniaRzeczywista)
+        zegarLosowychNiezamawianych.start(linia.doNastepnejNiezamawianej());
     return true;
 }
 
@@ -98,6 +111,7 @@ bool CSymulator::otworzLacze(QString *blad)
             return false;
         }
     }
+    nadawanie.ustawLacze(lacze);
     connect(lacze, &CLacze::odebrano, this, &CSymulator::odebrano);
     connect(lacze, &CLacze::rozlaczono, this, &CSymulator::rozlaczono);
     return true;
@@ -110,6 +124,7 @@ void CSymulator::odlacz()
     usunDowiazanie();
     CLacze *l = lacze;
     lacze = nullptr;
+    nadawanie.ustawLacze(nullptr);
     l->zamknij();
     l->deleteLater();
     rozlaczono();
@@ -183,8 +198,7 @@ void CSymulator::polaczono()
 
 void CSymulator::rozlaczono()
 {
-    kolejka.clear();
-    bajtowWKolejce = 0;
+    nadawanie.wyczysc();
     bufor.clear();
     smiec = odrzucanie = false;
     zegarCiszy.stop();
@@ -237,6 +251,7 @@ void CSymulator::przetwarzaj()
 
 void CSymulator::obsluzZadanie(const QByteArray &zadanie)
 {
+    const bool modemowa = model.czekaNaTrescSms() || zadanie.left(2).toUpper() == "AT";
     const Reakcja r = model.obsluz(zadanie);
     if (r.stanZmieniony)
         zapiszStan();
@@ -244,15 +259,46 @@ void CSymulator::obsluzZadanie(const QByteArray &zadanie)
         zegarSms.start();
     else
         zegarSms.stop();
-    bool pomin = false;
-    for (const QByteArray &prefiks : qAsConst(opt.pomijane))
-        pomin = pomin || zadanie.startsWith(prefiks);
+    const bool pomin = zaczynaSieOd(zadanie, opt.pomijane);
+    const bool szum = zaczynaSieOd(zadanie, opt.zaszumiane);
     if (opt.slad)
-        emit slad(QStringLiteral("<- %1\n-> %2%3")
-                      .arg(czytelnie(zadanie), czytelnie(r.odpowiedz),
-                           pomin ? QStringLiteral("  (dropped)") : QString()));
-    if (!pomin)
-        wyslij(r.odpowiedz);
+        emit slad(QStringLiteral("<- %1\n-> %2%3%4")
+                      .arg(czytelnie(zadanie), czytelnie(r.echo + r.odpowiedz),
+                           pomin ? QStringLiteral("  (dropped)") : QString(),
+                           szum && !pomin ? QStringLiteral("  (with noise)") : QString()));
+    wyslijOdpowiedz(r, modemowa, szum, pomin);
+}
+
+void CSymulator::wyslijOdpowiedz(const Reakcja &r, bool modemowa, bool zaszumiona, bool pominieta)
+{
+    if (!lacze || !lacze->polaczone())
+        return;
+    if (!opt.liniaRzeczywista && !zaszumiona) {
+        if (!pominieta)
+            wyslij(r.echo + r.odpowiedz, modemowa);
+        return;
+    }
+    // The echo comes as the characters arrive, even when the reply is lost.
+    qint64 termin = nadawanie.koniecKolejki();
+    if (!r.echo.isEmpty() && opt.liniaRzeczywista) {
+        nadawanie.dodaj(r.echo, termin);
+        termin += linia.przerwaPoEchu();
+    }
+    if (pominieta)
+        return;
+    QByteArray odpowiedz = r.odpowiedz;
+    if (!opt.liniaRzeczywista)
+        odpowiedz.prepend(r.echo);
+    termin = std::max(termin, nadawanie.teraz() + opt.opoznienieMs);
+    const QVector<CLiniaRzeczywista::Kawalek> kawalki =
+        linia.kawalki(odpowiedz, modemowa, opt.liniaRzeczywista, zaszumiona);
+    for (const CLiniaRzeczywista::Kawalek &k : qAsConst(kawalki)) {
+        termin += k.przerwaMs;
+        if (!nadawanie.dodaj(k.bajty, termin)) {
+            emit komunikat(QStringLiteral("Nobody reads the replies: one lost"));
+            return;
+        }
+    }
 }
 
 void CSymulator::cisza()
@@ -278,65 +324,56 @@ void CSymulator::ciszaSms()
     wyslij(blad);
 }
 
-void CSymulator::wyslij(const QByteArray &bajty)
+void CSymulator::wyslij(const QByteArray &bajty, bool modemowa)
 {
     if (bajty.isEmpty() || !lacze || !lacze->polaczone())
         return;
-    if (bajtowWKolejce + bajty.size() > maksWyjscie) {
-        emit komunikat(QStringLiteral("Nobody reads the replies: one lost"));
+    if (opt.liniaRzeczywista) {
+        wyslijOdpowiedz(Reakcja{bajty, false, {}}, modemowa, false, false);
         return;
     }
-    const bool bezczynna = kolejka.isEmpty() && !zegarPompy.isActive();
-    kolejka.append(DoWyslania{bajty, zegar.elapsed() + opt.opoznienieMs});
-    bajtowWKolejce += bajty.size();
-    if (bezczynna)
-        pompuj();
+    if (!nadawanie.dodaj(bajty, nadawanie.teraz() + opt.opoznienieMs))
+        emit komunikat(QStringLiteral("Nobody reads the replies: one lost"));
 }
 
-void CSymulator::pompuj()
+bool CSymulator::liniaBezczynna() const
 {
-    while (!kolejka.isEmpty()) {
-        if (!lacze || !lacze->polaczone()) {
-            kolejka.clear();
-            bajtowWKolejce = 0;
-            return;
-        }
-        DoWyslania &d = kolejka.first();
-        const qint64 teraz = zegar.elapsed();
-        if (d.termin > teraz) {
-            zegarPompy.start(int(d.termin - teraz));
-            return;
-        }
-        const qint64 n = lacze->zapisz(opt.porcja > 0 ? d.bajty.left(opt.porcja) : d.bajty);
-        if (n < 0) { // the line went down meanwhile
-            kolejka.clear();
-            bajtowWKolejce = 0;
-            return;
-        }
-        if (n == 0) { // the reader is behind: try again shortly
-            zegarPompy.start(10);
-            return;
-        }
-        d.bajty.remove(0, int(n));
-        bajtowWKolejce -= n;
-        if (d.bajty.isEmpty())
-            kolejka.removeFirst();
-        if (opt.porcja > 0 && !kolejka.isEmpty()) {
-            zegarPompy.start(opt.przerwaPorcjiMs);
-            return;
-        }
-    }
+    // Only between exchanges, never inside a reply or a half-received request.
+    return lacze && lacze->polaczone() && nadawanie.pusta() && bufor.isEmpty() && !smiec &&
+           !model.czekaNaTrescSms();
 }
 
 void CSymulator::niezamawiane()
 {
-    // Only between exchanges, never inside a reply or a half-received request.
-    if (!lacze || !lacze->polaczone() || !kolejka.isEmpty() || !bufor.isEmpty() || smiec ||
-        model.czekaNaTrescSms())
+    if (!liniaBezczynna())
         return;
     if (opt.slad)
         emit slad(QStringLiteral("-> %1 (unsolicited)").arg(czytelnie(opt.tekstNiezamawiany)));
-    wyslij(opt.tekstNiezamawiany);
+    nadawanie.dodaj(opt.tekstNiezamawiany, nadawanie.teraz());
+}
+
+void CSymulator::niezamawianeLosowe()
+{
+    zegarLosowychNiezamawianych.start(linia.doNastepnejNiezamawianej());
+    // Inside replies they come with the reply's pieces; a modem at its "> "
+    // prompt holds them back.
+    if (!lacze || !lacze->polaczone() || !nadawanie.pusta() || model.czekaNaTrescSms())
+        return;
+    const QByteArray tekst = linia.niezamawianaBezczynna();
+    if (opt.slad)
+        emit slad(QStringLiteral("-> %1 (unsolicited)").arg(czytelnie(tekst)));
+    nadawanie.dodaj(tekst, nadawanie.teraz());
+}
+
+void CSymulator::nadeszloSms(int indeks)
+{
+    if (!opt.liniaRzeczywista || indeks < 0 || !lacze || !lacze->polaczone() || model.czekaNaTrescSms())
+        return;
+    const QByteArray tekst = CLiniaRzeczywista::liniaCmti(indeks);
+    if (opt.slad)
+        emit slad(QStringLiteral("-> %1 (unsolicited)").arg(czytelnie(tekst)));
+    // After whatever is on its way: a modem never cuts its own reply for it.
+    nadawanie.dodaj(tekst, nadawanie.koniecKolejki());
 }
 
 QString CSymulator::czytelnie(const QByteArray &bajty)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "cliniarzeczywista.h"
 #include "cmodelurzadzenia.h"
+#include "cnadawanie.h"
 #include "opcjesymulatora.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -48,6 +49,13 @@ public:
     bool trybKonfiguracji() const { return model.aplikacja().trybKonfiguracji(); }
     QVector<QPair<QString, QString>> wyslaneSms() { return model.modem().wyslane; }
     const OpcjeSymulatora &opcje() const { return opt; }
+    // The seed of this run's random choices (given or drawn at start).
+    quint32 ziarno() const { return ziarnoLosowania; }
+    // A message has just arrived in the SIM card at `indeks`: a real line says so.
+    void nadeszloSms(int indeks);
+    // Changed from outside while running (control line, test).
+    void ustawOpoznienie(int ms) { opt.opoznienieMs = ms; }
+    void ustawSzum(const QList<QByteArray> &prefiksy) { opt.zaszumiane = prefiksy; }
 
     // Request or reply text for people: line ends and control bytes made
     // visible, passwords and PINs replaced by ***.
@@ -64,19 +72,16 @@ private:
     void obsluzZadanie(const QByteArray &zadanie);
     void cisza();
     void ciszaSms();
-    void wyslij(const QByteArray &bajty);
-    void pompuj();
+    void wyslij(const QByteArray &bajty, bool modemowa = true);
+    void wyslijOdpowiedz(const Reakcja &r, bool modemowa, bool zaszumiona, bool pominieta);
     void niezamawiane();
+    void niezamawianeLosowe();
+    bool liniaBezczynna() const;
     void zapiszStan();
     void polaczono();
     void rozlaczono();
     bool ustawDowiazanie(QString *blad);
     void usunDowiazanie();
-
-    struct DoWyslania {
-        QByteArray bajty;
-        qint64 termin; // ms of `zegar`, not before
-    };
 
     OpcjeSymulatora opt;
     CModelUrzadzenia model;
@@ -87,9 +92,9 @@ private:
     bool odrzucanie = false; // flood: input dropped until the line is quiet
     QTimer zegarCiszy;
     QTimer zegarSms;
-    QTimer zegarPompy;
     QTimer zegarNiezamawianych;
-    QList<DoWyslania> kolejka;
-    qint64 bajtowWKolejce = 0;
-    QElapsedTimer zegar;
+    QTimer zegarLosowychNiezamawianych;
+    CNadawanie nadawanie;
+    quint32 ziarnoLosowania;
+    CLiniaRzeczywista linia;
 };

@@ -62,6 +62,8 @@ int main(int argc, char *argv[])
     wypisz(stdout, sym->sciezka());
     QObject::connect(sym, &CSymulator::komunikat, sym, [](const QString &t) { wypisz(stderr, t); });
     QObject::connect(sym, &CSymulator::slad, sym, [](const QString &t) { wypisz(stderr, t); });
+    if (opcje.liniaRzeczywista)
+        wypisz(stderr, QStringLiteral("Real line, seed %1 (--seed %1 repeats this run)").arg(sym->ziarno()));
 
     // Ctrl-C and the run script's kill end the event loop, so the link is removed.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, potokSygnalow) == 0) {

@@ -32,6 +32,19 @@ const Opis opisy[] = {
     {"drop", "PREFIX",
      "Lose the reply to every request that starts with PREFIX (escapes as above; repeatable). "
      "The request still takes effect."},
+    {"noise", "PREFIX",
+     "Put NUL and garbage bytes before and inside the reply to every request that starts with "
+     "PREFIX (escapes as above; repeatable)."},
+    {"line", "polite|real",
+     "How replies travel. polite (default): each reply in one piece. real: as a modem behind a "
+     "USB-serial adapter: echo on, the echo of an AT command as a piece of its own a little before "
+     "the reply, every reply cut at random into pieces of 1-64 bytes with 0-20 ms pauses, "
+     "unsolicited lines (+CREG: 1, RING, +CMTI: \"SM\",N when a message arrives) at random moments, "
+     "also between the lines of a modem reply."},
+    {"seed", "N",
+     "Seed of the random choices of --line real and --noise; the same seed repeats a run "
+     "(default: a new one, printed at start)."},
+    {"wire-baud", "N", "Pace every byte sent at N/10 bytes a second, as a real wire at N baud."},
     {"flip-code-flag", nullptr, "Confirm an event-code write with the other flag than the one sent."},
     {"garbage-timeout", "MS", "Silence after which an incomplete request is answered ERROR (default 300)."},
     {"trace", nullptr, "Print every request and reply on standard error (passwords and PINs masked)."},
@@ -105,7 +118,21 @@ QString OpcjeSymulatora::tekstPomocy()
         const QString lewa = QStringLiteral("  --%1%2")
                                  .arg(QLatin1String(o.nazwa),
                                       o.wartosc ? QLatin1Char(' ') + QLatin1String(o.wartosc) : QString());
-        t += lewa.leftJustified(28) + QLatin1String(o.opis) + QLatin1Char('\n');
+        // Long texts wrap under their own column.
+        QString linia = lewa.leftJustified(28);
+        bool pierwsze = true;
+        for (const QString &slowo : QString::fromLatin1(o.opis).split(QLatin1Char(' '))) {
+            if (!pierwsze && linia.size() + 1 + slowo.size() > 100) {
+                t += linia + QLatin1Char('\n');
+                linia = QString(28, QLatin1Char(' '));
+                pierwsze = true;
+            }
+            if (!pierwsze)
+                linia += QLatin1Char(' ');
+            linia += slowo;
+            pierwsze = false;
+        }
+        t += linia + QLatin1Char('\n');
     }
     t += QStringLiteral("  --help").leftJustified(28) + QStringLiteral("Show this text.\n");
     return t;
@@ -153,8 +180,21 @@ bool OpcjeSymulatora::zArgumentow(const QStringList &argumenty, OpcjeSymulatora 
         !liczba(p, "chunk", 1, 1 << 20, &o.porcja, blad) ||
         !liczba(p, "chunk-pause", 0, 60000, &o.przerwaPorcjiMs, blad) ||
         !liczba(p, "unsolicited", 1, 86400, &o.niezamawianeCoS, blad) ||
-        !liczba(p, "garbage-timeout", 10, 60000, &o.ciszaMs, blad))
+        !liczba(p, "garbage-timeout", 10, 60000, &o.ciszaMs, blad) ||
+        !liczba(p, "seed", 0, 2147483647, &o.ziarno, blad) ||
+        !liczba(p, "wire-baud", 50, 4000000, &o.predkoscLinii, blad))
         return false;
+    o.podanoZiarno = p.isSet(QStringLiteral("seed"));
+    if (p.isSet(QStringLiteral("line"))) {
+        const QString linia = p.value(QStringLiteral("line"));
+        if (linia != QLatin1String("polite") && linia != QLatin1String("real")) {
+            *blad = QStringLiteral("--line is polite or real, not \"%1\"").arg(linia);
+            return false;
+        }
+        o.liniaRzeczywista = linia == QLatin1String("real");
+        // A modem's factory default.
+        o.echo = o.echo || o.liniaRzeczywista;
+    }
     if (p.isSet(QStringLiteral("device")) && p.isSet(QStringLiteral("link"))) {
         *blad = QStringLiteral("--link applies to the pseudo-terminal only, not to --device");
         return false;
@@ -174,6 +214,14 @@ bool OpcjeSymulatora::zArgumentow(const QStringList &argumenty, OpcjeSymulatora 
             return false;
         }
         o.pomijane << b;
+    }
+    for (const QString &prefiks : p.values(QStringLiteral("noise"))) {
+        const QByteArray b = rozwinZnakiSterujace(prefiks, &ok);
+        if (!ok || b.isEmpty()) {
+            *blad = QStringLiteral("--noise needs a request prefix (escapes \\r \\n \\t \\\\ \\xHH)");
+            return false;
+        }
+        o.zaszumiane << b;
     }
     *opcje = o;
     return true;

@@ -21,8 +21,15 @@ struct OpcjeSymulatora {
     int przerwaPorcjiMs = 2;
     int niezamawianeCoS = 0; // seconds between unsolicited lines, 0: none
     QByteArray tekstNiezamawiany = QByteArrayLiteral("\r\n+CREG: 1\r\n");
-    QList<QByteArray> pomijane; // replies to requests starting with these are lost
+    QList<QByteArray> pomijane;   // replies to requests starting with these are lost
+    QList<QByteArray> zaszumiane; // replies to requests starting with these carry NUL and garbage bytes
     bool odwrocFlageKodu = false;
+    // --line real: echo on, replies in random pieces with pauses, unsolicited
+    // lines at random moments; the default "polite" line sends replies whole.
+    bool liniaRzeczywista = false;
+    bool podanoZiarno = false;
+    int ziarno = 0;        // --seed: the same seed repeats a run exactly
+    int predkoscLinii = 0; // --wire-baud: bits per second on the wire, 0: as fast as the pty takes
     int ciszaMs = 300;     // silence after which an incomplete request is garbage
     int ciszaSmsMs = 5000; // silence after which the modem leaves its "> " prompt
     bool slad = false;     // --trace: traffic on standard error

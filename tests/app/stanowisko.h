@@ -42,9 +42,18 @@ public:
         bool udaje = true; // whether the fake start succeeds
     };
 
-    Stanowisko() { qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path())); }
+    // Settings and connection logs go to a folder of the workbench's own.
+    Stanowisko()
+    {
+        qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(katalog.filePath(QStringLiteral("stan"))));
+    }
+    QString folderLogow() const { return katalog.filePath(QStringLiteral("stan/vrm4/logs")); }
     ~Stanowisko()
     {
+        // A failed case names the simulator's line and seed, so it can be repeated.
+        if (sim)
+            sim->reportIfFailed();
         okno.reset();
         sim.reset();
     }
@@ -52,11 +61,12 @@ public:
     QString plikIni() const { return katalog.filePath(QStringLiteral("temp.ini")); }
     QString dowiazanie() const { return katalog.filePath(QStringLiteral("vrm4-port")); }
 
-    // Starts the simulator with a stable link path, selected in the port dialog.
-    bool uruchomSymulator(const QString &haslo, QString *blad)
+    // Starts the simulator with a stable link path, selected in the port
+    // dialog; `opcje` as on its command line (SimHarness::realLine()).
+    bool uruchomSymulator(const QString &haslo, QString *blad, const QStringList &opcje = {})
     {
         sim = std::make_unique<SimHarness>();
-        if (!sim->start({QStringLiteral("--link"), dowiazanie()})) {
+        if (!sim->start(QStringList{QStringLiteral("--link"), dowiazanie()} + opcje)) {
             *blad = sim->errorText();
             return false;
         }

@@ -147,9 +147,9 @@ void TestMainWindow::rozmieszczenie()
     QTEST(w->findChild<QComboBox *>("wyborJezyka")->geometry(), "jezyk");
     QTEST(w->dawajPasekZaglady()->geometry(), "postep");
     // The countdown and the status log sit at fixed places above the bottom edge.
-    QCOMPARE(w->dawajTimerDostepu()->dawajLabel()->geometry(), QRect(120, 473, 400, 30));
+    QCOMPARE(w->dawajEtykieteOdliczania()->geometry(), QRect(120, 473, 400, 30));
     // Its longest text is shown whole.
-    const QLabel *odliczanie = w->dawajTimerDostepu()->dawajLabel();
+    const QLabel *odliczanie = w->dawajEtykieteOdliczania();
     QVERIFY(odliczanie->fontMetrics().horizontalAdvance(odliczanie->text()) <= odliczanie->width());
     // The status log's label is placed 200 wide but keeps its own fixed width of 400.
     QCOMPARE(w->dawajOperatoraLogu()->etykieta->geometry(), QRect(120, 453, 400, 30));
@@ -162,11 +162,12 @@ void TestMainWindow::jezyk_data()
     QTest::addColumn<bool>("angielski");
     QTest::addColumn<int>("indeksWyboru");
 
+    // The selector always shows the language in use, whichever chose it.
     const QString program = QStringLiteral("vrm4-config");
-    QTest::newRow("argument 1 beats stored 0") << QStringList{program, "1"} << 0 << true << 0;
+    QTest::newRow("argument 1 beats stored 0") << QStringList{program, "1"} << 0 << true << 1;
     QTest::newRow("stored 1 without argument") << QStringList{program} << 1 << true << 1;
-    QTest::newRow("argument 0 beats stored 1") << QStringList{program, "0"} << 1 << false << 1;
-    QTest::newRow("non-integer argument") << QStringList{program, "1x"} << 1 << false << 1;
+    QTest::newRow("argument 0 beats stored 1") << QStringList{program, "0"} << 1 << false << 0;
+    QTest::newRow("non-integer argument") << QStringList{program, "1x"} << 1 << false << 0;
     QTest::newRow("nothing stored") << QStringList{program} << -1 << false << 0;
     QTest::newRow("stored index out of range") << QStringList{program} << 5 << false << 0;
 }

@@ -45,8 +45,11 @@ void TestPlikUstawien::initTestCase()
     QVERIFY(tmp.isValid());
     // Keeps the fall-back directory out of the real user configuration.
     QStandardPaths::setTestModeEnabled(true);
-    katalogKonfiguracji = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    katalogKonfiguracji = PlikUstawien::katalogUzytkownika();
     QVERIFY(!katalogKonfiguracji.isEmpty());
+    // Named after the window, not after the program asking: the command-line
+    // tool must find the window's own file.
+    QVERIFY2(katalogKonfiguracji.endsWith(QLatin1String("/vrm4-config")), qPrintable(katalogKonfiguracji));
     QDir(katalogKonfiguracji).removeRecursively();
     QVERIFY(QFile::link(tmp.path(), tmp.filePath(QStringLiteral("lacze"))));
     QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("rozpakowany/usr/bin"))));

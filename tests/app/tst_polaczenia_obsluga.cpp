@@ -262,7 +262,7 @@ void TestPolaczenia::silnikIPanele()
         break;
     case 4:
         emit g->popedzTajmerAktywnosci(true);
-        QCOMPARE(odliczanie->dawajLabel()->text(), QStringLiteral("Pozostało czasu: 14 min"));
+        QCOMPARE(w->dawajEtykieteOdliczania()->text(), QStringLiteral("Pozostało czasu: 14 min"));
         break;
     case 5:
         w->dawajDostep()->poleHasla()->setText(QStringLiteral("tajne7"));

@@ -222,7 +222,7 @@ void TestZywotnosc::rozlaczenieKonczyTrybKonfiguracji()
     st->zacznijLaczenie(QStringLiteral("zle"));
     QTRY_COMPARE_WITH_TIMEOUT(st->odmowy, 1, kCzekaj);
     QCOMPARE(st->stan(), SPWpisywanieHasla);
-    QCOMPARE(st->okno->dawajTimerDostepu()->dawajLabel()->text(),
+    QCOMPARE(st->okno->dawajEtykieteOdliczania()->text(),
              QStringLiteral("Tryb konfiguracji niedostępny"));
     QVERIFY(!st->okno->dawajTimerDostepu()->czyOdlicza());
 }

@@ -3,7 +3,6 @@
 #include "covermind.h"
 #include "rejestrator.h"
 
-#include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 
@@ -99,7 +98,6 @@ private:
 
     std::unique_ptr<COvermind> overmind;
     std::unique_ptr<Rejestrator> rej;
-    std::unique_ptr<QCheckBox> autokonekt;
     bool portWolny = true;
 };
 
@@ -107,7 +105,6 @@ void TestCOvermind::init()
 {
     overmind = std::make_unique<COvermind>();
     rej = std::make_unique<Rejestrator>(overmind.get());
-    autokonekt = std::make_unique<QCheckBox>();
     portWolny = true;
     podlaczOtwieraniePortu();
 }
@@ -116,7 +113,6 @@ void TestCOvermind::cleanup()
 {
     rej.reset();
     overmind.reset();
-    autokonekt.reset();
 }
 
 void TestCOvermind::podlaczOtwieraniePortu()
@@ -211,8 +207,7 @@ void TestCOvermind::przejscia()
     QFETCH(bool, timerCSQ);
     QFETCH(QStringList, oczekiwane);
 
-    autokonekt->setChecked(autokonektWl);
-    overmind->przypiszCheckBoxAktywnosci(autokonekt.get());
+    overmind->ustawAutokonekt(autokonektWl);
     if (przed >= 0)
         overmind->napedzStan(StanProgramu(przed), QStringLiteral("przygotowanie"));
     portWolny = wolny;
@@ -335,5 +330,5 @@ void TestCOvermind::wygasniecieDostepuNieZmieniaStanu()
     QVERIFY(rej->polecenia.isEmpty());
 }
 
-QTEST_MAIN(TestCOvermind)
+QTEST_GUILESS_MAIN(TestCOvermind)
 #include "tst_covermind.moc"

@@ -3,7 +3,7 @@
 #include "ctimerdostepu.h"
 #include "rejestrator.h"
 
-#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -71,40 +71,42 @@ const QStringList kKoniecBezZgloszenia{"jakoscPasek:0", "stan:Bezczynny", "jakos
 
 void TestTimerDostepu::poUtworzeniu()
 {
-    QLabel *l = td->dawajLabel();
-    QVERIFY(l);
-    QVERIFY(!l->parent());
-    QCOMPARE(l->text(), QStringLiteral("Tryb konfiguracji zablokowany"));
-    QCOMPARE(l->toolTip(), QStringLiteral("Czas pozostały do wyłączenia dostępu do konfiguracji"));
-    QCOMPARE(l->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(l->font().pointSize(), 10);
-    QVERIFY(l->font().bold());
+    QSignalSpy teksty(td.get(), &CTimerDostepu::zmienionoTekst);
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Tryb konfiguracji zablokowany"));
+    QCOMPARE(CTimerDostepu::podpowiedz(),
+             QStringLiteral("Czas pozostały do wyłączenia dostępu do konfiguracji"));
     QCOMPARE(td->dawajPozostaloMinut(), 15);
     QVERIFY(!td->czyOdlicza());
     QCOMPARE(timer()->interval(), 60000);
     QVERIFY(!timer()->isSingleShot());
 
-    // Starting the one-minute timer touches neither the minutes nor the label.
+    // Starting the one-minute timer touches neither the minutes nor the text.
     td->odpalTimer1min();
     QVERIFY(td->czyOdlicza());
     QCOMPARE(td->dawajPozostaloMinut(), 15);
-    QCOMPARE(l->text(), QStringLiteral("Tryb konfiguracji zablokowany"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Tryb konfiguracji zablokowany"));
+    QVERIFY(teksty.isEmpty());
 }
 
 // 15 ticks count 14 .. 0; the 16th ends the countdown without touching the state.
 void TestTimerDostepu::odliczaniePietnastuMinut()
 {
+    QSignalSpy teksty(td.get(), &CTimerDostepu::zmienionoTekst);
     td->odpalTimer1min();
     for (int zostalo = 14; zostalo >= 0; --zostalo) {
         tyknij(1);
-        QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Pozostało czasu: %1 min").arg(zostalo));
+        QCOMPARE(td->dawajTekst(), QStringLiteral("Pozostało czasu: %1 min").arg(zostalo));
+        // Every change reaches the view that shows it.
+        QCOMPARE(teksty.size(), 15 - zostalo);
+        QCOMPARE(teksty.last().at(0).toString(), td->dawajTekst());
     }
     QVERIFY(rej->zdarzenia.isEmpty());
     QVERIFY(overmind->czyOdpytywacCSQ());
 
     tyknij(1);
     QCOMPARE(rej->zdarzenia, kKoniec);
-    QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Tryb konfiguracji niedostępny"));
+    QCOMPARE(teksty.last().at(0).toString(), QStringLiteral("Tryb konfiguracji niedostępny"));
     QVERIFY(!td->czyOdlicza());
     QVERIFY(!overmind->czyOdpytywacCSQ());
     QCOMPARE(overmind->dawajStan(), SPOdpytywanieCSQ);
@@ -115,13 +117,13 @@ void TestTimerDostepu::restartPrzyAktywnosci()
 {
     td->odpalTimer1min();
     tyknij(10);
-    QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Pozostało czasu: 5 min"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Pozostało czasu: 5 min"));
 
     td->aktualizujZegar(false);
     QCOMPARE(td->dawajPozostaloMinut(), 5);
 
     td->aktualizujZegar(true);
-    QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Pozostało czasu: 14 min"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Pozostało czasu: 14 min"));
     QVERIFY(td->czyOdlicza());
     QVERIFY(timer()->remainingTime() > 50000);
 
@@ -129,7 +131,7 @@ void TestTimerDostepu::restartPrzyAktywnosci()
     tyknij(15);
     QCOMPARE(rej->zdarzenia, kKoniec);
     td->aktualizujZegar(true);
-    QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Pozostało czasu: 14 min"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Pozostało czasu: 14 min"));
     QVERIFY(td->czyOdlicza());
 }
 
@@ -149,7 +151,7 @@ void TestTimerDostepu::zabijTimer()
     tyknij(3);
     td->zabijTimer(reczne);
     QCOMPARE(rej->zdarzenia, oczekiwane);
-    QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Tryb konfiguracji niedostępny"));
     QVERIFY(!td->czyOdlicza());
 }
 
@@ -202,7 +204,7 @@ void TestTimerDostepu::zabijTimerNaZakonczonymNieStartujeNowego()
 
     QVERIFY(rej->zdarzenia.isEmpty());
     QVERIFY(!td->czyOdlicza());
-    QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Tryb konfiguracji niedostępny"));
 }
 
 void TestTimerDostepu::zabijTimerPrzedStartem()
@@ -210,8 +212,8 @@ void TestTimerDostepu::zabijTimerPrzedStartem()
     td->zabijTimer(true);
     QCOMPARE(rej->zdarzenia, kKoniec);
     QVERIFY(!td->czyOdlicza());
-    QCOMPARE(td->dawajLabel()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
+    QCOMPARE(td->dawajTekst(), QStringLiteral("Tryb konfiguracji niedostępny"));
 }
 
-QTEST_MAIN(TestTimerDostepu)
+QTEST_GUILESS_MAIN(TestTimerDostepu)
 #include "tst_ctimerdostepu.moc"

@@ -1,16 +1,16 @@
 // The whole connection sequence against the transmitter simulator over a real
 // pseudo-terminal: the controller, the serial link worker and the access
 // countdown wired as the main window wires them.
-#include "c_dost_haslo.h"
 #include "cgdaka.h"
+#include "ckrokipolaczenia.h"
 #include "covermind.h"
 #include "csymulator.h"
 #include "ctimerdostepu.h"
 #include "parametryportu.h"
 #include "simharness.h"
 
-#include <QLabel>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +33,9 @@ private slots:
     void zleHasloZostajeWeWpisywaniu();
     void utraconyPortKonczyWBezczynnym();
     void brakWersjiPowtarzaCykl();
+    void portKtoryNieOtwieraSieMowiDlaczego();
+    void hasloLamiaceRamkeNieWychodzi_data();
+    void hasloLamiaceRamkeNieWychodzi();
 
 private:
     void polacz();
@@ -44,8 +47,10 @@ private:
     std::unique_ptr<CGdaka> gdaka;
     std::unique_ptr<COvermind> overmind;
     std::unique_ptr<CTimerDostepu> dostep;
-    QString hasloWPolu; // the access panel's password field
-    QStringList stany;  // status label texts
+    std::unique_ptr<CKrokiPolaczenia> kroki;
+    QString sciezkaPortu; // empty: the simulator's
+    QString hasloWPolu;   // the access panel's password field
+    QStringList stany;    // status label texts
     QStringList dobryLog;
     QStringList ruch; // traffic-window lines
     QString jakosc;
@@ -56,12 +61,14 @@ private:
 void TestPolaczenie::init()
 {
     sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start(), qPrintable(sim->errorText()));
+    QVERIFY2(sim->start(SimHarness::realLine()), qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
 
     gdaka = std::make_unique<CGdaka>();
     overmind = std::make_unique<COvermind>();
     dostep = std::make_unique<CTimerDostepu>(overmind.get());
+    kroki = std::make_unique<CKrokiPolaczenia>(gdaka.get(), overmind.get());
+    sciezkaPortu.clear();
     hasloWPolu = kHaslo;
     stany.clear();
     dobryLog.clear();
@@ -82,13 +89,13 @@ void TestPolaczenie::init()
     connect(o, &COvermind::rnijWWidzetString, o, [this](QString s) { jakosc = s; });
     connect(o, &COvermind::zamknijPortGdaki, g, &CGdaka::zabijPort);
     connect(g, &CGdaka::przetoczWynik, o, &COvermind::odbierzWynik);
-    // The main window's port-open handler.
+    // The connection steps the window and the command-line tool share.
     connect(o, &COvermind::laczGdake, o, [this] {
-        if (gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())) == RSPortOtwarty)
-            overmind->napedzStan(SPWysylanieAT, QStringLiteral("Port otwarty..."));
-        else
-            overmind->napedzStan(SPBezczynny, QStringLiteral("Bezczynny - port już otwarty"));
+        // The simulator's port, unless a test names another one.
+        const QString sciezka = sciezkaPortu.isEmpty() ? sim->slavePath() : sciezkaPortu;
+        kroki->otworzPort(parametryPortu(sciezka), QStringLiteral("Bezczynny - port już otwarty"));
     });
+    connect(kroki.get(), &CKrokiPolaczenia::cpnijWDobryLog, o, [this](QString s) { dobryLog << s; });
     connect(o, &COvermind::rnijNowyStanWLabelOdEwidentnieStanu, o, [this](QString s) { stany << s; });
     connect(o, &COvermind::rnijJakoscPasek, o, [this](int n) { pasekJakosci = n; });
     connect(o, &COvermind::rnijWersjaLabeLInne, o, [this](QString s) { wersja = s; });
@@ -102,8 +109,11 @@ void TestPolaczenie::init()
 
 void TestPolaczenie::cleanup()
 {
+    if (sim)
+        sim->reportIfFailed();
     // The worker goes first: it must not report into a destroyed controller.
     gdaka.reset();
+    kroki.reset();
     dostep.reset();
     overmind.reset();
     sim.reset();
@@ -111,7 +121,8 @@ void TestPolaczenie::cleanup()
 
 void TestPolaczenie::wyslijHaslo(const QString &haslo)
 {
-    gdaka->pognaj(PolecenieWsk(new C_DOST_Haslo(true, haslo, 1)));
+    if (const PolecenieWsk p = kroki->polecenieHasla(true, haslo, 1))
+        gdaka->pognaj(p);
 }
 
 void TestPolaczenie::polacz()
@@ -149,7 +160,7 @@ void TestPolaczenie::pelnaSekwencja()
                  dobryLog.contains("CPIN OK."),
              qPrintable(dobryLog.join(" | ") + "\n" + ruch.join("").replace("\r", "\\r")));
     // The SIM query and the version read prolonged access.
-    QCOMPARE(dostep->dawajLabel()->text(), QStringLiteral("Pozostało czasu: 14 min"));
+    QCOMPARE(dostep->dawajTekst(), QStringLiteral("Pozostało czasu: 14 min"));
     QVERIFY(overmind->czyTimerCSQAktywny());
 
     // One poll tick, called directly rather than waiting for the timer.
@@ -210,7 +221,9 @@ void TestPolaczenie::utraconyPortKonczyWBezczynnym()
 void TestPolaczenie::brakWersjiPowtarzaCykl()
 {
     sim->stop();
-    QVERIFY2(sim->start({QStringLiteral("--drop"), QStringLiteral("WERSJA;")}), qPrintable(sim->errorText()));
+    QVERIFY2(
+        sim->start(SimHarness::realLine() + QStringList{QStringLiteral("--drop"), QStringLiteral("WERSJA;")}),
+        qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
 
     polacz();
@@ -227,5 +240,43 @@ void TestPolaczenie::brakWersjiPowtarzaCykl()
     QVERIFY(overmind->czyTimerCSQAktywny());
 }
 
-QTEST_MAIN(TestPolaczenie)
+// A port that cannot be opened leaves the controller idle, sends nothing,
+// and the status log carries the system's reason after the usual line.
+void TestPolaczenie::portKtoryNieOtwieraSieMowiDlaczego()
+{
+    sciezkaPortu = QStringLiteral("/dev/nie-ma-takiego-portu");
+    QSignalSpy otwarte(kroki.get(), &CKrokiPolaczenia::portOtwarty);
+    polacz();
+    QCOMPARE(overmind->dawajStan(), SPBezczynny);
+    QCOMPARE(stany.last(), QStringLiteral("Bezczynny - port już otwarty"));
+    QVERIFY(otwarte.isEmpty());
+    QVERIFY(wyslane().isEmpty());
+    QVERIFY2(dobryLog.size() >= 2, qPrintable(dobryLog.join(" | ")));
+    QCOMPARE(dobryLog.at(dobryLog.size() - 2), QStringLiteral("Prawdopodobnie port już jest w użyciu"));
+    QVERIFY2(!dobryLog.last().isEmpty() && dobryLog.last() != dobryLog.at(dobryLog.size() - 2),
+             qPrintable(dobryLog.last()));
+}
+
+void TestPolaczenie::hasloLamiaceRamkeNieWychodzi_data()
+{
+    QTest::addColumn<QString>("haslo");
+    QTest::newRow("quote ends AT#FILEPWD's quoted value") << QStringLiteral("ab\"cd");
+    QTest::newRow("semicolon ends the DOST frame") << QStringLiteral("ab;DOST:0,x");
+    QTest::newRow("carriage return") << QStringLiteral("ab\rcd");
+}
+
+// The password goes inside "DOST:1,...;": one that would break the frame is
+// not sent at all, the status log says why, and the sequence waits.
+void TestPolaczenie::hasloLamiaceRamkeNieWychodzi()
+{
+    QFETCH(QString, haslo);
+    hasloWPolu = haslo;
+    polacz();
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPWpisywanieHasla, kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(dobryLog.join("|").contains(QStringLiteral("Hasło dostępu")), kCzekaj);
+    QCOMPARE(wyslane(), QStringList{"AT\r"});
+    QVERIFY(!sim->inConfigMode());
+}
+
+QTEST_GUILESS_MAIN(TestPolaczenie)
 #include "tst_polaczenie.moc"

@@ -98,7 +98,8 @@ void TstSimStan::zapisPrzetrwaRestart()
     const QString wzor = odczyt == "CONFIG" ? wzorce::config() : wzorce::kody();
     const QByteArray odp = SimHarness::exchange(port, odczyt, wzor);
     QVERIFY2(pasuje(wzor, odp), odp.constData());
-    QVERIFY2(QString::fromUtf8(odp).contains(widac), odp.constData());
+    // The device returns the bytes it stores, one character per byte.
+    QVERIFY2(QString::fromLatin1(odp).contains(widac), odp.constData());
 }
 
 void TstSimStan::brakPlikuDajeStanFabryczny()
@@ -206,6 +207,14 @@ void TstSimStan::opcje_data()
     QTest::newRow("password too long") << QStringList{"--password", QString(21, QLatin1Char('p'))} << false;
     QTest::newRow("bad escape") << QStringList{"--drop", "\\q"} << false;
     QTest::newRow("link with device") << QStringList{"--device", "/dev/ttyS0", "--link", "/tmp/x"} << false;
+    QTest::newRow("real line") << QStringList{"--line",      "real", "--seed",  "42",
+                                              "--wire-baud", "9600", "--noise", "CONFIG"}
+                               << true;
+    QTest::newRow("polite line") << QStringList{"--line", "polite"} << true;
+    QTest::newRow("unknown line") << QStringList{"--line", "noisy"} << false;
+    QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << false;
+    QTest::newRow("wire-baud 0") << QStringList{"--wire-baud", "0"} << false;
+    QTest::newRow("noise without prefix") << QStringList{"--noise", ""} << false;
 }
 
 void TstSimStan::opcje()
@@ -222,7 +231,17 @@ void TstSimStan::opcje()
         QCOMPARE(o.tekstNiezamawiany, QByteArray("\r\nRING\r\n"));
         QVERIFY(o.podanoHaslo && o.echo && o.odwrocFlageKodu && o.slad);
         QCOMPARE(o.porcja, 1);
+        QVERIFY(!o.liniaRzeczywista);
     }
+    if (QTest::currentDataTag() == QLatin1String("real line")) {
+        // A modem's echo is on unless it was switched off.
+        QVERIFY(o.liniaRzeczywista && o.echo && o.podanoZiarno);
+        QCOMPARE(o.ziarno, 42);
+        QCOMPARE(o.predkoscLinii, 9600);
+        QCOMPARE(o.zaszumiane, QList<QByteArray>{"CONFIG"});
+    }
+    if (QTest::currentDataTag() == QLatin1String("polite line"))
+        QVERIFY(!o.liniaRzeczywista && !o.echo);
 }
 
 void TstSimStan::linieSterujace()

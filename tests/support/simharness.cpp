@@ -47,6 +47,33 @@ bool SimHarness::start(const QStringList &options)
     return sim != nullptr;
 }
 
+QStringList SimHarness::realLine(int seed)
+{
+    // To tell a fault of the line from one of the tool, the polite line on request.
+    if (qEnvironmentVariable("VRM4_SIM_LINE") == QLatin1String("polite"))
+        return {};
+    bool ok = false;
+    const int zOtoczenia = qEnvironmentVariableIntValue("VRM4_SIM_SEED", &ok);
+    return {QStringLiteral("--line"), QStringLiteral("real"), QStringLiteral("--seed"),
+            QString::number(ok ? zOtoczenia : seed)};
+}
+
+QString SimHarness::lineDescription() const
+{
+    if (!sim)
+        return QStringLiteral("simulator not running; options: %1").arg(opcje.join(QLatin1Char(' ')));
+    return QStringLiteral("simulator line %1, seed %2 (VRM4_SIM_SEED=%2 repeats it); options: %3")
+        .arg(sim->opcje().liniaRzeczywista ? QStringLiteral("real") : QStringLiteral("polite"))
+        .arg(sim->ziarno())
+        .arg(opcje.join(QLatin1Char(' ')));
+}
+
+void SimHarness::reportIfFailed() const
+{
+    if (QTest::currentTestFailed())
+        qWarning("%s", qPrintable(lineDescription()));
+}
+
 void SimHarness::stop()
 {
     delete sim;
@@ -117,6 +144,8 @@ int SimHarness::addSms(const QString &sender, const QString &text)
 {
     int indeks = -1;
     zmien([&](StanUrzadzenia &s) { indeks = s.dodajSms(sender, text, QDateTime::currentDateTime()); });
+    if (sim)
+        sim->nadeszloSms(indeks);
     return indeks;
 }
 

@@ -34,6 +34,15 @@ public:
     // the harness adds --state itself. False when the simulator could not
     // start: errorText() says why.
     bool start(const QStringList &options = {});
+    // The options of the real-line profile (echo, replies in random pieces,
+    // unsolicited lines) with a fixed seed, so a failing case repeats exactly.
+    // VRM4_SIM_SEED in the environment replaces the seed, to try others;
+    // VRM4_SIM_LINE=polite gives the polite line instead.
+    static QStringList realLine(int seed = 20261213);
+    // The line profile and seed of this run, for the message of a failed case.
+    QString lineDescription() const;
+    // Prints lineDescription() when the current test case has failed; for cleanup().
+    void reportIfFailed() const;
     void stop();
     // A new simulator on the same state file with the same options, as after
     // a power cycle: configuration mode and a half-sent SMS are forgotten.

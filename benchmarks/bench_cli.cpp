@@ -1,0 +1,161 @@
+// What writing only the changed fields saves, measured end to end with
+// vrm4-cli against the simulator answering like a real transmitter (every
+// reply after --latency 50 ms), in one run:
+//   - `write` of a profile that changes one input text, `write --all` of the
+//     same profile, and the ratio;
+//   - `read` against the sum of the wire time (at 9600 baud, 10 bits a
+//     byte) and the device latency of its exchanges.
+//
+//   bench_cli [LATENCY_MS] [BAUD] [SIMULATOR OPTIONS...]
+//
+// e.g. `bench_cli 50 9600 --wire-baud 9600` where the simulator can pace its
+// bytes like a real line.
+// The simulator runs in-process on its own pseudo-terminal; a pseudo-terminal
+// has no line speed, so the wire time is computed from the bytes exchanged.
+// Each figure is the whole run of the program: connection sequence, the
+// command's own exchanges, and leaving configuration mode.
+
+#include "csymulator.h"
+#include "simharness.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+
+struct Przebieg {
+    int kod = -1;
+    double ms = 0;
+    int wymian = 0;    // request/reply exchanges the simulator saw
+    qint64 bajtow = 0; // bytes both ways, as the simulator's trace counts them
+    QString bledy;
+};
+
+// Bytes of one side of a simulator trace line: escapes count as one byte.
+qint64 bajty(const QString &czytelne)
+{
+    qint64 n = 0;
+    for (int i = 0; i < czytelne.size(); ++i) {
+        if (czytelne.at(i) == QLatin1Char('\\') && i + 1 < czytelne.size())
+            i += czytelne.at(i + 1) == QLatin1Char('x') ? 3 : 1;
+        ++n;
+    }
+    return n;
+}
+
+Przebieg uruchom(SimHarness &sim, const QStringList &argumenty, const QString &katalog)
+{
+    Przebieg p;
+    const QMetaObject::Connection polaczenie =
+        QObject::connect(sim.simulator(), &CSymulator::slad, [&p](const QString &linia) {
+            if (!linia.startsWith(QLatin1String("<- ")))
+                return;
+            ++p.wymian;
+            const QString zadanie = linia.mid(3).section(QLatin1Char('\n'), 0, 0);
+            const QString odpowiedz = linia.section(QLatin1String("\n-> "), 1);
+            p.bajtow += bajty(zadanie) + bajty(odpowiedz);
+        });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VRM4_PASSWORD"), QString());
+    env.insert(QStringLiteral("VRM4_SETTINGS_DIR"), katalog);
+    QProcess proces;
+    proces.setProcessEnvironment(env);
+    proces.setStandardInputFile(QProcess::nullDevice());
+    QEventLoop petla;
+    QObject::connect(&proces, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &petla,
+                     &QEventLoop::quit);
+    QObject::connect(&proces, &QProcess::errorOccurred, &petla, &QEventLoop::quit);
+    QElapsedTimer zegar;
+    zegar.start();
+    proces.start(QStringLiteral(VRM4_CLI_PATH),
+                 QStringList{"--quiet", "--port", sim.slavePath()} + argumenty);
+    petla.exec();
+    p.ms = double(zegar.nsecsElapsed()) / 1e6;
+    p.kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
+    p.bledy = QString::fromUtf8(proces.readAllStandardError());
+    QObject::disconnect(polaczenie);
+    return p;
+}
+
+bool sprawdz(const Przebieg &p, const char *co)
+{
+    if (p.kod == 0)
+        return true;
+    std::fprintf(stderr, "%s failed (exit %d): %s\n", co, p.kod, qPrintable(p.bledy));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication aplikacja(argc, argv);
+    const QStringList a = aplikacja.arguments();
+    const int opoznienie = a.size() > 1 ? a.at(1).toInt() : 50;
+    const int baud = a.size() > 2 ? a.at(2).toInt() : 9600;
+
+    QTemporaryDir katalog;
+    SimHarness sim;
+    const QStringList dalsze = a.mid(3);
+    if (!sim.start(QStringList{"--trace", "--latency", QString::number(opoznienie)} + dalsze)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorText()));
+        return 1;
+    }
+
+    const QString caly = katalog.filePath(QStringLiteral("caly.json"));
+    const Przebieg odczyt = uruchom(sim, {"read", "-o", caly}, katalog.path());
+    if (!sprawdz(odczyt, "read"))
+        return 1;
+
+    // The same whole profile with one input text changed.
+    QFile f(caly);
+    f.open(QIODevice::ReadOnly);
+    QJsonObject profil = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    QJsonArray adresaci = profil.value("recipients").toArray();
+    QJsonObject drugi = adresaci.at(1).toObject();
+    QJsonArray wejscia = drugi.value("inputs").toArray();
+    QJsonObject czwarte = wejscia.at(3).toObject();
+    czwarte.insert("text", QStringLiteral("Pożar strefa B, budynek 2"));
+    wejscia.replace(3, czwarte);
+    drugi.insert("inputs", wejscia);
+    adresaci.replace(1, drugi);
+    profil.insert("recipients", adresaci);
+    const QString jeden = katalog.filePath(QStringLiteral("jeden.json"));
+    QFile w(jeden);
+    w.open(QIODevice::WriteOnly);
+    w.write(QJsonDocument(profil).toJson());
+    w.close();
+
+    const Przebieg zmiana = uruchom(sim, {"write", jeden}, katalog.path());
+    if (!sprawdz(zmiana, "write"))
+        return 1;
+    const Przebieg wszystko = uruchom(sim, {"write", "--all", jeden}, katalog.path());
+    if (!sprawdz(wszystko, "write --all"))
+        return 1;
+
+    const double drut = double(odczyt.bajtow) * 10.0 * 1000.0 / baud;
+    const double urzadzenie = double(odczyt.wymian) * opoznienie;
+    std::printf(
+        "device latency %d ms a reply; wire time computed at %d baud, 10 bits a byte; simulator: %s\n",
+        opoznienie, baud, dalsze.isEmpty() ? "replies unpaced" : qPrintable(dalsze.join(' ')));
+    std::printf("write (one input text changed): %8.0f ms  %3d exchanges\n", zmiana.ms, zmiana.wymian);
+    std::printf("write --all (same profile):     %8.0f ms  %3d exchanges\n", wszystko.ms, wszystko.wymian);
+    std::printf("ratio write --all / write:      %8.1f\n", wszystko.ms / zmiana.ms);
+    std::printf("read:                           %8.0f ms  %3d exchanges, %lld bytes\n", odczyt.ms,
+                odczyt.wymian, static_cast<long long>(odczyt.bajtow));
+    std::printf("  wire %.0f ms + device %.0f ms = %.0f ms; read / that sum: %.2f\n", drut, urzadzenie,
+                drut + urzadzenie, odczyt.ms / (drut + urzadzenie));
+    return 0;
+}

@@ -1,0 +1,358 @@
+#include "ckomendycli.h"
+
+#include "c_wypisz_jezyki.h"
+#include "c_zmien_jezyk_sms.h"
+#include "c_zmienhaslo.h"
+#include "cdawajkonfig.h"
+#include "cjakoscsygnalu.h"
+#include "csesjacli.h"
+#include "czapisruchu.h"
+#include "haslocli.h"
+#include "kodwyjscia.h"
+#include "kontrolaramki.h"
+#include "plikustawien.h"
+#include "skryptyaplikacji.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
+#include <QSettings>
+
+#include <unistd.h>
+
+namespace
+{
+QString jsonLinia(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+CKomendyCli::CKomendyCli(const OpcjeCli &_opcje, QTextStream &wyjscie, QTextStream &bledy)
+    : opcje(_opcje), out(wyjscie), err(bledy)
+{
+    postepWidoczny = !opcje.cicho && isatty(STDERR_FILENO);
+}
+
+int CKomendyCli::blad(int kod, const QString &tekst)
+{
+    koniecPostepu();
+    err << "vrm4-cli: " << tekst << Qt::endl;
+    return kod;
+}
+
+void CKomendyCli::postep(const QString &tekst)
+{
+    if (!postepWidoczny)
+        return;
+    err << "\r\x1b[K" << tekst << Qt::flush;
+    postepNaEkranie = true;
+}
+
+void CKomendyCli::koniecPostepu()
+{
+    if (postepNaEkranie)
+        err << "\r\x1b[K" << Qt::flush;
+    postepNaEkranie = false;
+}
+
+RSInit CKomendyCli::parametryPortu() const
+{
+    RSInit init;
+    init.nazwaPortu = opcje.port;
+    if (init.nazwaPortu.isEmpty()) {
+        // The window's own file, found the way the window finds it; only read.
+        const QString katalog = PlikUstawien::wybierzKatalog(QCoreApplication::applicationDirPath());
+        const QSettings ustawienia(QDir(katalog).filePath(QLatin1String(PlikUstawien::nazwaPliku)),
+                                   QSettings::IniFormat);
+        init.nazwaPortu = ustawienia.value(QStringLiteral("ustawienia/ostatniCOM")).toString();
+    }
+    init.baudRate = opcje.baud > 0 ? opcje.baud : 9600;
+    return init;
+}
+
+int CKomendyCli::wykonaj()
+{
+    const QString k = opcje.komenda();
+    if (k == QLatin1String("ports"))
+        return porty();
+    if (k == QLatin1String("factory-reset") && !opcje.tak)
+        return blad(KWUzycie, QStringLiteral("factory-reset deletes the transmitter's configuration: "
+                                             "confirm with --yes"));
+    const QHash<QString, std::function<int(CSesjaCli &)>> zSesja{
+        {"info", [this](CSesjaCli &s) { return info(s); }},
+        {"read", [this](CSesjaCli &s) { return odczyt(s); }},
+        {"diff", [this](CSesjaCli &s) { return roznice(s); }},
+        {"write", [this](CSesjaCli &s) { return zapis(s); }},
+        {"signal", [this](CSesjaCli &s) { return sygnal(s); }},
+        {"sms send", [this](CSesjaCli &s) { return smsWyslij(s); }},
+        {"sms list", [this](CSesjaCli &s) { return smsLista(s); }},
+        {"sms delete", [this](CSesjaCli &s) { return smsUsun(s, false); }},
+        {"sms delete-all", [this](CSesjaCli &s) { return smsUsun(s, true); }},
+        {"app start", [this](CSesjaCli &s) { return aplikacja(s); }},
+        {"app stop", [this](CSesjaCli &s) { return aplikacja(s); }},
+        {"app autostart", [this](CSesjaCli &s) { return aplikacja(s); }},
+        {"language list", [this](CSesjaCli &s) { return jezyki(s); }},
+        {"language set", [this](CSesjaCli &s) { return jezyk(s); }},
+        {"password change", [this](CSesjaCli &s) { return zmianaHasla(s); }},
+        {"factory-reset", [this](CSesjaCli &s) { return fabryczne(s); }},
+    };
+    if (!zSesja.contains(k))
+        return blad(KWUzycie, QStringLiteral("unknown command \"%1\" (see --help)").arg(k));
+    if (k == QLatin1String("diff") || k == QLatin1String("write")) {
+        if (const int kod = wczytajProfil(); kod != KWGotowe)
+            return kod;
+    }
+    return wSesji(zSesja.value(k));
+}
+
+int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
+{
+    const RSInit init = parametryPortu();
+    if (init.nazwaPortu.isEmpty())
+        return blad(KWUzycie, QStringLiteral("no port: give --port PATH (the window has none remembered)"));
+    QString powod;
+    if (!HasloCli::dostepu(opcje.plikHasla, &haslo, &powod))
+        return blad(KWUzycie, powod);
+    if (const QString zly = KontrolaRamki::sprawdzHaslo(haslo, QStringLiteral("Access password"));
+        !zly.isEmpty())
+        return blad(KWUzycie, zly);
+
+    CZapisRuchu slad;
+    if (!opcje.plikSladu.isEmpty() && !slad.otworz(opcje.plikSladu, &powod))
+        return blad(KWUzycie, powod);
+    CSesjaCli sesja(slad.czyOtwarty() ? &slad : nullptr);
+    postep(QStringLiteral("connecting to %1").arg(init.nazwaPortu));
+    const int polaczenie = sesja.polacz(init, haslo);
+    if (polaczenie != KWGotowe) {
+        sesja.rozlacz();
+        return blad(polaczenie, sesja.opisBledu());
+    }
+    koniecPostepu();
+    const int kod = praca(sesja);
+    koniecPostepu();
+    sesja.rozlacz();
+    slad.uwaga(QStringLiteral("exit status %1").arg(kod));
+    return kod;
+}
+
+int CKomendyCli::uruchom(CSesjaCli &sesja, const QVector<PolecenieWsk> &polecenia, const QString &etykieta)
+{
+    const int n = polecenia.size();
+    const int kod = sesja.wykonaj(polecenia, [&](int zrobione) {
+        if (!etykieta.isEmpty())
+            postep(QStringLiteral("%1: %2/%3").arg(etykieta).arg(zrobione).arg(n));
+    });
+    if (kod != KWGotowe)
+        return blad(kod, sesja.opisBledu());
+    return kod;
+}
+
+QString CKomendyCli::wartosc(const CSesjaCli &sesja, int kod, bool *jest)
+{
+    for (const WynikPolecenia &w : sesja.wyniki()) {
+        if (w.kod == kod) {
+            if (jest)
+                *jest = true;
+            return w.wartosc;
+        }
+    }
+    if (jest)
+        *jest = false;
+    return QString();
+}
+
+int CKomendyCli::porty()
+{
+    // Stable names: /dev/serial/by-id links, by the device they point to.
+    QHash<QString, QString> stale;
+    const QDir poId(QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo &link : poId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        stale.insert(link.canonicalFilePath(), link.absoluteFilePath());
+    QJsonArray lista;
+    for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts()) {
+        lista.append(QJsonObject{{"path", p.systemLocation()},
+                                 {"byId", stale.value(QFileInfo(p.systemLocation()).canonicalFilePath())},
+                                 {"description", p.description()}});
+    }
+    // As the window's port dialog: extra paths (pseudo-terminals) after the system's.
+    const QStringList dodatkowe =
+        qEnvironmentVariable("VRM4_EXTRA_PORTS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &sciezka : dodatkowe)
+        lista.append(QJsonObject{{"path", sciezka}, {"byId", QString()}, {"description", QString()}});
+    if (opcje.json) {
+        out << QString::fromUtf8(QJsonDocument(lista).toJson(QJsonDocument::Indented));
+        return KWGotowe;
+    }
+    for (const QJsonValue &v : qAsConst(lista)) {
+        const QJsonObject o = v.toObject();
+        out << o.value("path").toString() << '\t' << o.value("byId").toString() << '\t'
+            << o.value("description").toString() << '\n';
+    }
+    return KWGotowe;
+}
+
+int CKomendyCli::info(CSesjaCli &sesja)
+{
+    sesja.wyczyscWyniki();
+    const int kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
+    if (kod != KWGotowe)
+        return kod;
+    const int rssi = wartosc(sesja, 39).toInt();
+    const int dbm = CjakoscSygnalu::poziomDbm(rssi);
+    // The reply's lines run together (with the echo, on a modem that echoes):
+    // the state is what follows "+CPIN: ", less the closing "OK".
+    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
+    const QRegularExpressionMatch stan = wzorSim.match(sesja.stanSim());
+    const QString sim = stan.hasMatch() ? stan.captured(1) : sesja.stanSim();
+    if (opcje.json) {
+        out << jsonLinia({{"modem", sesja.modemOdpowiada()},
+                          {"sim", sim},
+                          {"version", sesja.wersja()},
+                          {"signal",
+                           QJsonObject{{"rssi", rssi},
+                                       {"dbm", dbm == CjakoscSygnalu::kNieznanyPoziom ? QJsonValue()
+                                                                                      : QJsonValue(dbm)}}}})
+            << '\n';
+        return KWGotowe;
+    }
+    out << "modem: " << (sesja.modemOdpowiada() ? "answers" : "no answer to AT") << '\n'
+        << "SIM: " << sim << '\n'
+        << "application version: " << (sesja.wersja().isEmpty() ? QStringLiteral("unknown") : sesja.wersja())
+        << '\n'
+        << "signal: rssi " << rssi;
+    if (dbm != CjakoscSygnalu::kNieznanyPoziom)
+        out << " (" << dbm << " dBm)";
+    out << '\n';
+    return KWGotowe;
+}
+
+int CKomendyCli::sygnal(CSesjaCli &sesja)
+{
+    const int razy = opcje.obserwuj ? opcje.ile : 1;
+    for (int i = 0; razy == 0 || i < razy; ++i) {
+        if (i > 0)
+            sesja.odczekaj(int(opcje.odstepS * 1000));
+        sesja.wyczyscWyniki();
+        const int kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
+        if (kod != KWGotowe)
+            return kod;
+        const int rssi = wartosc(sesja, 39).toInt();
+        const int dbm = CjakoscSygnalu::poziomDbm(rssi);
+        const QString czas = QDateTime::currentDateTime().toString(Qt::ISODate);
+        if (opcje.json) {
+            out << jsonLinia(
+                       {{"time", czas},
+                        {"rssi", rssi},
+                        {"dbm", dbm == CjakoscSygnalu::kNieznanyPoziom ? QJsonValue() : QJsonValue(dbm)}})
+                << Qt::endl;
+        } else {
+            out << czas << "  rssi " << rssi;
+            if (dbm != CjakoscSygnalu::kNieznanyPoziom)
+                out << "  " << dbm << " dBm";
+            out << Qt::endl;
+        }
+    }
+    return KWGotowe;
+}
+
+int CKomendyCli::aplikacja(CSesjaCli &sesja)
+{
+    const QString k = opcje.komenda();
+    if (k == QLatin1String("app start")) {
+        if (opcje.slowa.size() != 2)
+            return blad(KWUzycie, QStringLiteral("usage: app start"));
+        return uruchom(sesja, SkryptyAplikacji::uruchom(), QStringLiteral("starting the application"));
+    }
+    if (k == QLatin1String("app stop")) {
+        if (opcje.slowa.size() != 2)
+            return blad(KWUzycie, QStringLiteral("usage: app stop"));
+        return uruchom(sesja, {SkryptyAplikacji::zatrzymaj()}, QStringLiteral("stopping the application"));
+    }
+    const QString stan = opcje.slowa.value(2);
+    if (opcje.slowa.size() != 3 || (stan != QLatin1String("on") && stan != QLatin1String("off")))
+        return blad(KWUzycie, QStringLiteral("usage: app autostart on|off"));
+    return uruchom(sesja, SkryptyAplikacji::autostart(stan == QLatin1String("on"), haslo),
+                   QStringLiteral("autostart"));
+}
+
+int CKomendyCli::jezyki(CSesjaCli &sesja)
+{
+    sesja.wyczyscWyniki();
+    const int kod = uruchom(sesja, {PolecenieWsk(new C_Wypisz_Jezyki), PolecenieWsk(new CdawajKonfig)},
+                            QStringLiteral("reading the languages"));
+    if (kod != KWGotowe)
+        return kod;
+    bool jest = false;
+    const int ile = wartosc(sesja, 62, &jest).toInt();
+    if (!jest)
+        return blad(KWOdmowa, QStringLiteral("the transmitter did not list its languages"));
+    bool znany = false;
+    const int biezacy = wartosc(sesja, 53, &znany).toInt();
+    if (opcje.json) {
+        out << jsonLinia({{"count", ile}, {"current", znany ? QJsonValue(biezacy) : QJsonValue()}}) << '\n';
+        return KWGotowe;
+    }
+    for (int i = 0; i < ile; ++i)
+        out << i << (znany && i == biezacy ? "  (in use)" : "") << '\n';
+    return KWGotowe;
+}
+
+int CKomendyCli::jezyk(CSesjaCli &sesja)
+{
+    bool ok = false;
+    const int n = opcje.slowa.value(2).toInt(&ok);
+    if (opcje.slowa.size() != 3 || !ok || n < 0 || n > 9)
+        return blad(KWUzycie, QStringLiteral("usage: language set N (N from 0 to 9)"));
+    sesja.wyczyscWyniki();
+    const int kod = uruchom(sesja, {PolecenieWsk(new C_Zmien_Jezyk_SMS(n))}, QString());
+    if (kod != KWGotowe)
+        return kod;
+    bool zmieniony = false;
+    wartosc(sesja, 61, &zmieniony);
+    return zmieniony ? KWGotowe
+                     : blad(KWOdmowa, QStringLiteral("the transmitter did not change the language"));
+}
+
+int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
+{
+    if (opcje.slowa.size() != 2)
+        return blad(KWUzycie, QStringLiteral("usage: password change"));
+    QString nowe;
+    QString powod;
+    if (!HasloCli::nowe(opcje.plikNowegoHasla, &nowe, &powod))
+        return blad(KWUzycie, powod);
+    if (const QString zly = KontrolaRamki::sprawdzHaslo(nowe, QStringLiteral("New password")); !zly.isEmpty())
+        return blad(KWUzycie, zly);
+    sesja.wyczyscWyniki();
+    const int kod = uruchom(sesja, {PolecenieWsk(new C_ZmienHaslo(haslo, nowe))}, QString());
+    if (kod != KWGotowe)
+        return kod;
+    bool zmienione = false;
+    wartosc(sesja, 59, &zmienione);
+    if (!zmienione)
+        return blad(KWOdmowa, QStringLiteral("the transmitter did not change the password"));
+    // Configuration mode ended with the change: leaving it needs the new one.
+    haslo = nowe;
+    return KWGotowe;
+}
+
+int CKomendyCli::fabryczne(CSesjaCli &sesja)
+{
+    if (opcje.slowa.size() != 1)
+        return blad(KWUzycie, QStringLiteral("usage: factory-reset --yes"));
+    const int kod =
+        uruchom(sesja, {SkryptyAplikacji::zatrzymaj()}, QStringLiteral("stopping the application"));
+    if (kod != KWGotowe)
+        return kod;
+    // The application needs the time to stop before its files are touched.
+    postep(QStringLiteral("waiting for the application to stop"));
+    sesja.odczekaj(SkryptyAplikacji::kOpoznienieMs);
+    return uruchom(sesja, SkryptyAplikacji::fabryczne(haslo), QStringLiteral("factory reset"));
+}

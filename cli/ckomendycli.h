@@ -1,0 +1,80 @@
+#pragma once
+
+#include "cabspolecenie.h"
+#include "opcjecli.h"
+#include "profilkonfiguracji.h"
+#include "rsinit.h"
+
+#include <QString>
+#include <QTextStream>
+#include <QVector>
+
+#include <functional>
+
+class CSesjaCli;
+class DaneKonfiguracji;
+class RoznicaPola;
+struct WynikPolecenia;
+
+// The commands of vrm4-cli. Each one that talks to the transmitter opens a
+// session (port, access password, connection sequence), runs its commands
+// through it and leaves configuration mode at the end. Results go to
+// standard output, errors and progress to standard error.
+class CKomendyCli
+{
+public:
+    CKomendyCli(const OpcjeCli &opcje, QTextStream &wyjscie, QTextStream &bledy);
+
+    // Runs the command; the exit status.
+    int wykonaj();
+
+    // The port and rate to use: the options, else the window's remembered
+    // port (from its own settings file) and 9600.
+    RSInit parametryPortu() const;
+
+private:
+    // Device-free commands.
+    int porty();
+    // Commands through a session (ckomendycli.cpp).
+    int info(CSesjaCli &sesja);
+    int sygnal(CSesjaCli &sesja);
+    int aplikacja(CSesjaCli &sesja);
+    int jezyki(CSesjaCli &sesja);
+    int jezyk(CSesjaCli &sesja);
+    int zmianaHasla(CSesjaCli &sesja);
+    int fabryczne(CSesjaCli &sesja);
+    // SMS commands (ckomendycli_sms.cpp).
+    int smsWyslij(CSesjaCli &sesja);
+    int smsLista(CSesjaCli &sesja);
+    int smsUsun(CSesjaCli &sesja, bool wszystkie);
+    // Profile commands (ckomendycli_profil.cpp).
+    int odczyt(CSesjaCli &sesja);
+    int roznice(CSesjaCli &sesja);
+    int zapis(CSesjaCli &sesja);
+    // The transmitter's configuration and event codes, read fresh.
+    int odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane);
+    // The profile named by the command's argument, checked whole before
+    // the port is even opened.
+    int wczytajProfil();
+    void wypiszRoznice(const QVector<RoznicaPola> &roznice, QTextStream &cel);
+
+    // Opens the session, runs `praca` on it, closes it; the exit status.
+    int wSesji(const std::function<int(CSesjaCli &)> &praca);
+    // Runs commands with progress "etykieta: n/N"; on failure says why.
+    int uruchom(CSesjaCli &sesja, const QVector<PolecenieWsk> &polecenia, const QString &etykieta);
+    // A progress line on standard error, when it is a terminal and not --quiet.
+    void postep(const QString &tekst);
+    void koniecPostepu();
+    // "vrm4-cli: tekst" on standard error; returns kod.
+    int blad(int kod, const QString &tekst);
+    // The value of the first result with `kod` since the last clear; *jest says whether there was one.
+    static QString wartosc(const CSesjaCli &sesja, int kod, bool *jest = nullptr);
+
+    const OpcjeCli &opcje;
+    QTextStream &out;
+    QTextStream &err;
+    QString haslo;
+    ProfilKonfiguracji profil; // diff and write
+    bool postepWidoczny = false;
+    bool postepNaEkranie = false;
+};

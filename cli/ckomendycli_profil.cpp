@@ -1,0 +1,144 @@
+// The profile commands of vrm4-cli: read the transmitter into a profile,
+// compare a profile with it, and write only what differs, then verify.
+#include "cdawajkodyzdarzen.h"
+#include "cdawajkonfig.h"
+#include "ckomendycli.h"
+#include "csesjacli.h"
+#include "czapisruchu.h"
+#include "kodwyjscia.h"
+#include "maskowanie.h"
+#include "odczytnadajnika.h"
+#include "planzapisu.h"
+#include "plikprofilu.h"
+#include "profilkonfiguracji.h"
+#include "roznicapola.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace
+{
+QString bledyProfilu(const QString &plik, const QStringList &bledy)
+{
+    return QStringLiteral("profile %1 refused:\n  %2").arg(plik, bledy.join(QStringLiteral("\n  ")));
+}
+} // namespace
+
+// Reads the configuration and the event codes. The password the "CONFIG"
+// reply carries goes nowhere: the record made from it holds none.
+int CKomendyCli::odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane)
+{
+    const PolecenieWsk konfig(new CdawajKonfig);
+    const PolecenieWsk kody(new CDawajKodyZdarzen);
+    const int kod = uruchom(sesja, {konfig, kody}, QStringLiteral("reading"));
+    if (kod != KWGotowe)
+        return kod;
+    if (!OdczytNadajnika::zOdpowiedzi(konfig->rozbierzOdpowiedz(), kody->rozbierzOdpowiedz(), dane))
+        return blad(KWOdmowa, QStringLiteral("the transmitter's configuration reply was incomplete"));
+    return KWGotowe;
+}
+
+int CKomendyCli::odczyt(CSesjaCli &sesja)
+{
+    if (opcje.slowa.size() != 1)
+        return blad(KWUzycie, QStringLiteral("usage: read [-o FILE]"));
+    DaneKonfiguracji dane;
+    const int kod = odczytaj(sesja, &dane);
+    if (kod != KWGotowe)
+        return kod;
+    const ProfilKonfiguracji profil = ProfilKonfiguracji::pelny(dane);
+    if (opcje.plikWyjscia.isEmpty()) {
+        out << QString::fromUtf8(profil.doJson());
+        return KWGotowe;
+    }
+    const QString powod = PlikProfilu::zapisz(opcje.plikWyjscia, profil);
+    return powod.isEmpty() ? KWGotowe : blad(KWUzycie, powod);
+}
+
+int CKomendyCli::wczytajProfil()
+{
+    if (opcje.slowa.size() != 2)
+        return blad(KWUzycie, QStringLiteral("usage: %1 FILE").arg(opcje.komenda()));
+    const QString plik = opcje.slowa.at(1);
+    const QStringList bledy = PlikProfilu::czytaj(plik, &profil);
+    if (!bledy.isEmpty())
+        return blad(KWUzycie, bledyProfilu(plik, bledy));
+    return KWGotowe;
+}
+
+void CKomendyCli::wypiszRoznice(const QVector<RoznicaPola> &roznice, QTextStream &cel)
+{
+    if (opcje.json) {
+        QJsonArray tablica;
+        for (const RoznicaPola &r : roznice)
+            tablica.append(
+                QJsonObject{{"field", r.pole.sciezka()}, {"transmitter", r.nadajnik}, {"profile", r.profil}});
+        cel << QString::fromUtf8(QJsonDocument(tablica).toJson(QJsonDocument::Indented));
+        return;
+    }
+    for (const RoznicaPola &r : roznice)
+        cel << r.linia() << '\n';
+}
+
+int CKomendyCli::roznice(CSesjaCli &sesja)
+{
+    DaneKonfiguracji dane;
+    const int kod = odczytaj(sesja, &dane);
+    if (kod != KWGotowe)
+        return kod;
+    koniecPostepu();
+    const QVector<RoznicaPola> roznice = RoznicaPola::porownaj(profil, dane);
+    wypiszRoznice(roznice, out);
+    return roznice.isEmpty() ? KWGotowe : KWOdmowa;
+}
+
+int CKomendyCli::zapis(CSesjaCli &sesja)
+{
+    DaneKonfiguracji dane;
+    int kod = odczytaj(sesja, &dane);
+    if (kod != KWGotowe)
+        return kod;
+    PlanZapisu plan;
+    const QString odmowa = PlanZapisu::zbuduj(profil, dane, opcje.wszystko, &plan);
+    if (!odmowa.isEmpty())
+        return blad(KWUzycie, odmowa);
+    koniecPostepu();
+    if (opcje.naSucho) {
+        // The commands as they would go out, secrets masked as in the trace.
+        for (const PlanZapisu::Krok &krok : plan.kroki)
+            out << CZapisRuchu::czytelnie(zamaskujSekrety(QString::fromLatin1(krok.polecenie->rozkaz)))
+                << '\n';
+        return KWGotowe;
+    }
+    // Progress per recipient: "writing recipient 2: 12/23".
+    const QVector<PolecenieWsk> polecenia = plan.polecenia();
+    kod = sesja.wykonaj(polecenia, [&](int zrobione) {
+        if (zrobione <= 0 || zrobione > plan.kroki.size())
+            return;
+        const int adresat = plan.kroki.at(zrobione - 1).adresat;
+        int wGrupie = 0;
+        for (int i = 0; i < zrobione; ++i)
+            wGrupie += plan.kroki.at(i).adresat == adresat ? 1 : 0;
+        const QString kto =
+            adresat == 0 ? QStringLiteral("SMS limit") : QStringLiteral("recipient %1").arg(adresat);
+        postep(QStringLiteral("writing %1: %2/%3").arg(kto).arg(wGrupie).arg(plan.liczbaKrokow(adresat)));
+    });
+    if (kod != KWGotowe)
+        return blad(kod, sesja.opisBledu());
+
+    // Verification: a fresh read must hold what was sent, as the wire stores it.
+    DaneKonfiguracji poZapisie;
+    kod = odczytaj(sesja, &poZapisie);
+    if (kod != KWGotowe)
+        return kod;
+    koniecPostepu();
+    const QVector<RoznicaPola> roznice = RoznicaPola::porownaj(profil, poZapisie);
+    if (roznice.isEmpty()) {
+        out << QStringLiteral("written and verified: %1 commands").arg(polecenia.size()) << '\n';
+        return KWGotowe;
+    }
+    err << "vrm4-cli: verification failed; the transmitter holds:\n";
+    wypiszRoznice(roznice, err);
+    return KWOdmowa;
+}

@@ -1,0 +1,282 @@
+#include "csesjacli.h"
+
+#include "cgdaka.h"
+#include "ckrokipolaczenia.h"
+#include "covermind.h"
+#include "czapisruchu.h"
+#include "kodwyjscia.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace
+{
+// The whole connection sequence: AT, the password, SIM state and version,
+// each with its own limit of up to 10 s.
+constexpr int kLimitPolaczeniaMs = 60000;
+// Beyond the commands' own limits, for the worker's bookkeeping.
+constexpr int kZapasMs = 5000;
+} // namespace
+
+CSesjaCli::CSesjaCli(CZapisRuchu *_slad, QObject *parent) : QObject(parent), slad(_slad)
+{
+    gdaka = new CGdaka(this);
+    overmind = new COvermind(this);
+    kroki = new CKrokiPolaczenia(gdaka, overmind, this);
+
+    // The window's wiring, less its widgets.
+    connect(gdaka, &CGdaka::spawnujZajetosc, overmind, &COvermind::zbierzZajetosc);
+    connect(overmind, &COvermind::rnijWGdakePolecenie, this, &CSesjaCli::pognaj);
+    connect(overmind, &COvermind::zamknijPortGdaki, gdaka, &CGdaka::zabijPort);
+    connect(gdaka, &CGdaka::przetoczWynik, overmind, &COvermind::odbierzWynik);
+    connect(gdaka, &CGdaka::rozstrzygnieto, this, &CSesjaCli::rozstrzygnieto);
+    connect(overmind, &COvermind::przekazanoWynik, this, &CSesjaCli::wynik);
+    connect(gdaka, &CGdaka::utraconoPort, overmind, &COvermind::utraconoPort);
+    connect(gdaka, &CGdaka::utraconoPort, this, [this](const QString &powod) {
+        portUtracony = true;
+        blad = QStringLiteral("the port was lost: %1").arg(powod);
+    });
+    connect(overmind, &COvermind::zmienStanCfg, gdaka, [this](bool stan) { gdaka->trybKonfiguracji = stan; });
+    connect(overmind, &COvermind::laczGdake, this,
+            [this] { portOtwarty = kroki->otworzPort(parametry, COvermind::tr("Bezczynny")); });
+    connect(overmind, &COvermind::zapodajOdblokowanie, this, [this] {
+        if (const PolecenieWsk p = kroki->polecenieHasla(true, haslo, 1))
+            pognaj(p);
+        else
+            hasloOdrzucone = true;
+    });
+    connect(overmind, &COvermind::odpalF2CMGS, this, [this] {
+        if (drugaFaza)
+            pognaj(drugaFaza);
+        drugaFaza.clear();
+    });
+    connect(overmind, &COvermind::cpnijWDobryLog, this, &CSesjaCli::dobryLog);
+    connect(gdaka, &CGdaka::rnijWDobryLog, this, &CSesjaCli::dobryLog);
+    connect(kroki, &CKrokiPolaczenia::cpnijWDobryLog, this, &CSesjaCli::dobryLog);
+    connect(overmind, &COvermind::rnijLog, this, &CSesjaCli::wpisLogu);
+    connect(gdaka, &CGdaka::rnijWLog, this, &CSesjaCli::wpisLogu);
+}
+
+CSesjaCli::~CSesjaCli()
+{
+    // The worker first: nothing it reports may reach a controller being torn down.
+    delete gdaka;
+    gdaka = nullptr;
+}
+
+void CSesjaCli::pognaj(const PolecenieWsk &p)
+{
+    if (!p)
+        return;
+    sledzone.append(p);
+    losy.insert(p.data(), LCzeka);
+    gdaka->pognaj(p);
+}
+
+void CSesjaCli::rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak)
+{
+    // The first word on a command holds: text arriving later may report a
+    // command that stayed current after its confirmation once more.
+    if (!p || losy.value(p.data(), LPotwierdzone) != LCzeka)
+        return;
+    switch (jak) {
+    case RPotwierdzone:
+        losy.insert(p.data(), LPotwierdzone);
+        break;
+    case ROdrzucone:
+        losy.insert(p.data(), LOdrzucone);
+        break;
+    case RBezOdpowiedzi:
+    case RNiewyslane:
+        losy.insert(p.data(), LBezOdpowiedzi);
+        break;
+    }
+}
+
+void CSesjaCli::dobryLog(const QString &tekst)
+{
+    log.append(tekst);
+    if (slad)
+        slad->uwaga(tekst);
+    emit komunikat(tekst);
+}
+
+void CSesjaCli::wpisLogu(const QString &tekst, LogKolor kolor, float czas)
+{
+    if (slad)
+        slad->zapisz(tekst, kolor, czas);
+}
+
+void CSesjaCli::wynik(const WynikPolecenia &w)
+{
+    switch (w.kod) {
+    case 40:
+        modemOK = true;
+        break;
+    case 33:
+    case 34:
+        wersjaAplikacji = w.kod == 33 ? w.wartosc : QString();
+        sekwencjaGotowa = true;
+        break;
+    case 50:
+        odpowiedzSim = w.wartosc;
+        break;
+    case 56:
+        hasloOdrzucone = true;
+        break;
+    default:
+        break;
+    }
+    zebrane.append(w);
+}
+
+// A script asks once and gets one answer: the window's three-second signal
+// poll would only mix extra exchanges into the traffic.
+void CSesjaCli::wyciszOdpytywanie()
+{
+    if (overmind->czyOdpytywacCSQ())
+        overmind->togglujOdpytywanieCSQBoWkurza();
+}
+
+bool CSesjaCli::czekaj(const std::function<bool()> &gotowe, int limitMs)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    while (!gotowe()) {
+        const qint64 zostalo = limitMs - zegar.elapsed();
+        if (zostalo <= 0)
+            return false;
+        QEventLoop petla;
+        QTimer::singleShot(int(qMin<qint64>(zostalo, 50)), &petla, &QEventLoop::quit);
+        petla.exec();
+    }
+    return true;
+}
+
+int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
+{
+    parametry = init;
+    haslo = _haslo;
+    portOtwarty = false;
+    overmind->napedzStan(SPLaczenie, QStringLiteral("Łączenie"));
+    if (!portOtwarty) {
+        blad =
+            QStringLiteral("cannot open %1: %2").arg(init.nazwaPortu, log.isEmpty() ? QString() : log.last());
+        return KWPort;
+    }
+    const auto bezOdpowiedzi = [this] {
+        for (const PolecenieWsk &p : sledzone) {
+            // An unanswered "AT" does not stop the sequence: the password goes out anyway.
+            if (losy.value(p.data()) == LBezOdpowiedzi && p->rozkaz != QByteArrayLiteral("AT\r"))
+                return true;
+        }
+        return false;
+    };
+    const auto odrzucone = [this] {
+        for (const PolecenieWsk &p : sledzone) {
+            if (losy.value(p.data()) == LOdrzucone && p->rozkaz.startsWith("DOST:"))
+                return true;
+        }
+        return false;
+    };
+    const bool wCzasie = czekaj(
+        [&] {
+            return sekwencjaGotowa || hasloOdrzucone || portUtracony || bezOdpowiedzi() || odrzucone() ||
+                   overmind->dawajStan() == SPBezczynny;
+        },
+        kLimitPolaczeniaMs);
+    wyciszOdpytywanie();
+    if (portUtracony)
+        return KWBrakOdpowiedzi;
+    if (hasloOdrzucone || odrzucone()) {
+        blad = QStringLiteral("the transmitter refused the access password");
+        return KWDostepOdmowiony;
+    }
+    if (!wCzasie || bezOdpowiedzi() || !sekwencjaGotowa) {
+        urzadzenieOdpowiada = false;
+        blad = QStringLiteral("no answer from the transmitter on %1").arg(init.nazwaPortu);
+        return KWBrakOdpowiedzi;
+    }
+    sledzone.clear();
+    losy.clear();
+    return KWGotowe;
+}
+
+int CSesjaCli::wykonaj(const QVector<PolecenieWsk> &polecenia, const std::function<void(int)> &postep)
+{
+    wyciszOdpytywanie();
+    sledzone.clear();
+    losy.clear();
+    if (portUtracony) {
+        return KWBrakOdpowiedzi;
+    }
+    for (const PolecenieWsk &p : polecenia)
+        pognaj(p);
+    return poczekaj(polecenia, postep);
+}
+
+int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::function<void(int)> &postep)
+{
+    int limit = kZapasMs;
+    for (const PolecenieWsk &p : polecenia)
+        limit += qMax(p->czasOczekiwania, 0);
+    int zrobione = 0;
+    bool bezOdpowiedzi = false;
+    bool odmowa = false;
+    const bool wCzasie = czekaj(
+        [&] {
+            int gotowe = 0;
+            for (const PolecenieWsk &p : polecenia) {
+                const Los los = losy.value(p.data());
+                if (los == LCzeka)
+                    break;
+                ++gotowe;
+                bezOdpowiedzi = bezOdpowiedzi || los == LBezOdpowiedzi;
+                odmowa = odmowa || los == LOdrzucone;
+            }
+            if (gotowe != zrobione) {
+                zrobione = gotowe;
+                if (postep)
+                    postep(zrobione);
+            }
+            return zrobione == polecenia.size() || bezOdpowiedzi || portUtracony;
+        },
+        limit);
+    if (portUtracony)
+        return KWBrakOdpowiedzi;
+    if (!wCzasie || bezOdpowiedzi) {
+        urzadzenieOdpowiada = false;
+        blad = QStringLiteral("no answer from the transmitter");
+        return KWBrakOdpowiedzi;
+    }
+    if (odmowa) {
+        blad = QStringLiteral("the transmitter refused a command");
+        return KWOdmowa;
+    }
+    return KWGotowe;
+}
+
+void CSesjaCli::odczekaj(int ms)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    czekaj([&] { return zegar.elapsed() >= ms; }, ms + 100);
+}
+
+void CSesjaCli::rozlacz()
+{
+    // The farewell's answer is waited for while the device is answering at
+    // all: closed earlier, the port would keep that "OK" for the next program
+    // to open it, where it would pass for the answer to its own password.
+    if (overmind->dawajStan() != SPBezczynny && !portUtracony) {
+        if (const PolecenieWsk wyjscie = kroki->polecenieHasla(false, haslo, 0)) {
+            if (urzadzenieOdpowiada)
+                wykonaj({wyjscie});
+            else
+                pognaj(wyjscie);
+        }
+    }
+    gdaka->zabijPort();
+    overmind->napedzStan(SPBezczynny, COvermind::tr("Bezczynny"));
+}

@@ -1,0 +1,81 @@
+#include "czapisruchu.h"
+
+#include <QDateTime>
+
+bool CZapisRuchu::otworz(const QString &sciezka, QString *blad)
+{
+    plik.setFileName(sciezka);
+    // Owner-only: even masked, the traffic is the site's configuration.
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        *blad = QStringLiteral("cannot write the trace file %1: %2").arg(sciezka, plik.errorString());
+        return false;
+    }
+    plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+QString CZapisRuchu::czytelnie(const QString &tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (const QChar z : tekst) {
+        if (z == QLatin1Char('\r'))
+            wynik += QStringLiteral("\\r");
+        else if (z == QLatin1Char('\n'))
+            wynik += QStringLiteral("\\n");
+        else if (z == QLatin1Char('\\'))
+            wynik += QStringLiteral("\\\\");
+        else if (z.unicode() < 0x20 || z.unicode() == 0x7F)
+            wynik += QStringLiteral("\\x%1").arg(z.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            wynik += z;
+    }
+    return wynik;
+}
+
+void CZapisRuchu::zapisz(const QString &tekst, LogKolor kolor, float czas)
+{
+    if (!plik.isOpen())
+        return;
+    switch (kolor) {
+    case LKFioletowy: {
+        // Received text comes in pieces: a secret may run on into the next one.
+        const QString widoczne = zamaskujSekrety(tekst, &stanOdbioru);
+        if (!widoczne.isEmpty())
+            linia("recv", czytelnie(widoczne));
+        break;
+    }
+    case LKRozowy: {
+        QString rozkaz = zamaskujSekrety(tekst);
+        rozkaz.remove(QStringLiteral("\n<ROZKAZ> "));
+        rozkaz.remove(QStringLiteral("\n<ODPOWIEDŹ>\n"));
+        linia("send", czytelnie(rozkaz));
+        break;
+    }
+    case LKNiebieski:
+        linia("state", zamaskujSekrety(tekst).trimmed().remove(QStringLiteral("<STAN> ")));
+        break;
+    default: {
+        QString t = czytelnie(zamaskujSekrety(tekst));
+        if (czas != 0)
+            t += QStringLiteral(" (after %1 ms)").arg(double(czas), 0, 'f', 1);
+        linia(kolor == LKCzerwony ? "fail" : "info", t);
+        break;
+    }
+    }
+}
+
+void CZapisRuchu::uwaga(const QString &tekst)
+{
+    if (plik.isOpen())
+        linia("note", zamaskujSekrety(tekst));
+}
+
+void CZapisRuchu::linia(const char *rodzaj, const QString &tekst)
+{
+    const QString stempel = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    plik.write(
+        (stempel + QLatin1Char(' ') + QLatin1String(rodzaj) + QLatin1Char(' ') + tekst + QLatin1Char('\n'))
+            .toUtf8());
+    plik.flush();
+}

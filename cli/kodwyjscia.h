@@ -1,0 +1,11 @@
+#pragma once
+
+// Exit statuses of vrm4-cli; scripts rely on the numbers.
+enum KodWyjscia : int {
+    KWGotowe = 0,          // done; diff: no difference; write: written and verified
+    KWOdmowa = 1,          // the transmitter refused, diff found differences, or verification failed
+    KWUzycie = 2,          // usage or profile error
+    KWPort = 3,            // the port cannot be opened
+    KWBrakOdpowiedzi = 4,  // no answer, or the port was lost
+    KWDostepOdmowiony = 5, // the access password was refused
+};

@@ -1,0 +1,243 @@
+#include "opcjecli.h"
+
+#include <QHash>
+
+namespace
+{
+
+struct OpisKomendy {
+    const char *nazwa;
+    const char *skladnia;
+    const char *opis;
+    const char *opcje; // the command's own options, separated by spaces
+};
+
+const OpisKomendy kKomendy[] = {
+    {"ports", "ports", "List the serial ports: path, stable /dev/serial/by-id name, description.", ""},
+    {"info", "info", "Modem check, SIM state, application version and signal level.", ""},
+    {"read", "read [-o FILE]",
+     "Read the configuration and event codes as a profile (JSON), to standard output or FILE.", "o"},
+    {"diff", "diff FILE", "Show what differs between the transmitter and the profile FILE, one field a line.",
+     ""},
+    {"write", "write FILE [--all] [--dry-run]",
+     "Write what differs from the profile FILE (everything with --all), then read back and verify. "
+     "--dry-run only shows the commands that would be sent.",
+     "all dry-run"},
+    {"signal", "signal [--watch] [--interval S] [--count N]",
+     "Signal level, once or (with --watch) one line per poll every S seconds (3), N times (no limit).",
+     "watch interval count"},
+    {"sms send", "sms send NUMBER TEXT", "Send an SMS message from the transmitter's SIM.", ""},
+    {"sms list", "sms list", "List the messages on the SIM.", ""},
+    {"sms delete", "sms delete INDEX", "Delete the message with the storage INDEX.", ""},
+    {"sms delete-all", "sms delete-all", "Delete every message on the SIM.", ""},
+    {"app start", "app start", "Start the transmitter application.", ""},
+    {"app stop", "app stop",
+     "Send the application's stop command only (the configuration files stay; see factory-reset).", ""},
+    {"app autostart", "app autostart on|off", "Start the application with the modem, or not.", ""},
+    {"language list", "language list", "The languages of generated SMS messages and the one in use.", ""},
+    {"language set", "language set N", "Use language N for generated SMS messages.", ""},
+    {"password change", "password change",
+     "Change the access password: the old one is the access password, the new one comes from "
+     "VRM4_NEW_PASSWORD, --new-password-file FILE or a prompt asked twice.",
+     "new-password-file"},
+    {"factory-reset", "factory-reset --yes",
+     "Stop the application, delete its configuration files and its start with the modem.", "yes"},
+};
+
+const char *const kOgolne = "port baud json quiet trace password-file help";
+
+// Options that take a value.
+const QSet<QString> &zWartoscia()
+{
+    static const QSet<QString> z{"port", "baud",   "trace",    "password-file", "new-password-file",
+                                 "o",    "output", "interval", "count"};
+    return z;
+}
+
+bool liczba(const QString &nazwa, const QString &tekst, int min, int max, int *cel, QString *blad)
+{
+    bool ok = false;
+    const int v = tekst.toInt(&ok);
+    if (!ok || v < min || v > max) {
+        *blad = QStringLiteral("--%1 needs a whole number from %2 to %3, not \"%4\"")
+                    .arg(nazwa)
+                    .arg(min)
+                    .arg(max)
+                    .arg(tekst);
+        return false;
+    }
+    *cel = v;
+    return true;
+}
+
+const OpisKomendy *znajdz(const QString &komenda)
+{
+    for (const OpisKomendy &k : kKomendy) {
+        if (komenda == QLatin1String(k.nazwa))
+            return &k;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString OpcjeCli::komenda() const
+{
+    if (slowa.isEmpty())
+        return QString();
+    const QString pierwsze = slowa.first();
+    static const QSet<QString> zPodkomenda{"sms", "app", "language", "password"};
+    if (zPodkomenda.contains(pierwsze) && slowa.size() >= 2)
+        return pierwsze + QLatin1Char(' ') + slowa.at(1);
+    return pierwsze;
+}
+
+bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad)
+{
+    QHash<QString, QString> wartosci;
+    bool tylkoSlowa = false;
+    for (int i = 0; i < argumenty.size(); ++i) {
+        const QString a = argumenty.at(i);
+        if (tylkoSlowa || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+            o->slowa.append(a);
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            tylkoSlowa = true;
+            continue;
+        }
+        QString nazwa = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        QString wartosc;
+        bool maWartosc = false;
+        const int rowne = nazwa.indexOf(QLatin1Char('='));
+        if (rowne >= 0) {
+            wartosc = nazwa.mid(rowne + 1);
+            nazwa.truncate(rowne);
+            maWartosc = true;
+        }
+        if (nazwa == QLatin1String("h"))
+            nazwa = QStringLiteral("help");
+        if (nazwa == QLatin1String("output"))
+            nazwa = QStringLiteral("o");
+        if (nazwa == QLatin1String("password")) {
+            *blad = QStringLiteral("the password is never taken from the command line (it would show in the "
+                                   "process list): use VRM4_PASSWORD, --password-file FILE or the prompt");
+            return false;
+        }
+        const bool znana = QString::fromLatin1(kOgolne).split(QLatin1Char(' ')).contains(nazwa) ||
+                           zWartoscia().contains(nazwa) ||
+                           QStringList{"all", "dry-run", "watch", "yes"}.contains(nazwa);
+        if (!znana) {
+            *blad = QStringLiteral("unknown option \"%1\"").arg(a);
+            return false;
+        }
+        if (zWartoscia().contains(nazwa) && !maWartosc) {
+            if (i + 1 >= argumenty.size()) {
+                *blad = QStringLiteral("option \"%1\" needs a value").arg(a);
+                return false;
+            }
+            wartosc = argumenty.at(++i);
+        } else if (!zWartoscia().contains(nazwa) && maWartosc) {
+            *blad = QStringLiteral("option \"--%1\" takes no value").arg(nazwa);
+            return false;
+        }
+        o->podane.insert(nazwa);
+        wartosci.insert(nazwa, wartosc);
+    }
+
+    o->port = wartosci.value(QStringLiteral("port"));
+    o->json = o->podane.contains(QStringLiteral("json"));
+    o->cicho = o->podane.contains(QStringLiteral("quiet"));
+    o->pomoc = o->podane.contains(QStringLiteral("help"));
+    o->plikSladu = wartosci.value(QStringLiteral("trace"));
+    o->plikHasla = wartosci.value(QStringLiteral("password-file"));
+    o->plikNowegoHasla = wartosci.value(QStringLiteral("new-password-file"));
+    o->plikWyjscia = wartosci.value(QStringLiteral("o"));
+    o->wszystko = o->podane.contains(QStringLiteral("all"));
+    o->naSucho = o->podane.contains(QStringLiteral("dry-run"));
+    o->obserwuj = o->podane.contains(QStringLiteral("watch"));
+    o->tak = o->podane.contains(QStringLiteral("yes"));
+    if (o->podane.contains(QStringLiteral("baud")) &&
+        !liczba(QStringLiteral("baud"), wartosci.value(QStringLiteral("baud")), 300, 4000000, &o->baud, blad))
+        return false;
+    if (o->podane.contains(QStringLiteral("count")) &&
+        !liczba(QStringLiteral("count"), wartosci.value(QStringLiteral("count")), 1, 1000000, &o->ile, blad))
+        return false;
+    if (o->podane.contains(QStringLiteral("interval"))) {
+        bool ok = false;
+        const double s = wartosci.value(QStringLiteral("interval")).toDouble(&ok);
+        if (!ok || s < 0.5 || s > 86400) {
+            *blad = QStringLiteral("--interval needs a number of seconds from 0.5 to 86400, not \"%1\"")
+                        .arg(wartosci.value(QStringLiteral("interval")));
+            return false;
+        }
+        o->odstepS = s;
+    }
+
+    // Without a command only --help makes sense; with one, only its own options.
+    const QString komenda = o->komenda();
+    if (komenda.isEmpty())
+        return true;
+    const OpisKomendy *opis = znajdz(komenda);
+    if (!opis) {
+        // "sms --help" asks for the group's help; "sms" alone lacks its sub-command.
+        if (o->pomoc && !pomocKomendy(komenda).isEmpty())
+            return true;
+        *blad = pomocKomendy(komenda).isEmpty() ? QStringLiteral("unknown command \"%1\"").arg(komenda)
+                                                : QStringLiteral("\"%1\" needs a sub-command").arg(komenda);
+        return false;
+    }
+    const QStringList dozwolone =
+        QString::fromLatin1(kOgolne).split(QLatin1Char(' ')) +
+        QString::fromLatin1(opis->opcje).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &n : qAsConst(o->podane)) {
+        if (!dozwolone.contains(n)) {
+            *blad = QStringLiteral("\"%1\" does not take %2%3")
+                        .arg(komenda, n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), n);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString OpcjeCli::pomocOgolna()
+{
+    QString t =
+        QStringLiteral("Usage: vrm4-cli [--port PATH] [--baud N] [--json] [--quiet] [--trace FILE]\n"
+                       "                [--password-file FILE] COMMAND [ARGS]\n\n"
+                       "Configures a VRM-4 transmitter over a serial port without a window.\n\nCommands:\n");
+    for (const OpisKomendy &k : kKomendy)
+        t += QStringLiteral("  %1\n").arg(QLatin1String(k.skladnia));
+    t += QStringLiteral(
+        "\nOptions:\n"
+        "  --port PATH           serial port (default: the window's remembered port)\n"
+        "  --baud N              speed (default: the remembered one, else 9600)\n"
+        "  --json                machine-readable output (info, diff, signal, sms list, ports, language "
+        "list)\n"
+        "  --quiet               no progress on standard error\n"
+        "  --trace FILE          the whole traffic with timestamps, secrets masked\n"
+        "  --password-file FILE  the access password is the file's first line\n"
+        "  --help                this text; COMMAND --help: the command's\n\n"
+        "The access password comes from VRM4_PASSWORD, --password-file or a prompt without echo\n"
+        "(when standard input is a terminal); it is never taken from the command line.\n\n"
+        "Exit status: 0 done, 1 refused / differences / verification failed, 2 usage or profile\n"
+        "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused.\n");
+    return t;
+}
+
+QString OpcjeCli::pomocKomendy(const QString &komenda)
+{
+    const OpisKomendy *k = znajdz(komenda);
+    if (!k) {
+        // A group ("sms", "app"): the help of each of its commands.
+        QString grupa;
+        for (const OpisKomendy &g : kKomendy) {
+            if (!komenda.isEmpty() && QLatin1String(g.nazwa).startsWith(komenda + QLatin1Char(' ')))
+                grupa +=
+                    QStringLiteral("  %1\n      %2\n").arg(QLatin1String(g.skladnia), QLatin1String(g.opis));
+        }
+        return grupa.isEmpty() ? QString() : QStringLiteral("Usage: vrm4-cli [OPTIONS] COMMAND\n\n") + grupa;
+    }
+    return QStringLiteral("Usage: vrm4-cli [OPTIONS] %1\n\n%2\n\nSee vrm4-cli --help for the options.\n")
+        .arg(QLatin1String(k->skladnia), QLatin1String(k->opis));
+}

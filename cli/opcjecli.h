@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The command line of vrm4-cli, taken apart. Options may stand anywhere;
+// what is not an option is the command, its sub-command and its arguments.
+struct OpcjeCli {
+    QString port; // empty: the window's remembered port
+    int baud = 0; // 0: the remembered rate, else 9600
+    bool json = false;
+    bool cicho = false;      // --quiet
+    bool pomoc = false;      // --help
+    QString plikSladu;       // --trace FILE
+    QString plikHasla;       // --password-file FILE
+    QString plikNowegoHasla; // --new-password-file FILE
+    QString plikWyjscia;     // read -o FILE
+    bool wszystko = false;   // write --all
+    bool naSucho = false;    // write --dry-run
+    bool obserwuj = false;   // signal --watch
+    double odstepS = 3.0;    // signal --interval S
+    int ile = 0;             // signal --count N (0: no limit)
+    bool tak = false;        // factory-reset --yes
+    QStringList slowa;       // command, sub-command and arguments, in order
+    QSet<QString> podane;    // long names of the options given
+
+    // Takes the arguments apart (without the program's name). False with the
+    // reason in *blad for an unknown option, a missing or bad value, or an
+    // option the command does not take.
+    static bool rozbierz(const QStringList &argumenty, OpcjeCli *opcje, QString *blad);
+
+    // The command's name as the help and the checks know it: "sms send",
+    // "app autostart", "read", ...; empty without a command.
+    QString komenda() const;
+
+    // The whole tool's help, and one command's (empty for an unknown one).
+    static QString pomocOgolna();
+    static QString pomocKomendy(const QString &komenda);
+};

@@ -1,0 +1,37 @@
+#include "ckrokipolaczenia.h"
+
+#include "c_dost_haslo.h"
+#include "cgdaka.h"
+#include "covermind.h"
+#include "kontrolaramki.h"
+#include "powodbleduportu.h"
+
+CKrokiPolaczenia::CKrokiPolaczenia(CGdaka *_gdaka, COvermind *_overmind, QObject *parent)
+    : QObject(parent), gdaka(_gdaka), overmind(_overmind)
+{
+}
+
+bool CKrokiPolaczenia::otworzPort(const RSInit &init, const QString &tekstPorazki)
+{
+    if (!gdaka || !overmind)
+        return false;
+    if (gdaka->probojOtworzycPort(init) == RSPortOtwarty) {
+        emit portOtwarty(init);
+        overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
+        return true;
+    }
+    overmind->napedzStan(SPBezczynny, tekstPorazki);
+    emit cpnijWDobryLog(tr("Prawdopodobnie port już jest w użyciu"));
+    emit cpnijWDobryLog(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+    return false;
+}
+
+PolecenieWsk CKrokiPolaczenia::polecenieHasla(bool wejscie, const QString &haslo, int trybWyniku)
+{
+    const QString powod = KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"));
+    if (!powod.isEmpty()) {
+        emit cpnijWDobryLog(powod);
+        return {};
+    }
+    return PolecenieWsk(new C_DOST_Haslo(wejscie, haslo, trybWyniku));
+}

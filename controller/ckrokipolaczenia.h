@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cabspolecenie.h"
+#include "rsinit.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CGdaka;
+class COvermind;
+
+// The connection steps the controller asks for but cannot take itself:
+// opening the port when it emits laczGdake, and the access-password command
+// that enters configuration mode when it emits zapodajOdblokowanie. The window
+// and the command-line tool both take them here, so a connection runs the
+// same way with or without a screen.
+class CKrokiPolaczenia : public QObject
+{
+    Q_OBJECT
+public:
+    CKrokiPolaczenia(CGdaka *gdaka, COvermind *overmind, QObject *parent = nullptr);
+
+    // Opens the port. On success portOtwarty comes first, then the controller
+    // goes on with "AT"; otherwise the controller goes idle with tekstPorazki
+    // and the status log gets the system's reason (with the serial-group hint
+    // where it applies).
+    bool otworzPort(const RSInit &init, const QString &tekstPorazki);
+
+    // The command that enters (wejscie) or leaves configuration mode with
+    // `haslo`; trybWyniku as C_DOST_Haslo takes it. Null when the password
+    // would break its frame: the status log then says why and nothing is sent.
+    PolecenieWsk polecenieHasla(bool wejscie, const QString &haslo, int trybWyniku);
+
+signals:
+    void portOtwarty(RSInit init);
+    void cpnijWDobryLog(QString str);
+
+private:
+    QPointer<CGdaka> gdaka;
+    QPointer<COvermind> overmind;
+};

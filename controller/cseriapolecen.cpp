@@ -1,0 +1,63 @@
+#include "cseriapolecen.h"
+
+#include "cgdaka.h"
+
+#include <QMetaObject>
+
+CSeriaPolecen::CSeriaPolecen(CGdaka *gdaka, QObject *parent) : QObject(parent), gdaka(gdaka)
+{
+    connect(gdaka, &CGdaka::rozstrzygnieto, this, &CSeriaPolecen::rozstrzygnieto);
+}
+
+void CSeriaPolecen::uruchom(const QString &_nazwa, const QVector<PolecenieWsk> &polecenia)
+{
+    nazwa = _nazwa;
+    liczba = polecenia.size();
+    for (const PolecenieWsk &p : polecenia)
+        czekajace.insert(p.data());
+    if (polecenia.isEmpty()) {
+        zakoncz();
+        return;
+    }
+    // The worker may settle a command inside pognaj (a failed write, a closed port).
+    for (const PolecenieWsk &p : polecenia)
+        gdaka->pognaj(p);
+}
+
+void CSeriaPolecen::rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak)
+{
+    // Each command counts once: a confirmed command that stays current may be reported again.
+    if (zakonczona || !czekajace.remove(p.data()))
+        return;
+    ++ile[jak];
+    emit postep(potwierdzone(), liczba);
+    if (czekajace.isEmpty())
+        zakoncz();
+}
+
+void CSeriaPolecen::zakoncz()
+{
+    zakonczona = true;
+    // Queued, so the outcome comes after the lines the last command's settling
+    // writes (its result, or the reason a port was lost) and ends the log.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool komplet = potwierdzone() == liczba;
+            const QString linia =
+                komplet ? tr("Zapis %1 zakończony: potwierdzono %2 z %3 poleceń.")
+                              .arg(nazwa)
+                              .arg(potwierdzone())
+                              .arg(liczba)
+                        : tr("Zapis %1 niepełny: potwierdzono %2 z %3 poleceń (odrzucone: %4, bez "
+                             "odpowiedzi: %5, niewysłane: %6).")
+                              .arg(nazwa)
+                              .arg(potwierdzone())
+                              .arg(liczba)
+                              .arg(odrzucone())
+                              .arg(bezOdpowiedzi())
+                              .arg(niewyslane());
+            emit zakonczono(linia, komplet);
+        },
+        Qt::QueuedConnection);
+}

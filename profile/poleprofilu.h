@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QVector>
+
+class DaneKonfiguracji;
+
+// One field of the configuration as a profile names it. Every field has a
+// stable path ("recipients[2].inputs[4].text"; recipients and inputs count
+// from 1, as the transmitter numbers them), one JSON form, and one place that
+// reads it from and writes it into the configuration record.
+class PoleProfilu
+{
+public:
+    enum Rodzaj { Numer, Aktywny, Zdarzenia, Sms, Tekst, Ile, Okno };
+
+    // `adresat` and `wejscie` count from 0; the limit's fields ignore them.
+    PoleProfilu(Rodzaj rodzaj, int adresat = 0, int wejscie = 0);
+
+    Rodzaj rodzaj() const { return rodzajPola; }
+    int adresat() const { return nrAdresata; }
+    int wejscie() const { return nrWejscia; }
+    QString sciezka() const;
+
+    // The value in the profile's JSON form: "+48600100200" (or "" for no
+    // number), true/false, ["008", "210"], "text", 25, 1.
+    QJsonValue wartosc(const DaneKonfiguracji &dane) const;
+    // The form that is compared: a text as the transmitter will hold it after
+    // the character rules of the wire, everything else as wartosc().
+    QJsonValue wartoscNaDrucie(const DaneKonfiguracji &dane) const;
+    // Stores a value of the JSON form (already checked) into the record.
+    void ustaw(DaneKonfiguracji &dane, const QJsonValue &wartosc) const;
+
+    // Every field in a stable order: recipient 1 to 5 (number, active, events,
+    // then inputs 1 to 5 with sms and text), then the SMS limit.
+    static const QVector<PoleProfilu> &wszystkie();
+
+    // A value as compact JSON text: "abc" with its quotes, true, ["008"], 25.
+    static QString tekstJson(const QJsonValue &wartosc);
+
+    // Path prefixes shared with the reader.
+    static QString sciezkaAdresata(int adresat);
+    static QString sciezkaWejscia(int adresat, int wejscie);
+
+    bool operator==(const PoleProfilu &inne) const;
+
+private:
+    Rodzaj rodzajPola;
+    int nrAdresata;
+    int nrWejscia;
+};

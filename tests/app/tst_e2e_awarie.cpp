@@ -1,0 +1,296 @@
+// Faults in the middle of an operation, against the simulator on a real line:
+// the adapter pulled out during a recipient's write, a reply lost in it, line
+// noise in the configuration reply, and a device that answers near or past
+// each command's time limit. The tool must end in a clean state, say what
+// happened, and never report as done what was not done.
+#include "cinne.h"
+#include "cogolneinfomk2.h"
+#include "csymulator.h"
+#include "stanowisko.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QtTest>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+const QString kZapisPelny = QStringLiteral("Zapis adresata 2 zakończony: potwierdzono 23 z 23 poleceń.");
+
+// Values unlike the tool's defaults in every recipient, so a value read into
+// the wrong place cannot pass for the right one.
+StanUrzadzenia stanWzorcowy()
+{
+    StanUrzadzenia s;
+    for (int a = 0; a < 5; ++a) {
+        AdresatUrzadzenia &ad = s.adresaci[size_t(a)];
+        ad.tel = QStringLiteral("4860010020%1").arg(a);
+        ad.aktywny = a % 2 == 0;
+        ad.wejscia = {a == 0, a == 1, a == 2, a == 3, a == 4};
+        for (int w = 0; w < 5; ++w)
+            ad.teksty[size_t(w)] = QStringLiteral("Wejscie %1 adresata %2").arg(w + 1).arg(a + 1);
+    }
+    s.ile = 17;
+    s.okno = 4;
+    return s;
+}
+} // namespace
+
+class TestE2EAwarie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void odlaczenieWTrakcieZapisuAdresata_data();
+    void odlaczenieWTrakcieZapisuAdresata();
+    void zgubionaOdpowiedzWTrakcieZapisu_data();
+    void zgubionaOdpowiedzWTrakcieZapisu();
+    void szumWOdpowiedziConfig_data();
+    void szumWOdpowiedziConfig();
+    void wolneUrzadzenie_data();
+    void wolneUrzadzenie();
+
+private:
+    void uruchom(const QStringList &opcje);
+    // Clicks "Zapisz dane Adresata 2".
+    void zapiszAdresata2();
+    int liczWpisy(const QString &tekst) const { return st->statusLog().count(tekst); }
+
+    std::unique_ptr<Stanowisko> st;
+};
+
+void TestE2EAwarie::uruchom(const QStringList &opcje)
+{
+    st = std::make_unique<Stanowisko>();
+    QString blad;
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine() + opcje), qPrintable(blad));
+    st->sim->setState(stanWzorcowy());
+    st->sim->setPassword(kHaslo);
+    st->otworzOkno();
+    QVERIFY(st->polacz(kHaslo));
+    // No signal polls in between: each case times exactly the commands it starts.
+    st->okno->dawajOverminda()->togglujOdpytywanieCSQBoWkurza();
+}
+
+void TestE2EAwarie::cleanup()
+{
+    st.reset();
+}
+
+void TestE2EAwarie::zapiszAdresata2()
+{
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+}
+
+void TestE2EAwarie::odlaczenieWTrakcieZapisuAdresata_data()
+{
+    QTest::addColumn<int>("potwierdzonePrzed");
+    QTest::newRow("after the telephone") << 1;
+    QTest::newRow("among the event codes") << 12;
+    QTest::newRow("before the last command") << 22;
+}
+
+// The adapter is pulled out right after the transmitter confirmed some of the
+// 23 commands: the log ends with the write reported incomplete (never with the
+// last command's success), the port is released, and a reconnect works.
+void TestE2EAwarie::odlaczenieWTrakcieZapisuAdresata()
+{
+    QFETCH(int, potwierdzonePrzed);
+    uruchom({});
+    if (QTest::currentTestFailed())
+        return;
+
+    int potwierdzone = 0;
+    CSymulator *sym = st->sim->simulator();
+    QMetaObject::Connection wyciagniecie =
+        connect(st->okno->dawajGdake(), &CGdaka::rozstrzygnieto, this,
+                [&](QSharedPointer<CAbsPolecenie>, Rozstrzygniecie jak) {
+                    if (jak == RPotwierdzone && ++potwierdzone == potwierdzonePrzed)
+                        sym->odlacz();
+                });
+    zapiszAdresata2();
+
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+    const QString oczekiwana =
+        QStringLiteral("Zapis adresata 2 niepełny: potwierdzono %1 z 23 poleceń").arg(potwierdzonePrzed);
+    QTRY_VERIFY2_WITH_TIMEOUT(st->statusLog().last().startsWith(oczekiwana),
+                              qPrintable(st->statusLog().join(QLatin1String(" | "))), kCzekaj);
+    QCOMPARE(st->statusLog().filter(QStringLiteral("Zapis adresata")).size(), 1);
+    disconnect(wyciagniecie);
+    QVERIFY(!st->okno->dawajGdake()->findChild<QSerialPort *>()->isOpen());
+
+    QString blad;
+    QVERIFY2(sym->podlacz(&blad), qPrintable(blad));
+    QVERIFY(st->polacz(kHaslo));
+    zapiszAdresata2();
+    QTRY_COMPARE_WITH_TIMEOUT(st->statusLog().last(), kZapisPelny, kCzekaj);
+}
+
+void TestE2EAwarie::zgubionaOdpowiedzWTrakcieZapisu_data()
+{
+    QTest::addColumn<QString>("zadanie");
+    QTest::newRow("telephone") << QStringLiteral("TEL2:");
+    QTest::newRow("input text 3") << QStringLiteral("I32");
+}
+
+// The transmitter takes one command but its reply is lost: the write goes on
+// and is reported incomplete, naming the unanswered command in its counts.
+void TestE2EAwarie::zgubionaOdpowiedzWTrakcieZapisu()
+{
+    QFETCH(QString, zadanie);
+    uruchom({QStringLiteral("--drop"), zadanie});
+    if (QTest::currentTestFailed())
+        return;
+
+    zapiszAdresata2();
+    QTRY_COMPARE_WITH_TIMEOUT(st->statusLog().last(),
+                              QStringLiteral("Zapis adresata 2 niepełny: potwierdzono 22 z 23 poleceń "
+                                             "(odrzucone: 0, bez odpowiedzi: 1, niewysłane: 0)."),
+                              kCzekaj);
+    QCOMPARE(st->stan(), SPOdpytywanieCSQ);
+}
+
+void TestE2EAwarie::szumWOdpowiedziConfig_data()
+{
+    QTest::addColumn<int>("ziarno");
+    QTest::addColumn<bool>("rzeczywista");
+    QTest::newRow("polite line") << 7 << false;
+    QTest::newRow("real line, seed 1") << 1 << true;
+    QTest::newRow("real line, seed 2") << 2 << true;
+    QTest::newRow("real line, seed 3") << 3 << true;
+}
+
+// NUL bytes and garbage before and inside the "CONFIG" reply: the read gives
+// the device's values or is refused with a line in the status log; it never
+// puts a value where another belongs.
+void TestE2EAwarie::szumWOdpowiedziConfig()
+{
+    QFETCH(int, ziarno);
+    QFETCH(bool, rzeczywista);
+    st = std::make_unique<Stanowisko>();
+    QString blad;
+    QStringList opcje{QStringLiteral("--noise"), QStringLiteral("CONFIG"), QStringLiteral("--seed"),
+                      QString::number(ziarno)};
+    if (rzeczywista)
+        opcje << QStringLiteral("--line") << QStringLiteral("real");
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, opcje), qPrintable(blad));
+    const StanUrzadzenia urzadzenie = stanWzorcowy();
+    st->sim->setState(urzadzenie);
+    st->sim->setPassword(kHaslo);
+    st->otworzOkno();
+    QVERIFY(st->polacz(kHaslo));
+    st->okno->dawajOverminda()->togglujOdpytywanieCSQBoWkurza();
+
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    const DaneKonfiguracji przed = panel->daneKonfiguracji();
+    QSignalSpy koniec(st->okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
+    Stanowisko::klik(panel->dawajGuzikOdczytaj());
+    QTRY_VERIFY_WITH_TIMEOUT(!koniec.isEmpty(), 3 * kCzekaj);
+
+    const DaneKonfiguracji &po = panel->daneKonfiguracji();
+    const bool odczytana = st->statusLog().contains(QStringLiteral("Konfiguracja telefonów odczytana."));
+    if (!odczytana) {
+        QVERIFY2(st->statusLog().contains(QStringLiteral("Timeout.")) || st->odmowy > 0,
+                 qPrintable(st->statusLog().join(QLatin1String(" | "))));
+        QCOMPARE(po.ile, przed.ile);
+        QCOMPARE(po.okno, przed.okno);
+    }
+    for (int a = 0; a < 5; ++a) {
+        const DaneAdresata &jest = po.adresaci[a];
+        const DaneAdresata &bylo = przed.adresaci[a];
+        const AdresatUrzadzenia &wzor = urzadzenie.adresaci[size_t(a)];
+        QCOMPARE(jest.tel, odczytana ? wzor.tel : bylo.tel);
+        QCOMPARE(jest.aktywny, odczytana ? wzor.aktywny : bylo.aktywny);
+        for (int w = 0; w < 5; ++w) {
+            QCOMPARE(jest.czyIOaktywny.at(w), odczytana ? wzor.wejscia[size_t(w)] : bylo.czyIOaktywny.at(w));
+            QCOMPARE(jest.trescIOsmsa.at(w), odczytana ? wzor.teksty[size_t(w)] : bylo.trescIOsmsa.at(w));
+        }
+    }
+    if (odczytana) {
+        QCOMPARE(po.ile, urzadzenie.ile);
+        QCOMPARE(po.okno, urzadzenie.okno);
+    }
+}
+
+void TestE2EAwarie::wolneUrzadzenie_data()
+{
+    QTest::addColumn<int>("akcja"); // 0: version, 1: SMS limit, 2: SIM state
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<int>("opoznienieMs");
+    QTest::addColumn<bool>("wCzasie");
+    // Within: a little under the limit, as slow as a device may be.
+    QTest::newRow("version, within") << 0 << 8000 << 7200 << true;
+    QTest::newRow("version, beyond") << 0 << 8000 << 8600 << false;
+    QTest::newRow("SMS limit, within") << 1 << 10000 << 9200 << true;
+    QTest::newRow("SMS limit, beyond") << 1 << 10000 << 10600 << false;
+    QTest::newRow("SIM state, within") << 2 << 10000 << 9200 << true;
+    QTest::newRow("SIM state, beyond") << 2 << 10000 << 10600 << false;
+}
+
+// The device answers slowly. Within a command's limit it works; beyond it the
+// status log gets one time-out line for the command, and once the device is
+// quick again the same action works.
+void TestE2EAwarie::wolneUrzadzenie()
+{
+    QFETCH(int, akcja);
+    QFETCH(int, limitMs);
+    QFETCH(int, opoznienieMs);
+    QFETCH(bool, wCzasie);
+    uruchom({});
+    if (QTest::currentTestFailed())
+        return;
+
+    CInne *inne = st->okno->dawajInne();
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    const QString sukcesLogu =
+        akcja == 1 ? QStringLiteral("Ustawienie SMS ILE/OKNO OK.") : QStringLiteral("CPIN OK.");
+    int sukcesyPrzed = 0;
+    auto wykonaj = [&] {
+        sukcesyPrzed = liczWpisy(sukcesLogu);
+        if (akcja == 0) {
+            inne->dawajLabelWersji()->clear();
+            Stanowisko::klik(inne->dawajGuzikOdczytajWersje());
+        } else if (akcja == 1) {
+            Stanowisko::klik(panel->dawajGuzikZapiszIleOkno());
+        } else {
+            Stanowisko::klik(inne->dawajGuzikSprawdzSIM());
+        }
+    };
+    auto udane = [&] {
+        if (akcja == 0)
+            return inne->dawajLabelWersji()->text() == QStringLiteral("Wersja skryptu: 2.10");
+        return liczWpisy(sukcesLogu) > sukcesyPrzed;
+    };
+
+    st->sim->simulator()->ustawOpoznienie(opoznienieMs);
+    const int timeoutyPrzed = liczWpisy(QStringLiteral("Timeout."));
+    QElapsedTimer zegar;
+    zegar.start();
+    wykonaj();
+    if (wCzasie) {
+        QTRY_VERIFY_WITH_TIMEOUT(udane(), limitMs + kCzekaj);
+        QCOMPARE(liczWpisy(QStringLiteral("Timeout.")), timeoutyPrzed);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(liczWpisy(QStringLiteral("Timeout.")), timeoutyPrzed + 1, limitMs + kCzekaj);
+    QVERIFY(zegar.elapsed() >= limitMs);
+    QVERIFY(!udane());
+
+    // Quick again: the same action works, with no further time-out.
+    st->sim->simulator()->ustawOpoznienie(0);
+    wykonaj();
+    QTRY_VERIFY_WITH_TIMEOUT(udane(), kCzekaj);
+    QCOMPARE(liczWpisy(QStringLiteral("Timeout.")), timeoutyPrzed + 1);
+    // A SIM check goes on to the version read before polling again.
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
+}
+
+QTEST_MAIN(TestE2EAwarie)
+#include "tst_e2e_awarie.moc"

@@ -1,0 +1,339 @@
+// vrm4-cli as a user runs it: its own process, on a pseudo-terminal to the
+// simulator, judged by its exit status, its output and the device's state.
+#include "simharness.h"
+#include "uruchomieniecli.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+const QString kHasloEnv = QStringLiteral("VRM4_PASSWORD=") + kHaslo;
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void programBezWidzetow();
+    void bledy_data();
+    void bledy();
+    void info();
+    void portZUstawienOkna();
+    void hasloZPliku();
+    void sladBezSekretow();
+    void sms();
+    void jezyki();
+    void aplikacja();
+    void zmianaHasla();
+    void porty();
+    void pomoc_data();
+    void pomoc();
+
+private:
+    bool startSim(const QStringList &opcje = {});
+    UruchomienieCli cli(const QStringList &argumenty, const QStringList &srodowisko = {kHasloEnv});
+    // The arguments with --port of the simulator first.
+    QStringList naSim(const QStringList &argumenty) const;
+
+    std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<QTemporaryDir> katalog;
+};
+
+void TestCli::init()
+{
+    katalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(katalog->isValid());
+    sim = std::make_unique<SimHarness>();
+}
+
+void TestCli::cleanup()
+{
+    if (sim && sim->running())
+        sim->reportIfFailed();
+    sim.reset();
+    katalog.reset();
+}
+
+bool TestCli::startSim(const QStringList &opcje)
+{
+    if (!sim->start(SimHarness::realLine() + opcje))
+        return false;
+    sim->setPassword(kHaslo);
+    return true;
+}
+
+UruchomienieCli TestCli::cli(const QStringList &argumenty, const QStringList &srodowisko)
+{
+    return UruchomienieCli::uruchom(argumenty, srodowisko, katalog->path());
+}
+
+QStringList TestCli::naSim(const QStringList &argumenty) const
+{
+    return QStringList{"--port", sim->slavePath()} + argumenty;
+}
+
+// A tool for servers and scripts must start where no display libraries exist.
+void TestCli::programBezWidzetow()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(VRM4_CLI_PATH)});
+    QVERIFY(ldd.waitForFinished(30000));
+    const QString biblioteki = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QVERIFY2(biblioteki.contains(QLatin1String("libQt5Core")), qPrintable(biblioteki));
+    QVERIFY2(!biblioteki.contains(QLatin1String("libQt5Widgets")), qPrintable(biblioteki));
+    QVERIFY2(!biblioteki.contains(QLatin1String("libQt5Gui")), qPrintable(biblioteki));
+}
+
+void TestCli::bledy_data()
+{
+    QTest::addColumn<QStringList>("opcjeSim"); // empty list with "-": no simulator
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QStringList>("srodowisko");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("komunikat");
+
+    QTest::newRow("wrong password") << QStringList{} << QStringList{"info"}
+                                    << QStringList{"VRM4_PASSWORD=zle"} << 5 << "refused the access password";
+    QTest::newRow("port that does not exist")
+        << QStringList{"-"} << QStringList{"--port", "/dev/vrm4-nie-ma-portu", "info"}
+        << QStringList{kHasloEnv} << 3 << "cannot open /dev/vrm4-nie-ma-portu";
+    QTest::newRow("device stops answering") << QStringList{"--drop", "AT+CSQ"} << QStringList{"info"}
+                                            << QStringList{kHasloEnv} << 4 << "no answer";
+    QTest::newRow("device refuses the command")
+        << QStringList{} << QStringList{"language", "set", "7"} << QStringList{kHasloEnv} << 1 << "refused";
+    QTest::newRow("password as an argument")
+        << QStringList{} << QStringList{"--password", kHaslo, "info"} << QStringList{kHasloEnv} << 2
+        << "never taken from the command line";
+    QTest::newRow("no password and no terminal")
+        << QStringList{} << QStringList{"info"} << QStringList{} << 2 << "no password";
+    QTest::newRow("password that breaks its frame")
+        << QStringList{} << QStringList{"info"} << QStringList{"VRM4_PASSWORD=ab\"cd"} << 2 << "\"";
+    QTest::newRow("password file missing")
+        << QStringList{} << QStringList{"--password-file", "/nie/ma/pliku", "info"} << QStringList{} << 2
+        << "cannot read the password file";
+    QTest::newRow("factory reset unconfirmed")
+        << QStringList{} << QStringList{"factory-reset"} << QStringList{kHasloEnv} << 2 << "--yes";
+    QTest::newRow("unknown command") << QStringList{} << QStringList{"reboot"} << QStringList{kHasloEnv} << 2
+                                     << "unknown command";
+    QTest::newRow("option of another command") << QStringList{} << QStringList{"info", "--all"}
+                                               << QStringList{kHasloEnv} << 2 << "does not take --all";
+    QTest::newRow("sms text with Ctrl-Z") << QStringList{}
+                                          << QStringList{"sms", "send", "600100200",
+                                                         "ab\x1a"
+                                                         "AT+CMGD=1,4"}
+                                          << QStringList{kHasloEnv} << 2 << "TEXT";
+}
+
+void TestCli::bledy()
+{
+    QFETCH(QStringList, opcjeSim);
+    QFETCH(QStringList, argumenty);
+    QFETCH(QStringList, srodowisko);
+    QFETCH(int, kod);
+    QFETCH(QString, komunikat);
+
+    const bool zSim = opcjeSim != QStringList{"-"};
+    if (zSim) {
+        QVERIFY2(startSim(opcjeSim), qPrintable(sim->errorText()));
+        if (!argumenty.contains(QStringLiteral("--port")))
+            argumenty = naSim(argumenty);
+    }
+    const StanUrzadzenia przed = zSim ? sim->state() : StanUrzadzenia();
+    const UruchomienieCli u = cli(argumenty, srodowisko);
+    QVERIFY2(u.skonczone, qPrintable(u.bledy));
+    QVERIFY2(u.kod == kod, qPrintable(QStringLiteral("exit %1: %2").arg(u.kod).arg(u.bledy)));
+    QVERIFY2(u.bledy.contains(komunikat), qPrintable(u.bledy));
+    if (zSim) {
+        // A failure never half-changes the device.
+        QCOMPARE(sim->state().doJson(), przed.doJson());
+        QVERIFY(sim->sentSms().isEmpty());
+    }
+}
+
+void TestCli::info()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    sim->setSignal(20);
+    const UruchomienieCli u = cli(naSim({"--json", "info"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    const QJsonObject o = QJsonDocument::fromJson(u.wyjscie.toUtf8()).object();
+    QCOMPARE(o.value("modem").toBool(), true);
+    QCOMPARE(o.value("sim").toString(), QStringLiteral("READY"));
+    QCOMPARE(o.value("version").toString(), QStringLiteral("2.10"));
+    QCOMPARE(o.value("signal").toObject().value("rssi").toInt(), 20);
+    QCOMPARE(o.value("signal").toObject().value("dbm").toInt(), -73);
+    // Configuration mode is left at the end.
+    QTRY_VERIFY(!sim->inConfigMode());
+}
+
+// Without --port the tool takes the port the window remembered, from the
+// window's own settings file.
+void TestCli::portZUstawienOkna()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    {
+        QSettings okno(katalog->filePath(QStringLiteral("temp.ini")), QSettings::IniFormat);
+        okno.setValue(QStringLiteral("ustawienia/ostatniCOM"), sim->slavePath());
+    }
+    const UruchomienieCli u = cli({"signal"});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY2(u.wyjscie.contains(QLatin1String("rssi 21")), qPrintable(u.wyjscie));
+
+    QFile::remove(katalog->filePath(QStringLiteral("temp.ini")));
+    const UruchomienieCli bezPortu = cli({"signal"});
+    QCOMPARE(bezPortu.kod, 2);
+    QVERIFY2(bezPortu.bledy.contains(QLatin1String("--port")), qPrintable(bezPortu.bledy));
+}
+
+void TestCli::hasloZPliku()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    const QString plik = katalog->filePath(QStringLiteral("haslo"));
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write((kHaslo + QStringLiteral("\nsecond line is ignored\n")).toUtf8());
+    f.close();
+    const UruchomienieCli u = cli(naSim({"--password-file", plik, "signal"}), {});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    // The variable wins over the file.
+    const UruchomienieCli zle = cli(naSim({"--password-file", plik, "signal"}), {"VRM4_PASSWORD=zle"});
+    QCOMPARE(zle.kod, 5);
+}
+
+void TestCli::sladBezSekretow()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    const QString plik = katalog->filePath(QStringLiteral("ruch.txt"));
+    const UruchomienieCli u = cli(naSim({"--trace", plik, "language", "list"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString slad = QString::fromUtf8(f.readAll());
+    // The password went out twice (entering and leaving) and came back in the
+    // configuration reply: shown nowhere.
+    QVERIFY2(!slad.contains(kHaslo), qPrintable(slad));
+    QVERIFY2(slad.contains(QLatin1String("send DOST:1,***;")), qPrintable(slad));
+    QVERIFY2(slad.contains(QLatin1String("HASLO:***;")), qPrintable(slad));
+    QVERIFY2(slad.contains(QLatin1String("send JEZYKI")), qPrintable(slad));
+    // Every line carries its time.
+    for (const QString &linia : slad.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(QDateTime::fromString(linia.section(QLatin1Char(' '), 0, 0), Qt::ISODateWithMs).isValid(),
+                 qPrintable(linia));
+}
+
+void TestCli::sms()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    UruchomienieCli u = cli(naSim({"sms", "send", "+48 600 100 200", "Alarm strefa 3"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(sim->sentSms().size(), 1);
+    QCOMPARE(sim->sentSms().first().second, QStringLiteral("Alarm strefa 3"));
+
+    const int indeks = sim->addSms(QStringLiteral("+48600999888"), QStringLiteral("Test, z przecinkiem"));
+    sim->addSms(QStringLiteral("+48600999777"), QStringLiteral("drugi"));
+    u = cli(naSim({"--json", "sms", "list"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    const QJsonArray lista = QJsonDocument::fromJson(u.wyjscie.toUtf8()).array();
+    QCOMPARE(lista.size(), 2);
+    QCOMPARE(lista.at(0).toObject().value("index").toInt(), indeks);
+    QCOMPARE(lista.at(0).toObject().value("sender").toString(), QStringLiteral("+48600999888"));
+    QCOMPARE(lista.at(0).toObject().value("text").toString(), QStringLiteral("Test, z przecinkiem"));
+
+    u = cli(naSim({"sms", "delete", QString::number(indeks)}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(sim->smsStore().size(), 1);
+    u = cli(naSim({"sms", "delete-all"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY(sim->smsStore().isEmpty());
+}
+
+void TestCli::jezyki()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    UruchomienieCli u = cli(naSim({"language", "set", "2"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(sim->state().jezyk, 2);
+    u = cli(naSim({"--json", "language", "list"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    const QJsonObject o = QJsonDocument::fromJson(u.wyjscie.toUtf8()).object();
+    QCOMPARE(o.value("count").toInt(), 3);
+    QCOMPARE(o.value("current").toInt(), 2);
+}
+
+void TestCli::aplikacja()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    UruchomienieCli u = cli(naSim({"app", "autostart", "off"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(sim->state().skrypt, QString());
+    u = cli(naSim({"app", "autostart", "on"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(sim->state().skrypt, QStringLiteral("p.pyc"));
+    // Stopping sends the stop command only: the configuration files stay.
+    u = cli(naSim({"app", "stop"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QTRY_VERIFY(!sim->state().aplikacjaDziala);
+    QVERIFY(sim->state().pliki.contains(QStringLiteral("config.txt")));
+}
+
+void TestCli::zmianaHasla()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    UruchomienieCli u = cli(naSim({"password", "change"}), {kHasloEnv, "VRM4_NEW_PASSWORD=nowe22"});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(sim->state().haslo, QStringLiteral("nowe22"));
+    u = cli(naSim({"signal"}), {"VRM4_PASSWORD=nowe22"});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    // A new password that could not travel is refused before anything is sent.
+    u = cli(naSim({"password", "change"}), {"VRM4_PASSWORD=nowe22", "VRM4_NEW_PASSWORD=a;b"});
+    QCOMPARE(u.kod, 2);
+    QCOMPARE(sim->state().haslo, QStringLiteral("nowe22"));
+}
+
+// No device needed: the system's ports, then the extra paths as the port dialog lists them.
+void TestCli::porty()
+{
+    const UruchomienieCli u = cli({"--json", "ports"}, {"VRM4_EXTRA_PORTS=/tmp/vrm4-a:/tmp/vrm4-b"});
+    QCOMPARE(u.kod, 0);
+    const QJsonArray lista = QJsonDocument::fromJson(u.wyjscie.toUtf8()).array();
+    QVERIFY2(lista.size() >= 2, qPrintable(u.wyjscie));
+    QCOMPARE(lista.at(lista.size() - 2).toObject().value("path").toString(), QStringLiteral("/tmp/vrm4-a"));
+    QCOMPARE(lista.last().toObject().value("path").toString(), QStringLiteral("/tmp/vrm4-b"));
+    for (const QJsonValue &v : lista)
+        QVERIFY(v.toObject().contains("byId") && v.toObject().contains("description"));
+}
+
+void TestCli::pomoc_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("tool") << QStringList{"--help"} << "Exit status:";
+    QTest::newRow("write") << QStringList{"write", "--help"} << "write FILE [--all] [--dry-run]";
+    QTest::newRow("sms group") << QStringList{"sms", "--help"} << "sms delete-all";
+    QTest::newRow("password change") << QStringList{"password", "change", "--help"} << "VRM4_NEW_PASSWORD";
+}
+
+void TestCli::pomoc()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, fragment);
+    const UruchomienieCli u = cli(argumenty, {});
+    QCOMPARE(u.kod, 0);
+    QVERIFY2(u.wyjscie.contains(fragment), qPrintable(u.wyjscie));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

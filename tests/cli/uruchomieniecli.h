@@ -1,0 +1,55 @@
+#pragma once
+
+// Runs vrm4-cli as a child process while the test's event loop keeps
+// turning, so an in-process simulator can answer it.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTimer>
+
+struct UruchomienieCli {
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+    bool skonczone = false;
+
+    // `srodowisko` adds to (or, with an empty value, removes from) the
+    // inherited environment; VRM4_SETTINGS_DIR always points at `ustawienia`,
+    // so no test reads the user's own settings. Standard input is closed.
+    static UruchomienieCli uruchom(const QStringList &argumenty, const QStringList &srodowisko,
+                                   const QString &ustawienia, int limitMs = 60000)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("VRM4_PASSWORD"));
+        env.remove(QStringLiteral("VRM4_NEW_PASSWORD"));
+        env.insert(QStringLiteral("VRM4_SETTINGS_DIR"), ustawienia);
+        for (const QString &para : srodowisko) {
+            const int rowne = para.indexOf(QLatin1Char('='));
+            env.insert(para.left(rowne), para.mid(rowne + 1));
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(QStringLiteral(VRM4_CLI_PATH), argumenty);
+        UruchomienieCli u;
+        QEventLoop petla;
+        QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &petla,
+                         &QEventLoop::quit);
+        QObject::connect(&p, &QProcess::errorOccurred, &petla, &QEventLoop::quit);
+        QTimer::singleShot(limitMs, &petla, &QEventLoop::quit);
+        if (p.state() != QProcess::NotRunning)
+            petla.exec();
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+            return u;
+        }
+        u.skonczone = p.exitStatus() == QProcess::NormalExit;
+        u.kod = p.exitCode();
+        u.wyjscie = QString::fromUtf8(p.readAllStandardOutput());
+        u.bledy = QString::fromUtf8(p.readAllStandardError());
+        return u;
+    }
+};
