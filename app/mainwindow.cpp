@@ -78,6 +78,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
     polaczDodatkowe();
     zbudujDiagnostyke();
     polaczDiagnostyke();
+    polaczProfile();
     rozmiescRamke();
 
     if (!ustawieniaZapisywalne) {

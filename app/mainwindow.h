@@ -18,6 +18,7 @@ class CDziennikPolaczen;
 class CHistoriaSygnalu;
 class CWykresSygnalu;
 class LapaczKlikniec;
+class CObslugaProfilu;
 class CGdaka;
 class CInne;
 class CKrokiPolaczenia;
@@ -93,6 +94,7 @@ public:
     CWykresSygnalu *dawajWykresSygnalu() const { return wykresSygnalu; }
     QLabel *dawajEtykieteSygnalu() const { return etykietaSygnalu; }
     QProgressBar *dawajPasekSygnalu() const { return pasekSygnalu; }
+    CObslugaProfilu *dawajObslugeProfilu() const { return obslugaProfilu; }
 
     // How the language switch starts the new copy and ends this one.
     RestartAplikacji restart;
@@ -139,6 +141,7 @@ private:
     void polaczGuzikZamknij();       // 8
     void polaczReszte();             // 9 to 96 with the start-up actions between them
     void polaczDodatkowe();          // worker failures and the panels' own reports
+    void polaczProfile();            // the profile buttons and what they listen to
 
     // The signal graph and the connection log files (mainwindow_diagnostyka.cpp).
     void zbudujDiagnostyke();
@@ -262,4 +265,5 @@ private:
     std::unique_ptr<CHistoriaSygnalu> historiaSygnalu;
     CWykresSygnalu *wykresSygnalu = nullptr;
     LapaczKlikniec *lapaczSygnalu = nullptr;
+    CObslugaProfilu *obslugaProfilu = nullptr;
 };

@@ -2,7 +2,7 @@
 # the tests and the tool need, but only when some are missing.
 vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev
   qttools5-dev qttools5-dev-tools libqt5charts5-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-  lintian desktop-file-utils appstream dpkg-dev)
+  clang libclang-rt-14-dev lintian desktop-file-utils appstream dpkg-dev)
 
 vrm4_install_deps() {
   local missing=() p
