@@ -21,6 +21,10 @@ int main(int argc, char *argv[])
 
     QTextStream wyjscie(stdout);
     QTextStream bledy(stderr);
+    if (aplikacja.arguments().mid(1) == QStringList{QStringLiteral("--version")}) {
+        wyjscie << "vrm4-cli " << VRM4_WERSJA << "\n";
+        return KWGotowe;
+    }
     OpcjeCli opcje;
     QString blad;
     if (!OpcjeCli::rozbierz(aplikacja.arguments().mid(1), &opcje, &blad)) {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu)
+QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu, GrupaDialout grupa)
 {
     QString powod = tekstSystemu.trimmed();
     if (powod.isEmpty())
@@ -12,6 +12,18 @@ QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstS
         // Qt reports another program's lock file as a permission error too.
         if (powod.contains(QLatin1String("lock"), Qt::CaseInsensitive))
             return QCoreApplication::translate("powodBleduPortu", "Port jest zajęty przez inny program (%1).")
+                .arg(powod);
+        if (grupa == GrupaDialout::NieCzlonek)
+            return QCoreApplication::translate("powodBleduPortu",
+                                               "Brak uprawnień do portu (%1). Użytkownik nie należy do grupy "
+                                               "dialout: dodaj go poleceniem „sudo adduser $USER dialout”, "
+                                               "potem wyloguj się i zaloguj ponownie.")
+                .arg(powod);
+        if (grupa == GrupaDialout::DopisanyBezSesji)
+            return QCoreApplication::translate("powodBleduPortu",
+                                               "Brak uprawnień do portu (%1). Użytkownik jest już w grupie "
+                                               "dialout, ale ta sesja jeszcze jej nie ma: wyloguj się i "
+                                               "zaloguj ponownie.")
                 .arg(powod);
         return QCoreApplication::translate("powodBleduPortu", "Brak uprawnień do portu (%1). Użytkownik może "
                                                               "potrzebować przynależności do grupy dialout.")

@@ -2,7 +2,8 @@
 # the tests and the tool need, but only when some are missing.
 vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev qtkeychain-qt5-dev
   qttools5-dev qttools5-dev-tools libqt5charts5-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-  clang libclang-rt-14-dev libsecret-1-0 gnome-keyring dbus libsecret-tools)
+  clang libclang-rt-14-dev libsecret-1-0 gnome-keyring dbus libsecret-tools
+  lintian desktop-file-utils appstream dpkg-dev)
 
 vrm4_install_deps() {
   local missing=() p
@@ -22,10 +23,12 @@ vrm4_install_deps() {
 }
 
 # vrm4_build DIR [cmake options...]: configure once, then let Ninja rebuild only what changed.
+# Every tree is configured for the prefix /usr: the package test makes the
+# Debian package from the normal tree instead of compiling it all again.
 vrm4_build() {
   local dir=$1; shift
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$vrm4_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+    cmake -S "$vrm4_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr "$@" || return 1
   fi
   cmake --build "$dir" -- -j"${VRM4_JOBS:-$(nproc)}"
 }

@@ -7,14 +7,34 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+QString PlikUstawien::katalogInstalacji()
+{
+    return QStringLiteral(VRM4_KATALOG_BINARIOW);
+}
+
+bool PlikUstawien::czyZainstalowany(const QString &katalogAplikacji, const QString &zainstalowany)
+{
+    if (katalogAplikacji.isEmpty() || zainstalowany.isEmpty())
+        return false;
+    const QString aplikacja = QFileInfo(katalogAplikacji).canonicalFilePath();
+    const QString instalacja = QFileInfo(zainstalowany).canonicalFilePath();
+    return !aplikacja.isEmpty() && aplikacja == instalacja;
+}
+
 QString PlikUstawien::wybierzKatalog(const QString &katalogAplikacji)
+{
+    return wybierzKatalog(katalogAplikacji, katalogInstalacji());
+}
+
+QString PlikUstawien::wybierzKatalog(const QString &katalogAplikacji, const QString &zainstalowany)
 {
     const QString zeSrodowiska = qEnvironmentVariable(zmiennaKatalogu);
     if (!zeSrodowiska.isEmpty()) {
         QDir().mkpath(zeSrodowiska);
         return QDir(zeSrodowiska).absolutePath();
     }
-    if (!katalogAplikacji.isEmpty() && czyKatalogZapisywalny(katalogAplikacji))
+    if (!katalogAplikacji.isEmpty() && !czyZainstalowany(katalogAplikacji, zainstalowany) &&
+        czyKatalogZapisywalny(katalogAplikacji))
         return QDir(katalogAplikacji).absolutePath();
 
     const QString konfiguracja = katalogUzytkownika();

@@ -8,10 +8,13 @@ class QSettings;
 
 // Where the settings file "temp.ini" lives and whether it can be written.
 //
-// A portable install keeps the file beside the executable; when that directory
-// is read-only (a system-wide install) the user's configuration directory is
-// used instead. The environment variable VRM4_SETTINGS_DIR overrides both, so
-// tests and side-by-side installs never share one file by accident.
+// A copy run from its build or unpacked folder keeps the file beside the
+// executable; when that folder is read-only the user's configuration directory
+// is used instead. An installed copy (its program in the install prefix's bin
+// folder) always uses the configuration directory, even when run as root, who
+// could write beside it. The environment variable VRM4_SETTINGS_DIR overrides
+// all of these, so tests and side-by-side installs never share one file by
+// accident.
 class PlikUstawien
 {
 public:
@@ -24,9 +27,18 @@ public:
     // The user's configuration directory for the settings (not created).
     static QString katalogUzytkownika();
 
+    // The bin folder an installed copy's program lives in.
+    static QString katalogInstalacji();
+
     // Chooses the directory for a program living in katalogAplikacji and
     // creates it when it is missing. Never returns an empty path.
+    // zainstalowany is the install bin folder to compare with.
     static QString wybierzKatalog(const QString &katalogAplikacji);
+    static QString wybierzKatalog(const QString &katalogAplikacji, const QString &zainstalowany);
+
+    // True when katalogAplikacji is the install bin folder, by the real path
+    // (symbolic links resolved), so /bin linked to /usr/bin counts too.
+    static bool czyZainstalowany(const QString &katalogAplikacji, const QString &zainstalowany);
 
     // Opens "temp.ini" in the chosen directory as an INI file, with no parent.
     // zapisywalny (when given) says whether the file can be written.

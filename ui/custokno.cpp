@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -11,13 +13,27 @@
 #include <QSerialPortInfo>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace
 {
 const QString kKluczPamietaj = QStringLiteral("ustawienia/pamietajOpcjePortu");
 const QString kKluczOstatni = QStringLiteral("ustawienia/ostatniCOM");
-// Remembered when there is no port at all, so nothing real is selected next time.
+// Earlier versions remembered this when there was no port at all; it names
+// no port and is never shown as a remembered one.
 const QString kBrakPortu = QStringLiteral("COM9999");
+
+// A port name as the system lists it ("ttyUSB0") or as a path, as a path.
+QString wezelPortu(const QString &nazwa)
+{
+    return nazwa.startsWith(QLatin1Char('/')) ? nazwa : QStringLiteral("/dev/") + nazwa;
+}
+
+// The real device node behind a path; empty when nothing is there now.
+QString prawdziwaSciezka(const QString &sciezka)
+{
+    return QFileInfo(sciezka).canonicalFilePath();
+}
 
 QComboBox *noweKombo(const QString &pozycje, int domyslna, QWidget *rodzic)
 {
@@ -87,12 +103,34 @@ CUstOkno::CUstOkno(QSettings *_ustawienia, QWidget *parent) : QDialog(parent), u
     connect(przyciskOdswiez, &QPushButton::clicked, this, &CUstOkno::odswiezListePortow);
     connect(czekBoxUstawien, &QCheckBox::toggled, this, &CUstOkno::zapiszCzekBoxUstawien);
 
+    // Adapters come and go while the dialog is open; the list follows them.
+    zegarPortow = new QTimer(this);
+    zegarPortow->setInterval(kOkresSledzeniaMs);
+    connect(zegarPortow, &QTimer::timeout, this, &CUstOkno::sledzPorty);
+
     // Filled now, not only when shown: connecting at start-up reads the
     // remembered port from here before the dialog was ever opened.
     odswiezListePortow();
 }
 
 CUstOkno::ListaPortow (*CUstOkno::portySystemu)() = &CUstOkno::portySystemuQt;
+QString CUstOkno::katalogNazwStalych = QStringLiteral("/dev/serial/by-id");
+
+QString CUstOkno::nazwaStala(const QString &wezel)
+{
+    const QString cel = prawdziwaSciezka(wezel);
+    if (cel.isEmpty())
+        return QString();
+    const QDir katalog(katalogNazwStalych);
+    const QStringList nazwy =
+        katalog.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &nazwa : nazwy) {
+        const QString dowiazanie = katalog.absoluteFilePath(nazwa);
+        if (prawdziwaSciezka(dowiazanie) == cel)
+            return dowiazanie;
+    }
+    return QString();
+}
 
 CUstOkno::ListaPortow CUstOkno::portySystemuQt()
 {
@@ -105,7 +143,19 @@ CUstOkno::ListaPortow CUstOkno::portySystemuQt()
 
 CUstOkno::ListaPortow CUstOkno::dostepnePorty(int *systemowych)
 {
-    ListaPortow porty = portySystemu();
+    ListaPortow porty;
+    const ListaPortow systemu = portySystemu();
+    // The stable name survives the adapter moving to another socket; the
+    // device node it stands for now is shown beside it.
+    for (const auto &port : systemu) {
+        const QString wezel = wezelPortu(port.first);
+        const QString stala = nazwaStala(wezel);
+        if (stala.isEmpty())
+            porty.append(port);
+        else
+            porty.append(
+                {stala, port.second.isEmpty() ? wezel : wezel + QStringLiteral(" — ") + port.second});
+    }
     if (systemowych)
         *systemowych = porty.size();
     const QStringList sciezki =
@@ -155,45 +205,92 @@ int CUstOkno::liczbaZPola(QComboBox *pole, int dotychczasowa)
     return dotychczasowa;
 }
 
+QString CUstOkno::pamietanyPort() const
+{
+    if (!ustawienia || !czekBoxUstawien->isChecked())
+        return QString();
+    const QString pamietany = ustawienia->value(kKluczOstatni).toString().simplified();
+    return pamietany == kBrakPortu ? QString() : pamietany;
+}
+
+QString CUstOkno::nazwaWiersza(int wiersz) const
+{
+    const QTableWidgetItem *nazwa = wiersz >= 0 ? tabelaPortow->item(wiersz, 0) : nullptr;
+    return nazwa ? nazwa->text() : QString();
+}
+
+CUstOkno::ListaPortow CUstOkno::listaDoPokazania(const QString &pamietany, int *systemowych) const
+{
+    ListaPortow porty = dostepnePorty(systemowych);
+    if (pamietany.isEmpty())
+        return porty;
+    // A port remembered by its device node before stable names were shown
+    // is found by the node it names.
+    const QString cel = prawdziwaSciezka(wezelPortu(pamietany));
+    for (const auto &port : porty) {
+        if (port.first == pamietany || (!cel.isEmpty() && prawdziwaSciezka(wezelPortu(port.first)) == cel))
+            return porty;
+    }
+    // Kept while its adapter is away, so connecting names it rather than
+    // opening some other port, and it is found again when it returns.
+    porty.append({pamietany, tr("niepodłączony")});
+    return porty;
+}
+
 void CUstOkno::odswiezListePortow()
 {
-    tabelaPortow->setRowCount(0);
     int systemowych = 0;
-    const ListaPortow porty = dostepnePorty(&systemowych);
+    const ListaPortow porty = listaDoPokazania(pamietanyPort(), &systemowych);
+    wypelnij(porty, systemowych, QString());
+}
+
+void CUstOkno::sledzPorty()
+{
+    int systemowych = 0;
+    const ListaPortow porty = listaDoPokazania(pamietanyPort(), &systemowych);
+    if (porty != pokazane)
+        wypelnij(porty, systemowych, nazwaWiersza(tabelaPortow->currentRow()));
+}
+
+void CUstOkno::wypelnij(const ListaPortow &porty, int systemowych, const QString &zachowaj)
+{
+    pokazane = porty;
+    tabelaPortow->setRowCount(0);
     // Without a remembered port, a port named in VRM4_EXTRA_PORTS (the
     // simulator that ./run starts) is the one meant: prefer it to the system's
     // first port.
     int wybrany = systemowych < porty.size() ? systemowych : 0;
-    QString pamietany;
-    const bool pamietaj = czekBoxUstawien->isChecked();
-    if (pamietaj && ustawienia) {
-        pamietany = ustawienia->value(kKluczOstatni).toString();
+    const QString pamietany = pamietanyPort();
+    if (!pamietany.isEmpty()) {
+        const QString cel = prawdziwaSciezka(wezelPortu(pamietany));
         for (int i = 0; i < porty.size(); ++i) {
-            if (porty.at(i).first == pamietany)
+            if (porty.at(i).first == pamietany ||
+                (!cel.isEmpty() && prawdziwaSciezka(wezelPortu(porty.at(i).first)) == cel))
                 wybrany = i;
         }
     }
-    if (porty.isEmpty()) {
-        if (ustawienia)
-            ustawienia->setValue(kKluczOstatni, kBrakPortu);
-        return;
+    for (int i = 0; !zachowaj.isEmpty() && i < porty.size(); ++i) {
+        if (porty.at(i).first == zachowaj)
+            wybrany = i;
     }
+    if (porty.isEmpty())
+        return; // what is remembered stays for the adapter's return
     tabelaPortow->setRowCount(porty.size());
     for (int i = 0; i < porty.size(); ++i) {
         tabelaPortow->setItem(i, 0, new QTableWidgetItem(porty.at(i).first));
         tabelaPortow->setItem(i, 1, new QTableWidgetItem(porty.at(i).second));
     }
-    // Port names here are paths ("/dev/ttyUSB0", a simulator's pseudo-terminal),
-    // longer than the 70 pixels a COM name needs: widen the column rather than
-    // cut or wrap them.
+    // Port names here are paths ("/dev/ttyUSB0", a stable by-id name, a
+    // simulator's pseudo-terminal), longer than the 70 pixels a COM name
+    // needs: widen the column rather than cut or wrap them.
     tabelaPortow->resizeColumnToContents(0);
     if (tabelaPortow->columnWidth(0) < 70)
         tabelaPortow->setColumnWidth(0, 70);
     tabelaPortow->resizeRowsToContents();
     tabelaPortow->setCurrentCell(wybrany, 0);
     tabelaPortow->selectRow(wybrany);
-    if (pamietaj && ustawienia)
-        ustawienia->setValue(kKluczOstatni, pamietany.simplified());
+    if (!pamietany.isEmpty())
+        ustawienia->setValue(kKluczOstatni, pamietany);
 
     const QHeaderView *boczny = tabelaPortow->verticalHeader();
     int wysokosc = tabelaPortow->horizontalHeader()->sizeHint().height() + 2;
@@ -208,4 +305,16 @@ void CUstOkno::ukaz()
 {
     odswiezListePortow();
     show();
+}
+
+void CUstOkno::showEvent(QShowEvent *zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    zegarPortow->start();
+}
+
+void CUstOkno::hideEvent(QHideEvent *zdarzenie)
+{
+    zegarPortow->stop();
+    QDialog::hideEvent(zdarzenie);
 }

@@ -13,6 +13,7 @@ class QGridLayout;
 class QPushButton;
 class QSettings;
 class QTableWidget;
+class QTimer;
 
 // The port dialog: which serial port and which line parameters. Produces the
 // RSInit the worker opens the port with, and can remember the last port.
@@ -34,6 +35,13 @@ public:
     // stands in for a machine with other ports than its own.
     static ListaPortow (*portySystemu)();
     static ListaPortow portySystemuQt();
+    // Where the system keeps the stable names of USB-serial adapters
+    // (/dev/serial/by-id); a test puts a folder of its own links here.
+    static QString katalogNazwStalych;
+    // The stable name linking to the device node, or an empty string.
+    static QString nazwaStala(const QString &wezel);
+    // How often the open dialog looks for adapters plugged in or pulled out.
+    static constexpr int kOkresSledzeniaMs = 1000;
 
     QSettings *ustawienia = nullptr;
     QGridLayout *siatka = nullptr;
@@ -47,6 +55,7 @@ public:
     QPushButton *przyciskOdswiez = nullptr;
     QCheckBox *czekBoxUstawien = nullptr;
     QTableWidget *tabelaPortow = nullptr;
+    QTimer *zegarPortow = nullptr;
     RSInit ostatnie;
 
 public slots:
@@ -54,7 +63,21 @@ public slots:
     RSInit update();
     void odswiezListePortow();
     void ukaz();
+    // Rebuilds the list only when the ports changed, keeping the selected row.
+    void sledzPorty();
+
+protected:
+    void showEvent(QShowEvent *zdarzenie) override;
+    void hideEvent(QHideEvent *zdarzenie) override;
 
 private:
     int liczbaZPola(QComboBox *pole, int dotychczasowa);
+    // The ports present, then the remembered one when it is absent;
+    // systemowych receives how many rows are the system's.
+    ListaPortow listaDoPokazania(const QString &pamietany, int *systemowych) const;
+    void wypelnij(const ListaPortow &porty, int systemowych, const QString &zachowaj);
+    QString pamietanyPort() const;
+    QString nazwaWiersza(int wiersz) const;
+
+    ListaPortow pokazane; // what the table shows now
 };

@@ -269,6 +269,10 @@
         <source>port dodatkowy</source>
         <translation>extra port</translation>
     </message>
+    <message>
+        <source>niepodłączony</source>
+        <translation>not connected</translation>
+    </message>
 </context>
 <context>
     <name>powodBleduPortu</name>
@@ -303,6 +307,14 @@
     <message>
         <source>Nie można otworzyć portu (%1).</source>
         <translation>The port cannot be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu (%1). Użytkownik nie należy do grupy dialout: dodaj go poleceniem „sudo adduser $USER dialout”, potem wyloguj się i zaloguj ponownie.</source>
+        <translation>No permission to use the port (%1). The user is not in the dialout group: add it with "sudo adduser $USER dialout", then log out and in again.</translation>
+    </message>
+    <message>
+        <source>Brak uprawnień do portu (%1). Użytkownik jest już w grupie dialout, ale ta sesja jeszcze jej nie ma: wyloguj się i zaloguj ponownie.</source>
+        <translation>No permission to use the port (%1). The user is already in the dialout group, but this session does not have it yet: log out and in again.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ private slots:
     void cleanupTestCase();
     void wyborKatalogu_data();
     void wyborKatalogu();
+    void katalogInstalacji();
     void zapisywalnosc_data();
     void zapisywalnosc();
     void sprawdzenieNieZmieniaPliku();
@@ -52,6 +53,8 @@ void TestPlikUstawien::initTestCase()
     // tool must find the window's own file.
     QVERIFY2(katalogKonfiguracji.endsWith(QLatin1String("/vrm4-config")), qPrintable(katalogKonfiguracji));
     QDir(katalogKonfiguracji).removeRecursively();
+    QVERIFY(QFile::link(tmp.path(), tmp.filePath(QStringLiteral("lacze"))));
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("rozpakowany/usr/bin"))));
 }
 
 void TestPlikUstawien::cleanup()
@@ -68,23 +71,39 @@ void TestPlikUstawien::wyborKatalogu_data()
 {
     QTest::addColumn<QString>("zmienna");    // VRM4_SETTINGS_DIR, relative to tmp; empty: unset
     QTest::addColumn<QString>("aplikacja");  // application directory; "@" stands for tmp
+    QTest::addColumn<QString>("instalacja"); // the install bin folder; empty: the built-in one
     QTest::addColumn<QString>("oczekiwany"); // "@..." relative to tmp, "konfiguracja" the fall-back
 
-    QTest::newRow("writable application directory") << QString() << "@"
-                                                    << "@";
-    QTest::newRow("missing application directory") << QString() << "@/brak/bin"
-                                                   << "konfiguracja";
-    QTest::newRow("read-only application directory") << QString() << "/proc"
-                                                     << "konfiguracja";
+    QTest::newRow("writable application directory") << QString() << "@" << QString() << "@";
+    QTest::newRow("missing application directory")
+        << QString() << "@/brak/bin" << QString() << "konfiguracja";
+    QTest::newRow("read-only application directory") << QString() << "/proc" << QString() << "konfiguracja";
     QTest::newRow("variable wins and is created") << "inny/podkatalog"
-                                                  << "@"
-                                                  << "@/inny/podkatalog";
+                                                  << "@" << QString() << "@/inny/podkatalog";
+    // Root can write to the install bin folder: it must still not be used.
+    QTest::newRow("installed copy, writable bin folder") << QString() << "@"
+                                                         << "@"
+                                                         << "konfiguracja";
+    QTest::newRow("installed copy reached through a link") << QString() << "@/lacze"
+                                                           << "@"
+                                                           << "konfiguracja";
+    QTest::newRow("installed bin folder named through a link") << QString() << "@"
+                                                               << "@/lacze/"
+                                                               << "konfiguracja";
+    QTest::newRow("unpacked copy elsewhere") << QString() << "@/rozpakowany/usr/bin"
+                                             << "@"
+                                             << "@/rozpakowany/usr/bin";
+    QTest::newRow("variable wins over an installed copy") << "inny/podkatalog"
+                                                          << "@"
+                                                          << "@"
+                                                          << "@/inny/podkatalog";
 }
 
 void TestPlikUstawien::wyborKatalogu()
 {
     QFETCH(QString, zmienna);
     QFETCH(QString, aplikacja);
+    QFETCH(QString, instalacja);
     QFETCH(QString, oczekiwany);
     auto rozwin = [this](QString s) {
         if (s == QLatin1String("konfiguracja"))
@@ -94,10 +113,21 @@ void TestPlikUstawien::wyborKatalogu()
     if (!zmienna.isEmpty())
         qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(tmp.filePath(zmienna)));
 
-    const QString katalog = PlikUstawien::wybierzKatalog(rozwin(aplikacja));
+    const QString katalog = instalacja.isEmpty()
+                                ? PlikUstawien::wybierzKatalog(rozwin(aplikacja))
+                                : PlikUstawien::wybierzKatalog(rozwin(aplikacja), rozwin(instalacja));
     QCOMPARE(katalog, QDir(rozwin(oczekiwany)).absolutePath());
     QVERIFY(QFileInfo(katalog).isDir());
     QVERIFY(PlikUstawien::czyKatalogZapisywalny(katalog));
+}
+
+// The built-in install folder is an absolute bin folder, never the build's.
+void TestPlikUstawien::katalogInstalacji()
+{
+    const QString katalog = PlikUstawien::katalogInstalacji();
+    QVERIFY2(QDir::isAbsolutePath(katalog), qPrintable(katalog));
+    QVERIFY2(katalog.endsWith(QLatin1String("/bin")), qPrintable(katalog));
+    QVERIFY(!PlikUstawien::czyZainstalowany(QCoreApplication::applicationDirPath(), katalog));
 }
 
 void TestPlikUstawien::zapisywalnosc_data()

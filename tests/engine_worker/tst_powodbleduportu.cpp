@@ -22,32 +22,56 @@ void TestPowodBleduPortu::teksty_data()
     QTest::addColumn<int>("blad");
     QTest::addColumn<QString>("systemu");
     QTest::addColumn<QString>("linia");
+    QTest::addColumn<int>("grupa"); // GrupaDialout
 
-    QTest::newRow("uprawnienia")
+    const int czlonek = int(GrupaDialout::Czlonek);
+    QTest::newRow("uprawnienia, grupa jest")
         << int(QSerialPort::PermissionError) << "Permission denied"
         << "Brak uprawnień do portu (Permission denied). Użytkownik może potrzebować "
-           "przynależności do grupy dialout.";
+           "przynależności do grupy dialout."
+        << czlonek;
+    QTest::newRow("uprawnienia, bez grupy dialout w systemie")
+        << int(QSerialPort::PermissionError) << "Permission denied"
+        << "Brak uprawnień do portu (Permission denied). Użytkownik może potrzebować "
+           "przynależności do grupy dialout."
+        << int(GrupaDialout::Nieznana);
+    QTest::newRow("uprawnienia, poza grupa")
+        << int(QSerialPort::PermissionError) << "Permission denied"
+        << "Brak uprawnień do portu (Permission denied). Użytkownik nie należy do grupy dialout: dodaj go "
+           "poleceniem „sudo adduser $USER dialout”, potem wyloguj się i zaloguj ponownie."
+        << int(GrupaDialout::NieCzlonek);
+    QTest::newRow("uprawnienia, dopisany bez nowej sesji")
+        << int(QSerialPort::PermissionError) << "Permission denied"
+        << "Brak uprawnień do portu (Permission denied). Użytkownik jest już w grupie dialout, ale ta sesja "
+           "jeszcze jej nie ma: wyloguj się i zaloguj ponownie."
+        << int(GrupaDialout::DopisanyBezSesji);
+    // A lock held by another program is not a group matter.
+    QTest::newRow("zajety, poza grupa")
+        << int(QSerialPort::PermissionError) << "The device is already locked"
+        << "Port jest zajęty przez inny program (The device is already locked)."
+        << int(GrupaDialout::NieCzlonek);
     QTest::newRow("zajety przez inny program")
         << int(QSerialPort::PermissionError) << "The device is already locked"
-        << "Port jest zajęty przez inny program (The device is already locked).";
+        << "Port jest zajęty przez inny program (The device is already locked)." << czlonek;
     QTest::newRow("brak urzadzenia") << int(QSerialPort::DeviceNotFoundError) << "No such file or directory"
-                                     << "Port nie istnieje (No such file or directory).";
+                                     << "Port nie istnieje (No such file or directory)." << czlonek;
     QTest::newRow("juz otwarty") << int(QSerialPort::OpenError) << "Device is already open"
-                                 << "Port jest już otwarty (Device is already open).";
+                                 << "Port jest już otwarty (Device is already open)." << czlonek;
     QTest::newRow("inny") << int(QSerialPort::UnsupportedOperationError) << " Invalid argument\n"
-                          << "Nie można otworzyć portu (Invalid argument).";
+                          << "Nie można otworzyć portu (Invalid argument)." << czlonek;
     QTest::newRow("bez opisu") << int(QSerialPort::UnknownError) << ""
-                               << "Nie można otworzyć portu (brak opisu systemu).";
+                               << "Nie można otworzyć portu (brak opisu systemu)." << czlonek;
     // A reason holding a placeholder is shown as it is.
     QTest::newRow("procent w opisie") << int(QSerialPort::ResourceError) << "%1 %2"
-                                      << "Nie można otworzyć portu (%1 %2).";
+                                      << "Nie można otworzyć portu (%1 %2)." << czlonek;
 }
 
 void TestPowodBleduPortu::teksty()
 {
     QFETCH(int, blad);
     QFETCH(QString, systemu);
-    QTEST(powodBleduPortu(QSerialPort::SerialPortError(blad), systemu), "linia");
+    QFETCH(int, grupa);
+    QTEST(powodBleduPortu(QSerialPort::SerialPortError(blad), systemu, GrupaDialout(grupa)), "linia");
 }
 
 // A port lost while open: the interface's language first, the system's text after it.
@@ -103,10 +127,20 @@ void TestPowodBleduPortu::poAngielsku()
     QTranslator tlumacz;
     QVERIFY(tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")));
     QCoreApplication::installTranslator(&tlumacz);
-    QCOMPARE(powodBleduPortu(QSerialPort::PermissionError, QStringLiteral("Permission denied")),
+    QCOMPARE(powodBleduPortu(QSerialPort::PermissionError, QStringLiteral("Permission denied"),
+                             GrupaDialout::Czlonek),
              QStringLiteral(
                  "No permission to use the port (Permission denied). The user may need to be a member of "
                  "the dialout group."));
+    QCOMPARE(
+        powodBleduPortu(QSerialPort::PermissionError, QStringLiteral("Permission denied"),
+                        GrupaDialout::NieCzlonek),
+        QStringLiteral("No permission to use the port (Permission denied). The user is not in the dialout "
+                       "group: add it with \"sudo adduser $USER dialout\", then log out and in again."));
+    QCOMPARE(powodBleduPortu(QSerialPort::PermissionError, QStringLiteral("Permission denied"),
+                             GrupaDialout::DopisanyBezSesji),
+             QStringLiteral("No permission to use the port (Permission denied). The user is already in the "
+                            "dialout group, but this session does not have it yet: log out and in again."));
     QCoreApplication::removeTranslator(&tlumacz);
 }
 

@@ -206,15 +206,20 @@ void TestUstOkno::pamietanyTrzeci()
 
 void TestUstOkno::pamietanyNieobecny()
 {
-    // An adapter unplugged for now: row 0, but the name is kept for its return.
+    // An adapter unplugged for now: kept as the last row, marked not connected
+    // and selected, so connecting names it rather than opening another port.
     ustawienia->setValue(QStringLiteral("ustawienia/pamietajOpcjePortu"), true);
     ustawienia->setValue(QStringLiteral("ustawienia/ostatniCOM"), QStringLiteral("  ttyUSB1 "));
     CUstOkno okno(ustawienia);
-    QCOMPARE(okno.tabelaPortow->currentRow(), 0);
+    QCOMPARE(nazwy(okno), (QStringList{"/tmp/x", "/tmp/y", "ttyUSB1"}));
+    QCOMPARE(okno.tabelaPortow->item(2, 1)->text(), QStringLiteral("niepodłączony"));
+    QCOMPARE(okno.tabelaPortow->currentRow(), 2);
+    QCOMPARE(okno.update().nazwaPortu, QStringLiteral("ttyUSB1"));
     QCOMPARE(ustawienia->value(QStringLiteral("ustawienia/ostatniCOM")).toString(),
              QStringLiteral("ttyUSB1"));
     CUstOkno::portySystemu = &trzyPorty;
     okno.odswiezListePortow();
+    QCOMPARE(nazwy(okno), (QStringList{"ttyUSB0", "ttyUSB1", "ttyUSB2", "/tmp/x", "/tmp/y"}));
     QCOMPARE(okno.tabelaPortow->currentRow(), 1);
 }
 
@@ -234,9 +239,9 @@ void TestUstOkno::brakJakiegokolwiekPortu()
     ustawienia->setValue(QStringLiteral("ustawienia/ostatniCOM"), QStringLiteral("ttyUSB0"));
     CUstOkno okno(ustawienia);
     QCOMPARE(okno.tabelaPortow->rowCount(), 0);
-    // Written whatever the check box says.
+    // No placeholder overwrites the port waiting for its adapter.
     QCOMPARE(ustawienia->value(QStringLiteral("ustawienia/ostatniCOM")).toString(),
-             QStringLiteral("COM9999"));
+             QStringLiteral("ttyUSB0"));
     QVERIFY(okno.update().nazwaPortu.isEmpty());
 
     // A list that had rows empties on refresh when the ports go.
@@ -247,6 +252,19 @@ void TestUstOkno::brakJakiegokolwiekPortu()
     okno.odswiezListePortow();
     QCOMPARE(okno.tabelaPortow->rowCount(), 0);
     QVERIFY(okno.update().nazwaPortu.isEmpty());
+
+    // Remembering, with no port at all: the remembered one alone, selected.
+    okno.czekBoxUstawien->setChecked(true);
+    okno.odswiezListePortow();
+    QCOMPARE(nazwy(okno), QStringList{"ttyUSB0"});
+    QCOMPARE(okno.update().nazwaPortu, QStringLiteral("ttyUSB0"));
+
+    // The placeholder earlier versions wrote is no port to wait for.
+    ustawienia->setValue(QStringLiteral("ustawienia/ostatniCOM"), QStringLiteral("COM9999"));
+    okno.odswiezListePortow();
+    QCOMPARE(okno.tabelaPortow->rowCount(), 0);
+    QCOMPARE(ustawienia->value(QStringLiteral("ustawienia/ostatniCOM")).toString(),
+             QStringLiteral("COM9999"));
 }
 
 void TestUstOkno::czekBoxZapisywany()
