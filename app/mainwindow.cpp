@@ -3,6 +3,7 @@
 #include "c_operatorlogu.h"
 #include "cdostep.h"
 #include "cgdaka.h"
+#include "chistoriasygnalu.h"
 #include "cinne.h"
 #include "ciosmsy.h"
 #include "ckrokipolaczenia.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     polaczReszte();
     polaczDodatkowe();
+    zbudujDiagnostyke();
+    polaczDiagnostyke();
     rozmiescRamke();
 
     if (!ustawieniaZapisywalne) {

@@ -14,6 +14,10 @@
 #include <memory>
 
 class CDostep;
+class CDziennikPolaczen;
+class CHistoriaSygnalu;
+class CWykresSygnalu;
+class LapaczKlikniec;
 class CGdaka;
 class CInne;
 class CKrokiPolaczenia;
@@ -84,6 +88,11 @@ public:
     CDostep *dawajDostep() const { return dostep; }
     CTempLog *dawajTempLog() const { return tempLog; }
     QShortcut *dawajSkrotLogu() const { return skrotLogu; }
+    CDziennikPolaczen *dawajDziennikPolaczen() const { return dziennikPolaczen; }
+    const CHistoriaSygnalu *dawajHistorieSygnalu() const { return historiaSygnalu.get(); }
+    CWykresSygnalu *dawajWykresSygnalu() const { return wykresSygnalu; }
+    QLabel *dawajEtykieteSygnalu() const { return etykietaSygnalu; }
+    QProgressBar *dawajPasekSygnalu() const { return pasekSygnalu; }
 
     // How the language switch starts the new copy and ends this one.
     RestartAplikacji restart;
@@ -131,8 +140,16 @@ private:
     void polaczReszte();             // 9 to 96 with the start-up actions between them
     void polaczDodatkowe();          // worker failures and the panels' own reports
 
+    // The signal graph and the connection log files (mainwindow_diagnostyka.cpp).
+    void zbudujDiagnostyke();
+    void polaczDiagnostyke();
+    void zacznijZapisPolaczenia(const QString &nazwaPortu);
+    void zapiszPomiarSygnalu(const PolecenieWsk &polecenie);
+    void pokazWykresSygnalu();
+
     void rozmiescRamke();
     void zmienJezykAplikacji(int indeks);
+    void przywrocWyborJezyka();
     bool zapiszUstawienia();
 
     // Handlers (mainwindow_obsluga.cpp).
@@ -202,6 +219,9 @@ private:
     bool autokonektNaStarcie = false;
 
     QTranslator *tlumacz = nullptr;
+    // The language this copy runs in (0 Polish, 1 English): what the selector
+    // shows, and what it returns to when a switch cannot restart the program.
+    int jezykWUzyciu = 0;
 
     QGroupBox *grupaPortu = nullptr;
     QGridLayout *ukladGrupyPortu = nullptr;
@@ -237,4 +257,9 @@ private:
     CDostep *dostep = nullptr;
     CTempLog *tempLog = nullptr;
     QShortcut *skrotLogu = nullptr;
+
+    CDziennikPolaczen *dziennikPolaczen = nullptr;
+    std::unique_ptr<CHistoriaSygnalu> historiaSygnalu;
+    CWykresSygnalu *wykresSygnalu = nullptr;
+    LapaczKlikniec *lapaczSygnalu = nullptr;
 };

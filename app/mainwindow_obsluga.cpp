@@ -208,7 +208,7 @@ void MainWindow::zapiszIleOkno()
 void MainWindow::zapiszAdresata()
 {
     const QVector<PolecenieWsk> polecenia = ogolneInfo->zbudujZapisAdresata();
-    if (polecenia.isEmpty())
+    if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
     auto *seria = new CSeriaPolecen(gdaka, this);

@@ -78,7 +78,8 @@ void MainWindow::ustawJezyk()
     tlumacz = new QTranslator(this);
     const QString kod = argumenty.size() > 1 ? argumenty.at(1) : ustawienia->value(kluczIndeksu).toString();
     bool liczba = false;
-    if (kod.toInt(&liczba) == 1 && liczba)
+    jezykWUzyciu = kod.toInt(&liczba) == 1 && liczba ? 1 : 0;
+    if (jezykWUzyciu == 1)
         tlumacz->load(QStringLiteral("rirerida2_en"), QStringLiteral(":/tlumoczenia"));
     QCoreApplication::installTranslator(tlumacz);
 
@@ -86,9 +87,9 @@ void MainWindow::ustawJezyk()
     wyborJezyka->setObjectName(QStringLiteral("wyborJezyka"));
     wyborJezyka->setToolTip(tr("Zmiana języka aplikacji"));
     wyborJezyka->addItems({QStringLiteral("Polski"), QStringLiteral("English")});
-    // An index outside the two items would leave the selector blank.
-    const int indeks = ustawienia->value(kluczIndeksu).toInt();
-    wyborJezyka->setCurrentIndex(indeks == 1 ? 1 : 0);
+    // The language in use, which a language argument may have chosen over the
+    // stored index; anything but English is Polish, so the selector is never blank.
+    wyborJezyka->setCurrentIndex(jezykWUzyciu);
     // Connected only now, so setting the stored index never triggers a switch.
     connect(wyborJezyka, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::zmienJezykAplikacji);

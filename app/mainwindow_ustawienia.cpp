@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -81,12 +82,25 @@ bool MainWindow::zapiszUstawienia()
 
 // The new copy restores what is saved here. When the file cannot be written
 // the restart would drop the user's edits, so this copy stays and says why.
+// Whenever this copy stays, it stays in its language: the selector and the
+// stored index go back to it, so neither names a language not in use.
 void MainWindow::zmienJezykAplikacji(int indeks)
 {
     if (!zapiszUstawienia()) {
         loguj(tr("Nie zmieniono języka: nie można zapisać pliku ustawień %1.").arg(ustawienia->fileName()));
+        przywrocWyborJezyka();
         return;
     }
-    if (!restart.wJezyku(indeks))
+    if (!restart.wJezyku(indeks)) {
         loguj(tr("Nie zmieniono języka: nie można uruchomić programu ponownie."));
+        przywrocWyborJezyka();
+    }
+}
+
+void MainWindow::przywrocWyborJezyka()
+{
+    const QSignalBlocker blokada(wyborJezyka);
+    wyborJezyka->setCurrentIndex(jezykWUzyciu);
+    ustawienia->setValue(QStringLiteral("mainokno/guzik_j_indeks"), jezykWUzyciu);
+    ustawienia->sync();
 }

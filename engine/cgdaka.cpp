@@ -2,10 +2,9 @@
 
 #include "c_porzuczachete.h"
 #include "maskowanie.h"
+#include "powodbleduportu.h"
 
 #include <QMetaObject>
-#include <QTextCodec>
-#include <QTextDecoder>
 
 namespace
 {
@@ -66,7 +65,7 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
     kodBleduOtwarcia = QSerialPort::NoError;
     ++sesja;
     portCzynny = true;
-    dekoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader));
+    dekoder.zeruj();
 
     zajety = false;
     emit spawnujZajetosc(false);
@@ -79,8 +78,10 @@ void CGdaka::pognaj(QSharedPointer<CAbsPolecenie> polecenie)
         return;
     // Never kept for a later opening: it could reach another transmitter, or
     // this one in another state, long after the user meant it.
-    if (!sprawdzPolaczenie({polecenie}))
+    if (!sprawdzPolaczenie({polecenie})) {
+        emit rozstrzygnieto(polecenie, RNiewyslane);
         return;
+    }
     if (zajety) {
         // The text for an open prompt goes before anything already waiting,
         // which the modem would otherwise take into the message.
@@ -223,7 +224,7 @@ void CGdaka::odebranoReadyRead()
     const int nul = surowe.indexOf('\0');
     if (nul >= 0)
         surowe.truncate(nul);
-    const QString tekst = dekoder ? dekoder->toUnicode(surowe) : QString::fromUtf8(surowe);
+    const QString tekst = dekoder.dekoduj(surowe);
     if (!tekst.isEmpty())
         emit rnijWLog(tekst, LKFioletowy);
     bufor += tekst;
@@ -276,9 +277,9 @@ void CGdaka::odebranoReadyRead()
         zachetaCzeka = p->zostawiaZachete;
         emit przetoczWynik(p);
         emit cpajPasekZaglady(true);
-        emit rozstrzygnieto(p, RPotwierdzone);
         const bool nieodpowiedziana = zachetaCzeka;
         zachetaCzeka = false;
+        emit rozstrzygnieto(p, RPotwierdzone);
         if (s != sesja || aktualne != p)
             return;
         if (nieodpowiedziana)
@@ -347,15 +348,7 @@ void CGdaka::bladPortu(QSerialPort::SerialPortError blad)
     // port is closed: report it once. The close itself is left to the event
     // loop, since closing from inside the port's own notification is unsafe.
     portCzynny = false;
-    // After a hang-up the read simply returns nothing and the system text is
-    // whatever errno held before, so lead with what the error code means.
-    const QString opis = blad == QSerialPort::ReadError
-                             ? QStringLiteral("Error reading from device")
-                             : QStringLiteral("Device disappeared from the system");
-    const QString systemowy = port.errorString();
-    const QString powod = systemowy.isEmpty() || systemowy == opis
-                              ? opis
-                              : opis + QStringLiteral(" (") + systemowy + QLatin1Char(')');
+    const QString powod = powodUtratyPortu(blad, port.errorString());
     const quint64 s = sesja;
     QMetaObject::invokeMethod(
         this,

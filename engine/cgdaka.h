@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabspolecenie.h"
+#include "cdekoderodbioru.h"
 #include "logkolor.h"
 #include "rozstrzygniecie.h"
 #include "rsinit.h"
@@ -13,10 +14,6 @@
 #include <QString>
 #include <QTimer>
 #include <QVector>
-
-#include <memory>
-
-class QTextDecoder;
 
 // The serial link worker: owns the port and runs commands strictly one at a
 // time, in the order they were submitted. It writes a command, gathers the
@@ -95,7 +92,7 @@ private:
 
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.
-    std::unique_ptr<QTextDecoder> dekoder;
+    CDekoderOdbioru dekoder;
     // Bumped whenever the port is opened or closed, so work started before a
     // close (by a slot that closed the port while we were emitting) stops.
     quint64 sesja = 0;

@@ -24,3 +24,16 @@ QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstS
         return QCoreApplication::translate("powodBleduPortu", "Nie można otworzyć portu (%1).").arg(powod);
     }
 }
+
+QString powodUtratyPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu)
+{
+    // After a hang-up the read simply returns nothing and the system text is
+    // whatever errno held before, so the line leads with what the code means.
+    const QString opis = blad == QSerialPort::ResourceError
+                             ? QCoreApplication::translate("powodBleduPortu", "Urządzenie zniknęło z systemu")
+                             : QCoreApplication::translate("powodBleduPortu", "Błąd odczytu z urządzenia");
+    const QString systemowy = tekstSystemu.trimmed();
+    if (systemowy.isEmpty())
+        return opis + QLatin1Char('.');
+    return opis + QStringLiteral(" (") + systemowy + QStringLiteral(").");
+}

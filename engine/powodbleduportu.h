@@ -6,3 +6,8 @@
 // A status-log line saying why a port could not be opened, with the system's
 // own text; for missing permission also how the user usually gets it.
 QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu);
+
+// Why an open port was lost (adapter pulled out, far end gone), in the
+// interface's language, with the system's own text after it when it has one
+// that says more than the error code.
+QString powodUtratyPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu);

@@ -5,14 +5,43 @@
 namespace WzorceWyniku
 {
 
+namespace
+{
+// A character outside Latin-1 as it goes out, given as one code point.
+QChar zamiennik(uint znak)
+{
+    static const QString polskie = QStringLiteral("ąćęłńśźżĄĆĘŁŃŚŹŻ");
+    static const QString bazowe = QStringLiteral("acelnszzACELNSZZ");
+    const int i = znak < 0x10000 ? polskie.indexOf(QChar(ushort(znak))) : -1;
+    return i >= 0 ? bazowe.at(i) : QLatin1Char('?');
+}
+} // namespace
+
+QString naLatin1(const QString &tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (const uint znak : tekst.toUcs4())
+        wynik += znak < 256 ? QChar(ushort(znak)) : zamiennik(znak);
+    return wynik;
+}
+
 QByteArray latin1(const QString &tekst)
 {
-    QByteArray bajty;
-    bajty.reserve(tekst.size());
+    return naLatin1(tekst).toLatin1();
+}
+
+QString opisZamian(const QString &tekst)
+{
+    QStringList zamiany;
     for (const uint znak : tekst.toUcs4()) {
-        bajty.append(znak < 256 ? static_cast<char>(znak) : '?');
+        if (znak < 256)
+            continue;
+        const QString para = QString::fromUcs4(&znak, 1) + QChar(0x2192) + zamiennik(znak);
+        if (!zamiany.contains(para))
+            zamiany << para;
     }
-    return bajty;
+    return zamiany.join(QStringLiteral(", "));
 }
 
 QString liniaIOK(const QString &linia)

@@ -48,9 +48,17 @@ QStringList linie(const QString &tekst);
 // The first line of `tekst` that begins with `poczatek`, or a null string.
 QString linia(const QString &tekst, const QString &poczatek);
 
-// Text as Latin-1 bytes; every character outside Latin-1 (including one
-// written as a surrogate pair) becomes a single '?'.
+// Text as the transmitter stores it: Polish letters outside Latin-1 become
+// their base letters (ą→a, Ł→L), every other character outside Latin-1
+// (including one written as a surrogate pair) becomes a single '?'.
+QString naLatin1(const QString &tekst);
+
+// naLatin1 of the text as Latin-1 bytes: what every command writes.
 QByteArray latin1(const QString &tekst);
+
+// What naLatin1 changes in `tekst`, each replaced character once in order of
+// its first appearance ("ż→z, –→?"); empty when nothing changes.
+QString opisZamian(const QString &tekst);
 
 // [the matched text] when `wzorzec` is found anywhere in `tekst`, otherwise an
 // empty list. The pattern is compiled with default options, as the worker does.

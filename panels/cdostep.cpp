@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSettings>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace
@@ -32,8 +33,9 @@ const std::array<MiejsceHasla, 3> kMiejsca = {{
 
 // At most 20 characters; none of the protocol separators ':', ';' and ',', no
 // double quote (the password travels inside quotes in "AT#FILEPWD=") and no
-// control character, any of which would break the frame it is sent in.
-const char *const kWzorHasla = R"([^:;,"\p{Cc}]{0,20})";
+// control character, any of which would break the frame it is sent in. Only
+// Latin-1: a password goes out byte for byte and is never transliterated.
+const char *const kWzorHasla = R"([^:;,"\p{Cc}\x{100}-\x{10FFFF}]{0,20})";
 
 const int kSzerokoscPola = 150;
 
@@ -96,6 +98,13 @@ QLineEdit *CDostep::nowePoleHasla(const QString &podpowiedz)
     pole->setToolTip(podpowiedz);
     pole->setMaximumWidth(kSzerokoscPola);
     pole->setEchoMode(QLineEdit::Password);
+    // The validator drops a refused key silently; say why at the field.
+    connect(pole, &QLineEdit::inputRejected, pole, [pole] {
+        QToolTip::showText(pole->mapToGlobal(QPoint(0, pole->height())),
+                           tr("Hasło może mieć najwyżej 20 znaków, tylko z alfabetu Latin-1 (bez liter "
+                              "ą ć ę ł ń ś ź ż), bez znaków : ; , \" i znaków sterujących."),
+                           pole);
+    });
     return pole;
 }
 

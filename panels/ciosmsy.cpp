@@ -56,7 +56,7 @@ void CIOsmsy::budujNadawanie()
     labelNumeru = new QLabel(tr("Nr telefonu adresata:"), grupaNadawania);
     labelTresci = new QLabel(tr("Treść SMSa:"), grupaNadawania);
     poleNumeru = new QLineEdit(grupaNadawania);
-    poleNumeru->setInputMask(QStringLiteral("+99 999 999 999; "));
+    poleNumeru->setInputMask(MaceratorMyszy::maska());
     // At least the width the mask needs in the tool's font, so no digit is cut off.
     poleNumeru->setMaximumWidth(
         qMax(90, poleNumeru->fontMetrics().horizontalAdvance(QStringLiteral("+99 999 999 9990")) + 12));
@@ -131,6 +131,12 @@ PolecenieWsk CIOsmsy::zbudujWysylanieSMS(int faza)
         emit cpnijWDobryLog(tr("Nie wysłano SMSa. %1").arg(powod));
         return {};
     }
+    // Said once, before the number goes out, as the text is checked then too.
+    if (faza == 1) {
+        const QString zamiany = KontrolaRamki::zamienioneZnaki(tresc, tr("Treść SMSa"));
+        if (!zamiany.isEmpty())
+            emit cpnijWDobryLog(zamiany);
+    }
     return PolecenieWsk(new C_AT_CMGS(numer, tresc, faza));
 }
 
@@ -198,6 +204,9 @@ void CIOsmsy::likwidujZaznaczonegoSMSa()
     wlaczListe(false);
     emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGD(wybrana.indeks, false)));
     flushuj();
+    // The listing that follows shows what is left; until then, and for good
+    // when the deleted message was the only one, nothing deleted stays shown.
+    wyczyscWidok();
     emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
     emit cpajPasekZaglady(2);
 }
@@ -206,11 +215,16 @@ void CIOsmsy::holokaustSMSow()
 {
     emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGD(1, true)));
     flushuj();
+    wyczyscWidok();
+    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
+    emit cpajPasekZaglady(2);
+}
+
+void CIOsmsy::wyczyscWidok()
+{
     spinBox->setRange(0, 0);
     emit cpajNowyLicznik(tr("SMS: -/0"));
     trescOdebrana->clear();
-    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
-    emit cpajPasekZaglady(2);
 }
 
 void CIOsmsy::aktuvovatWidzety(bool _czy)

@@ -74,6 +74,8 @@ private:
     void budujNadawanie();
     void budujOdbieranie();
     void wlaczListe(bool czy);
+    // No message shown: an empty text, "SMS: -/0" and nothing to page through.
+    void wyczyscWidok();
 
     QVBoxLayout *ukladGlowny = nullptr;
     QGroupBox *grupaNadawania = nullptr;

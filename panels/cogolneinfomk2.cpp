@@ -111,7 +111,7 @@ void COgolneInfoMk2::budujDaneAdresata()
     labelTelefonu = new QLabel(tr("Nr telefonu adresata:"), grupaAdresata);
     poleTelefonu = new QLineEdit(grupaAdresata);
     poleTelefonu->setToolTip(tr("Numer telefonu danego Adresata"));
-    poleTelefonu->setInputMask(QStringLiteral("+99 999 999 999; "));
+    poleTelefonu->setInputMask(MaceratorMyszy::maska());
     // Wide enough for the whole mask in the tool's font; the field never grows.
     poleTelefonu->setFixedWidth(
         qMax(90, poleTelefonu->fontMetrics().horizontalAdvance(QStringLiteral("+99 999 999 9990")) + 12));

@@ -262,8 +262,11 @@ QVector<PolecenieWsk> COgolneInfoMk2::zbudujZapisAdresata()
 {
     const int k = wybranyAdresat();
     QString powod;
-    const QVector<PolecenieWsk> polecenia = CZapisAdresata::zbuduj(dane.adresaci[k], k + 1, &powod);
+    QStringList zamiany;
+    const QVector<PolecenieWsk> polecenia = CZapisAdresata::zbuduj(dane.adresaci[k], k + 1, &powod, &zamiany);
     if (polecenia.isEmpty())
         emit cpnijWDobryLog(powod);
+    for (const QString &uwaga : qAsConst(zamiany))
+        emit cpnijWDobryLog(uwaga);
     return polecenia;
 }

@@ -5,8 +5,8 @@
 
 namespace
 {
-// Cursor position just after the n-th digit of "+99 999 999 999".
-constexpr int kPozycjaPoCyfrze[12] = {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15};
+// Cursor position just after the n-th digit of "+99 999 999 9999".
+constexpr int kPozycjaPoCyfrze[13] = {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16};
 } // namespace
 
 MaceratorMyszy::MaceratorMyszy(QLineEdit *pole, QObject *parent) : QObject(parent), pole(pole)
@@ -24,7 +24,7 @@ bool MaceratorMyszy::eventFilter(QObject *obj, QEvent *event)
     cyfry.remove(QLatin1Char(' '));
     cyfry.remove(QLatin1Char('+'));
     const int n = cyfry.size();
-    if (pole->cursorPosition() >= n && n <= 11)
+    if (pole->cursorPosition() >= n && n <= 12)
         pole->setCursorPosition(kPozycjaPoCyfrze[n]);
     // The click itself never places the cursor, even when it was left alone.
     return true;

@@ -13,18 +13,32 @@ QString odmowa(int nrAdresata, const QString &przyczyna)
 {
     return CZapisAdresata::tr("Nie zapisano danych Adresata %1. %2").arg(nrAdresata).arg(przyczyna);
 }
+
+QString poleTekstu(int wejscie, int nrAdresata)
+{
+    return CZapisAdresata::tr("Treść SMS z Wejścia %1 dla Adresata %2").arg(wejscie).arg(nrAdresata);
+}
 } // namespace
 
 QString CZapisAdresata::sprawdz(const DaneAdresata &adresat, int nrAdresata)
 {
     QString przyczyna =
         KontrolaRamki::sprawdzTelefon(adresat.tel, tr("Nr telefonu Adresata %1").arg(nrAdresata));
-    for (int w = 0; przyczyna.isEmpty() && w < DaneAdresata::kLiczbaWejsc; ++w) {
-        przyczyna = KontrolaRamki::sprawdzTekstWejscia(
-            adresat.trescIOsmsa.value(w),
-            tr("Treść SMS z Wejścia %1 dla Adresata %2").arg(w + 1).arg(nrAdresata));
-    }
+    for (int w = 0; przyczyna.isEmpty() && w < DaneAdresata::kLiczbaWejsc; ++w)
+        przyczyna = KontrolaRamki::sprawdzTekstWejscia(adresat.trescIOsmsa.value(w), poleTekstu(w + 1, nrAdresata));
     return przyczyna.isEmpty() ? QString() : odmowa(nrAdresata, przyczyna);
+}
+
+QStringList CZapisAdresata::opisZamian(const DaneAdresata &adresat, int nrAdresata)
+{
+    QStringList uwagi;
+    for (int w = 0; w < DaneAdresata::kLiczbaWejsc; ++w) {
+        const QString uwaga =
+            KontrolaRamki::zamienioneZnaki(adresat.trescIOsmsa.value(w), poleTekstu(w + 1, nrAdresata));
+        if (!uwaga.isEmpty())
+            uwagi << uwaga;
+    }
+    return uwagi;
 }
 
 PolecenieWsk CZapisAdresata::zapisTelefonu(const DaneAdresata &adresat, int nrAdresata)
@@ -45,11 +59,14 @@ PolecenieWsk CZapisAdresata::zapisZdarzenia(const DaneAdresata &adresat, int nrA
     return PolecenieWsk(new CZapodajKodZdarzenia(nrAdresata, zdarzenie, znak != QLatin1Char('0')));
 }
 
-QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod)
+QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod,
+                                             QStringList *zamiany)
 {
     const QString przyczyna = sprawdz(adresat, nrAdresata);
     if (powod != nullptr)
         *powod = przyczyna;
+    if (zamiany != nullptr)
+        *zamiany = przyczyna.isEmpty() ? opisZamian(adresat, nrAdresata) : QStringList();
     if (!przyczyna.isEmpty())
         return {};
 

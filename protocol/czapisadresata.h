@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class DaneAdresata;
@@ -20,13 +21,18 @@ public:
     static constexpr int kLiczbaPolecen = 23; // 1 + 5 + 17
 
     // `nrAdresata` 1..5. On a refusal the list is empty and `powod` (when given)
-    // holds the status-log line naming the field and the reason.
-    static QVector<PolecenieWsk> zbuduj(const DaneAdresata &adresat, int nrAdresata,
-                                        QString *powod = nullptr);
+    // holds the status-log line naming the field and the reason. Otherwise
+    // `zamiany` (when given) holds one status-log line for each input text
+    // that goes out changed (characters outside Latin-1), to be shown before
+    // anything is sent.
+    static QVector<PolecenieWsk> zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod = nullptr,
+                                        QStringList *zamiany = nullptr);
 
     // The check zbuduj runs first: empty when every text fits its frame,
     // otherwise the status-log line naming the field and the reason.
     static QString sprawdz(const DaneAdresata &adresat, int nrAdresata);
+    // One status-log line for each input text that goes out changed.
+    static QStringList opisZamian(const DaneAdresata &adresat, int nrAdresata);
 
     // Single commands of the write, for writing only what changed. They send
     // what they are given: run sprawdz first.

@@ -1,6 +1,7 @@
 #include "kontrolaramki.h"
 
 #include "c_at_cmgs.h"
+#include "wzorcewyniku.h"
 
 namespace
 {
@@ -62,5 +63,22 @@ QString KontrolaRamki::sprawdzNumerSms(const QString &numer, const QString &pole
 
 QString KontrolaRamki::sprawdzHaslo(const QString &haslo, const QString &pole)
 {
-    return pierwszyZakazany(haslo, pole, QStringLiteral("\":;,"), true);
+    const QString powod = pierwszyZakazany(haslo, pole, QStringLiteral("\":;,"), true);
+    if (!powod.isEmpty())
+        return powod;
+    for (const uint znak : haslo.toUcs4()) {
+        if (znak > 0xFF) {
+            return tr("%1: znak '%2' spoza Latin-1; hasło może zawierać tylko znaki Latin-1.")
+                .arg(pole, QString::fromUcs4(&znak, 1));
+        }
+    }
+    return {};
+}
+
+QString KontrolaRamki::zamienioneZnaki(const QString &tekst, const QString &pole)
+{
+    const QString zamiany = WzorceWyniku::opisZamian(tekst);
+    if (zamiany.isEmpty())
+        return {};
+    return tr("%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2.").arg(pole, zamiany);
 }

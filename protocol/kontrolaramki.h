@@ -32,8 +32,15 @@ public:
     static QString sprawdzNumerSms(const QString &numer, const QString &pole);
 
     // A password field: no '"' (it travels quoted in AT#FILEPWD), no control
-    // characters and none of the separators ':', ';' and ','.
+    // characters, none of the separators ':', ';' and ',', and nothing outside
+    // Latin-1: a password is never transliterated, since a changed password
+    // would lock the user out wherever the original is typed.
     static QString sprawdzHaslo(const QString &haslo, const QString &pole);
+
+    // The status-log line for a text that goes out changed because it holds
+    // characters outside Latin-1, naming the field and each replacement;
+    // empty when the text goes out as it is.
+    static QString zamienioneZnaki(const QString &tekst, const QString &pole);
 
 private:
     // The first character of `tekst` that is in `zakazane` (or, with

@@ -92,7 +92,7 @@ Reakcja CAplikacja::odczytKonfiguracji() const
             r += QStringLiteral("I%1%2").arg(w + 1).arg(a + 1) + QLatin1Char(poczatekTekstu) +
                  stan.adresaci[size_t(a)].teksty[size_t(w)] + QLatin1Char(koniecTekstu);
     r += QStringLiteral("\r\n");
-    return odp(r.toUtf8());
+    return odp(StanUrzadzenia::bajty(r));
 }
 
 Reakcja CAplikacja::odczytKodow() const

@@ -129,7 +129,8 @@ Reakcja CModem::wykonaj(const QByteArray &polecenie, const QByteArray &reszta)
     if (polecenie == "+CMGD" && ustaw)
         return cmgd(arg);
     if (polecenie == "#ESCRIPT" && pytanie)
-        return odp(QByteArrayLiteral("\r\n#ESCRIPT: \"") + stan.skrypt.toUtf8() + "\"\r\n" + ok);
+        return odp(QByteArrayLiteral("\r\n#ESCRIPT: \"") + StanUrzadzenia::bajty(stan.skrypt) + "\"\r\n" +
+                   ok);
     if (polecenie == "#ESCRIPT" && ustaw) {
         if (arg.size() != 1)
             return odp(blad);
@@ -241,10 +242,9 @@ Reakcja CModem::cmgl(const QStringList &arg)
     QByteArray wynik;
     bool zmiana = false;
     for (SmsUrzadzenia *s : qAsConst(lista)) {
-        wynik += QStringLiteral("\r\n+CMGL: %1,\"%2\",\"%3\",\"\",\"%4\"\r\n%5")
-                     .arg(s->indeks)
-                     .arg(s->status, s->nadawca, s->czas, s->tekst)
-                     .toUtf8();
+        wynik += StanUrzadzenia::bajty(QStringLiteral("\r\n+CMGL: %1,\"%2\",\"%3\",\"\",\"%4\"\r\n%5")
+                                           .arg(s->indeks)
+                                           .arg(s->status, s->nadawca, s->czas, s->tekst));
         if (s->status == QLatin1String("REC UNREAD")) {
             s->status = QStringLiteral("REC READ"); // listing a message marks it read
             zmiana = true;

@@ -153,6 +153,19 @@ bool czytajSms(Czytnik &cz, const QJsonValue &v, QVector<SmsUrzadzenia> *cel)
 
 } // namespace
 
+QByteArray StanUrzadzenia::bajty(const QString &tekst)
+{
+    QByteArray wynik;
+    wynik.reserve(tekst.size());
+    for (const uint znak : tekst.toUcs4()) {
+        if (znak < 256)
+            wynik += char(znak);
+        else
+            wynik += QString::fromUcs4(&znak, 1).toUtf8();
+    }
+    return wynik;
+}
+
 bool StanUrzadzenia::tekstWejsciaPoprawny(const QString &tekst)
 {
     static const QRegularExpression zakazane(QStringLiteral("[\\x00\\r\\n\\x1c\\x1e]"));

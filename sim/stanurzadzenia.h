@@ -30,7 +30,10 @@ struct SmsUrzadzenia {
 };
 
 // Everything the device remembers across power cycles. Session state (whether
-// configuration mode is on, a half-sent SMS) is not part of it.
+// configuration mode is on, a half-sent SMS) is not part of it. Like the
+// device, it keeps the bytes it was sent: a text received from the line holds
+// one character per byte (Latin-1) and goes back out as those same bytes
+// (see bajty()).
 struct StanUrzadzenia {
     static constexpr int liczbaZdarzen = 17;
     static constexpr int pojemnoscSms = 30;
@@ -72,6 +75,11 @@ struct StanUrzadzenia {
     // What the factory reset of the application's files brings back.
     void przywrocKonfiguracje();
     void przywrocKody();
+
+    // A stored text as the device sends it: each character below 256 as the
+    // byte it was received as. A character no byte could have brought (one
+    // typed on the control line or into a state file) goes out as UTF-8.
+    static QByteArray bajty(const QString &tekst);
 
     // Texts that would break a reply frame if the device held them.
     static bool tekstWejsciaPoprawny(const QString &tekst);

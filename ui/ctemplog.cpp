@@ -1,12 +1,23 @@
 #include "ctemplog.h"
 
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHideEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace
@@ -15,7 +26,8 @@ const QString kTekstPauzy = QStringLiteral("Pauzuj log");
 const QString kTekstOdpauzowania = QStringLiteral("ODPAUZUJ LOG");
 } // namespace
 
-// A service window for the installer's support: its texts stay Polish.
+// A service window for the installer's support: the texts it always had stay
+// Polish; the reading aids added later are translated.
 CTempLog::CTempLog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("TAJNE OKNO -- ruch na porcie/info"));
@@ -28,12 +40,49 @@ CTempLog::CTempLog(QWidget *parent) : QDialog(parent)
     przyciskFabryczne =
         new QPushButton(QStringLiteral("Wyłącz aplikację i przywróć ustawienia fabryczne"), this);
     tekst = new QTextEdit(this);
+    // Made for reading and copying; nobody should edit the record by mistake.
+    tekst->setReadOnly(true);
+    tekst->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A whole day of insertions would otherwise pile up as undo steps.
+    tekst->document()->setUndoRedoEnabled(false);
+    poleSzukania = new QLineEdit(this);
+    poleSzukania->setPlaceholderText(tr("Szukaj (Enter: następne)"));
+    poleSzukania->setClearButtonEnabled(true);
+    poleSzukania->hide();
+    przelacznikCzasu = new QCheckBox(tr("Czas"), this);
+    przelacznikCzasu->setToolTip(tr("Czas na początku każdej linii"));
+    przelacznikSterujacych = new QCheckBox(tr("Znaki sterujące"), this);
+    przelacznikSterujacych->setToolTip(tr("Znaki sterujące widoczne: <FS> <RS> <SUB> <ESC> \\r \\n"));
+    przelacznikHex = new QCheckBox(tr("Hex"), this);
+    przelacznikHex->setToolTip(tr("Bajty szesnastkowo (z ukrytymi hasłami)"));
+    przyciskZapisz = new QPushButton(tr("Zapisz log…"), this);
+    przyciskFolderu = new QPushButton(tr("Folder logów"), this);
+    przyciskFolderu->setToolTip(tr("Otwiera folder z logami połączeń"));
+
+    auto *wiersz = new QHBoxLayout;
+    wiersz->addWidget(przelacznikCzasu);
+    wiersz->addWidget(przelacznikSterujacych);
+    wiersz->addWidget(przelacznikHex);
+    wiersz->addStretch();
+    wiersz->addWidget(przyciskZapisz);
+    wiersz->addWidget(przyciskFolderu);
+
     layout->addWidget(przyciskPauzy);
     layout->addWidget(przyciskCSQ);
     layout->addWidget(przyciskFabryczne);
     layout->addWidget(tekst);
+    layout->addWidget(poleSzukania);
+    layout->addLayout(wiersz);
 
+    auto *skrotSzukania = new QShortcut(QKeySequence::Find, this);
+    connect(skrotSzukania, &QShortcut::activated, this, &CTempLog::pokazSzukanie);
+    connect(poleSzukania, &QLineEdit::returnPressed, this, &CTempLog::szukaj);
     connect(przyciskPauzy, &QPushButton::clicked, this, &CTempLog::przelaczPauze);
+    connect(przelacznikCzasu, &QCheckBox::toggled, this, &CTempLog::przerysuj);
+    connect(przelacznikSterujacych, &QCheckBox::toggled, this, &CTempLog::przerysuj);
+    connect(przelacznikHex, &QCheckBox::toggled, this, &CTempLog::przerysuj);
+    connect(przyciskZapisz, &QPushButton::clicked, this, &CTempLog::zapiszJako);
+    connect(przyciskFolderu, &QPushButton::clicked, this, &CTempLog::otworzFolderLogow);
 }
 
 QColor CTempLog::kolorDla(int kolor) const
@@ -56,33 +105,62 @@ QColor CTempLog::kolorDla(int kolor) const
     }
 }
 
+OpcjeWidoku CTempLog::opcjeWidoku() const
+{
+    OpcjeWidoku o;
+    o.znacznikiCzasu = przelacznikCzasu->isChecked();
+    o.znakiSterujace = przelacznikSterujacych->isChecked();
+    o.hex = przelacznikHex->isChecked();
+    return o;
+}
+
 void CTempLog::wpiszDoLogu(QString str, LogKolor kolor, float czas)
 {
     // Masked before the pause test, so a secret split across chunks is still
     // followed while paused.
-    if (kolor == LKFioletowy) {
-        str = zamaskujSekrety(str, &stanOdbioru);
-        str.remove(QLatin1Char('\n'));
-    } else {
-        str = zamaskujSekrety(str);
-    }
+    const QString zamaskowany =
+        kolor == LKFioletowy ? zamaskujSekrety(str, &stanOdbioru) : zamaskujSekrety(str);
+    const WpisRuchu wpis{QDateTime::currentDateTime(), zamaskowany, kolor, czas};
+    emit nowyWpis(wpis);
     if (pauza)
         return;
+    if (zapis.dodaj(wpis))
+        przerysuj();
+    else
+        dopiszDoOkna(wpis);
+}
 
+void CTempLog::dopiszDoOkna(const WpisRuchu &wpis)
+{
+    QScrollBar *suwak = tekst->verticalScrollBar();
+    // Someone reading further up is not pulled down by every new line.
+    const bool naDole = suwak->value() >= suwak->maximum();
     QTextCharFormat format;
-    format.setForeground(kolorDla(kolor));
+    format.setForeground(kolorDla(wpis.kolor));
     // Always at the end, wherever the user has clicked in the text.
     QTextCursor kursor(tekst->document());
     kursor.movePosition(QTextCursor::End);
-    if (czas != 0) {
-        if (!tekst->document()->isEmpty())
-            kursor.insertBlock();
-        const QString sekundy = QString::number(double(czas) / 1000.0, 'g', 6);
-        kursor.insertText(
-            QStringLiteral("<WYNIK> Czas oczekiwania: ") + sekundy + QStringLiteral(" s\n") + str, format);
-    } else {
-        kursor.insertText(str, format);
+    kursor.insertText(formater.sformatuj(wpis), format);
+    if (naDole)
+        suwak->setValue(suwak->maximum());
+}
+
+// The whole text again from the kept entries: after the oldest were dropped
+// or when a view is switched.
+void CTempLog::przerysuj()
+{
+    tekst->clear();
+    formater = CFormaterRuchu(opcjeWidoku());
+    if (zapis.odrzuconeLinie() > 0) {
+        QTextCharFormat format;
+        format.setForeground(szary);
+        QTextCursor kursor(tekst->document());
+        kursor.insertText(formater.wiersz(tr("[starsze linie usunięte: %1; pełny zapis w logach połączeń]")
+                                              .arg(zapis.odrzuconeLinie())),
+                          format);
     }
+    for (const WpisRuchu &wpis : zapis.wpisy())
+        dopiszDoOkna(wpis);
     tekst->verticalScrollBar()->setValue(tekst->verticalScrollBar()->maximum());
 }
 
@@ -90,6 +168,62 @@ void CTempLog::przelaczPauze()
 {
     pauza = !pauza;
     przyciskPauzy->setText(pauza ? kTekstOdpauzowania : kTekstPauzy);
+}
+
+void CTempLog::pokazSzukanie()
+{
+    poleSzukania->show();
+    poleSzukania->setFocus(Qt::ShortcutFocusReason);
+    poleSzukania->selectAll();
+}
+
+bool CTempLog::szukaj()
+{
+    const QString wzor = poleSzukania->text();
+    if (wzor.isEmpty())
+        return false;
+    bool jest = tekst->find(wzor);
+    if (!jest) {
+        QTextCursor odPoczatku = tekst->textCursor();
+        odPoczatku.movePosition(QTextCursor::Start);
+        tekst->setTextCursor(odPoczatku);
+        jest = tekst->find(wzor);
+    }
+    poleSzukania->setStyleSheet(jest ? QString() : QStringLiteral("color: #cc0000;"));
+    return jest;
+}
+
+QString CTempLog::zapiszDoPliku(const QString &sciezka) const
+{
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Text))
+        return plik.errorString();
+    plik.write(tekst->toPlainText().toUtf8());
+    if (!plik.commit())
+        return plik.errorString();
+    return QString();
+}
+
+void CTempLog::zapiszJako()
+{
+    const QString proponowana = QDir::home().filePath(
+        QStringLiteral("vrm4-log-%1.txt")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))));
+    const QString sciezka =
+        QFileDialog::getSaveFileName(this, tr("Zapisz log"), proponowana, tr("Pliki tekstowe (*.txt *.log)"));
+    if (sciezka.isEmpty())
+        return;
+    const QString blad = zapiszDoPliku(sciezka);
+    if (!blad.isEmpty())
+        QMessageBox::warning(this, tr("Zapisz log"), tr("Nie można zapisać %1: %2").arg(sciezka, blad));
+}
+
+void CTempLog::otworzFolderLogow()
+{
+    if (folderLogow.isEmpty())
+        return;
+    QDir().mkpath(folderLogow);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folderLogow));
 }
 
 void CTempLog::showEvent(QShowEvent *event)

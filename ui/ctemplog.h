@@ -1,13 +1,19 @@
 #pragma once
 
+#include "cformaterruchu.h"
+#include "czapisruchu.h"
 #include "logkolor.h"
 #include "maskowanie.h"
+#include "opcjewidoku.h"
+#include "wpisruchu.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QHideEvent;
+class QLineEdit;
 class QPushButton;
 class QShowEvent;
 class QTextEdit;
@@ -16,7 +22,9 @@ class QVBoxLayout;
 // The service window with the raw serial traffic in colour: commands as sent,
 // text as received, refusals and time-outs with their waiting times, and the
 // controller's state texts. Hidden at start; lines arrive whether it is shown
-// or not. Passwords, PINs and PUKs are never shown.
+// or not. Passwords, PINs and PUKs are never shown. It keeps the last lines
+// only (a day of polling would not fit), can show times, control characters
+// or the bytes in hexadecimal, searches with Ctrl+F and saves what it shows.
 class CTempLog : public QDialog
 {
     Q_OBJECT
@@ -34,27 +42,56 @@ public:
     QColor fioletowy{140, 0, 129};
     QColor rozowy{242, 53, 198};
     QColor bordowy{204, 0, 0};
+    QColor szary{128, 128, 128}; // the window's own notes
 
     QVBoxLayout *layout = nullptr;
     QPushButton *przyciskPauzy = nullptr;
     QPushButton *przyciskCSQ = nullptr;       // wired by the main window to the +CSQ polling toggle
     QPushButton *przyciskFabryczne = nullptr; // wired by the main window to the factory reset
     QTextEdit *tekst = nullptr;
+    QLineEdit *poleSzukania = nullptr; // shown by Ctrl+F; Enter finds the next match
+    QCheckBox *przelacznikCzasu = nullptr;
+    QCheckBox *przelacznikSterujacych = nullptr;
+    QCheckBox *przelacznikHex = nullptr;
+    QPushButton *przyciskZapisz = nullptr;
+    QPushButton *przyciskFolderu = nullptr;
     bool pauza = false;
+
+    // Where the connection logs are; "Folder logów" opens it.
+    QString folderLogow;
 
     // The colour of a line class; anything unknown is black.
     QColor kolorDla(int kolor) const;
+    OpcjeWidoku opcjeWidoku() const;
+    const CZapisRuchu &zapisRuchu() const { return zapis; }
+
+    // Writes the text as shown; an empty result means success, else the reason.
+    QString zapiszDoPliku(const QString &sciezka) const;
 
 public slots:
     // czas: the waiting time in ms, or 0 when there is none to show.
     void wpiszDoLogu(QString str, LogKolor kolor, float czas = 0);
     void przelaczPauze();
+    // Selects the next match of the search field, from the top again at the end.
+    bool szukaj();
+    void otworzFolderLogow();
+
+signals:
+    // Every line as masked, also while paused: the connection log files.
+    void nowyWpis(WpisRuchu wpis);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void dopiszDoOkna(const WpisRuchu &wpis);
+    void przerysuj();
+    void pokazSzukanie();
+    void zapiszJako();
+
     // Received text comes in chunks that may split a secret.
     StanMaskowania stanOdbioru;
+    CZapisRuchu zapis;
+    CFormaterRuchu formater;
 };

@@ -144,8 +144,13 @@ int CUstOkno::liczbaZPola(QComboBox *pole, int dotychczasowa)
     // accept (an empty text, "1000" baud): keep the last good value and show it.
     QString tekst = pole->currentText();
     int pozycja = 0;
-    if (pole->validator()->validate(tekst, pozycja) == QValidator::Acceptable)
-        return tekst.toInt();
+    // The validator accepts the thousands separator of its locale ("115,200",
+    // "19 200"), so the number is read in that same locale.
+    const QValidator *walidator = pole->validator();
+    bool liczba = false;
+    const int wartosc = walidator->locale().toInt(tekst, &liczba);
+    if (walidator->validate(tekst, pozycja) == QValidator::Acceptable && liczba)
+        return wartosc;
     pole->setEditText(QString::number(dotychczasowa));
     return dotychczasowa;
 }

@@ -26,6 +26,10 @@
         <translation>recipient %1</translation>
     </message>
     <message>
+        <source>Kliknij: wykres sygnału z ostatnich 10 minut</source>
+        <translation>Click: signal graph of the last 10 minutes</translation>
+    </message>
+    <message>
         <source>Vudizodudidu VRM-4</source>
         <translation>Vudizodudidu VRM-4</translation>
     </message>
@@ -269,6 +273,14 @@
 <context>
     <name>powodBleduPortu</name>
     <message>
+        <source>Błąd odczytu z urządzenia</source>
+        <translation>Error reading from the device</translation>
+    </message>
+    <message>
+        <source>Urządzenie zniknęło z systemu</source>
+        <translation>The device disappeared from the system</translation>
+    </message>
+    <message>
         <source>brak opisu systemu</source>
         <translation>no description from the system</translation>
     </message>
@@ -416,6 +428,10 @@
 </context>
 <context>
     <name>CDostep</name>
+    <message>
+        <source>Hasło może mieć najwyżej 20 znaków, tylko z alfabetu Latin-1 (bez liter ą ć ę ł ń ś ź ż), bez znaków : ; , &quot; i znaków sterujących.</source>
+        <translation>A password may have at most 20 characters, Latin-1 only (no letters such as ą ć ę ł ń ś ź ż), without : ; , &quot; and control characters.</translation>
+    </message>
     <message>
         <source>Hasło dostępu do funkcji konfiguracyjnych</source>
         <translation>Password for the configuration functions</translation>
@@ -669,6 +685,18 @@
     <message>
         <source>%1: niedozwolony znak %2 na pozycji %3.</source>
         <translation>%1: character %2 at position %3 is not allowed.</translation>
+    </message>
+    <message>
+        <source>%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2.</source>
+        <translation>%1: characters outside Latin-1 replaced before sending: %2.</translation>
+    </message>
+    <message>
+        <source>%1: znak &apos;%2&apos; spoza Latin-1; hasło może zawierać tylko znaki Latin-1.</source>
+        <translation>%1: character &apos;%2&apos; is outside Latin-1; a password may hold Latin-1 characters only.</translation>
+    </message>
+    <message>
+        <source>%1: niedozwolony znak %2.</source>
+        <translation>%1: character %2 is not allowed.</translation>
     </message>
     <message>
         <source>%1: numer może zawierać tylko cyfry.</source>
@@ -1126,6 +1154,165 @@
     <message>
         <source>Nie można zapisać pliku %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTempLog</name>
+    <message>
+        <source>Szukaj (Enter: następne)</source>
+        <translation>Search (Enter: next)</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Czas na początku każdej linii</source>
+        <translation>The time at the start of every line</translation>
+    </message>
+    <message>
+        <source>Znaki sterujące</source>
+        <translation>Control characters</translation>
+    </message>
+    <message>
+        <source>Znaki sterujące widoczne: &lt;FS&gt; &lt;RS&gt; &lt;SUB&gt; &lt;ESC&gt; \r \n</source>
+        <translation>Control characters shown: &lt;FS&gt; &lt;RS&gt; &lt;SUB&gt; &lt;ESC&gt; \r \n</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Bajty szesnastkowo (z ukrytymi hasłami)</source>
+        <translation>The bytes in hexadecimal (passwords hidden)</translation>
+    </message>
+    <message>
+        <source>Zapisz log…</source>
+        <translation>Save log…</translation>
+    </message>
+    <message>
+        <source>Folder logów</source>
+        <translation>Logs folder</translation>
+    </message>
+    <message>
+        <source>Otwiera folder z logami połączeń</source>
+        <translation>Opens the folder of the connection logs</translation>
+    </message>
+    <message>
+        <source>[starsze linie usunięte: %1; pełny zapis w logach połączeń]</source>
+        <translation>[older lines dropped: %1; the full record is in the connection logs]</translation>
+    </message>
+    <message>
+        <source>Zapisz log</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Pliki tekstowe (*.txt *.log)</source>
+        <translation>Text files (*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CWykresSygnalu</name>
+    <message>
+        <source>Jakość sygnału - ostatnie 10 minut</source>
+        <translation>Signal quality - last 10 minutes</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Poziom [dBm]</source>
+        <translation>Level [dBm]</translation>
+    </message>
+    <message>
+        <source>nieużyteczny: poniżej -105 dBm</source>
+        <translation>unusable: below -105 dBm</translation>
+    </message>
+    <message>
+        <source>słaby: -105 do -93 dBm</source>
+        <translation>weak: -105 to -93 dBm</translation>
+    </message>
+    <message>
+        <source>średni: -91 do -83 dBm</source>
+        <translation>fair: -91 to -83 dBm</translation>
+    </message>
+    <message>
+        <source>dobry: powyżej -83 dBm</source>
+        <translation>good: above -83 dBm</translation>
+    </message>
+    <message>
+        <source>Poziom</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Brak poziomu (????, -999)</source>
+        <translation>No level (????, -999)</translation>
+    </message>
+    <message>
+        <source>Eksport CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>nieużyteczny</source>
+        <translation>unusable</translation>
+    </message>
+    <message>
+        <source>słaby</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>średni</source>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>dobry</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>brak poziomu</source>
+        <translation>no level</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 dBm</source>
+        <translation>%1 dBm</translation>
+    </message>
+    <message>
+        <source>Obecny: %1 (%2)   Najniższy: %3   Średni: %4   Najwyższy: %5
+BER: %6   Bez poziomu: %7 z %8 odczytów</source>
+        <translation>Current: %1 (%2)   Lowest: %3   Average: %4   Highest: %5
+BER: %6   No level: %7 of %8 polls</translation>
+    </message>
+    <message>
+        <source>Eksport CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CDziennikPolaczen</name>
+    <message>
+        <source>Nie można zapisać logu połączenia: %1</source>
+        <translation>Cannot write the connection log: %1</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu</source>
+        <translation>cannot create the folder</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,13 @@ public:
         bool udaje = true; // whether the fake start succeeds
     };
 
-    Stanowisko() { qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path())); }
+    // Settings and connection logs go to a folder of the workbench's own.
+    Stanowisko()
+    {
+        qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(katalog.filePath(QStringLiteral("stan"))));
+    }
+    QString folderLogow() const { return katalog.filePath(QStringLiteral("stan/vrm4/logs")); }
     ~Stanowisko()
     {
         // A failed case names the simulator's line and seed, so it can be repeated.

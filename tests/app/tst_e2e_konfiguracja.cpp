@@ -30,6 +30,7 @@ private slots:
     void odczytPokazujeWartosciUrzadzenia();
     void edycjaZapisIOdczytPoRestarcie();
     void zapisLimitu();
+    void znakiPrzezUrzadzenie();
 
 private:
     void odczytajKonfiguracje();
@@ -165,6 +166,55 @@ void TestE2EKonfiguracja::edycjaZapisIOdczytPoRestarcie()
     QCOMPARE(odczytany.zdarzenia, oczekiwany.zdarzenia);
     QCOMPARE(odczytany.czyIOaktywny, oczekiwany.czyIOaktywny);
     QCOMPARE(odczytany.trescIOsmsa, oczekiwany.trescIOsmsa);
+}
+
+// An input text with letters outside Latin-1 goes out as the transmitter can
+// store it, the status log naming what changed before anything is sent, and
+// reads back exactly as stored; written again, it goes out unchanged.
+void TestE2EKonfiguracja::znakiPrzezUrzadzenie()
+{
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    panel->dawajListeIO()->setCurrentRow(0);
+    panel->dawajTekstIO()->setPlainText(QStringLiteral("Pożar – strefa ó")); // pasted
+    const QString zapisany = QStringLiteral("Pozar ? strefa ó");
+    const QString linia =
+        QStringLiteral("Treść SMS z Wejścia 1 dla Adresata 2: znaki spoza Latin-1 zamienione "
+                       "przed wysłaniem: ż→z, –→?.");
+
+    // Counted as they come: the status log keeps only its latest lines.
+    const QString zmieniona = QStringLiteral("Konfiguracja SMS zmieniona.");
+    int linii = 0;
+    int zmienionych = 0;
+    int wyslanePrzedLinia = -1;
+    connect(panel, &COgolneInfoMk2::cpnijWDobryLog, this, [&](const QString &t) {
+        if (t == linia) {
+            ++linii;
+            wyslanePrzedLinia = st->wyslane.size();
+        }
+    });
+    connect(st->okno->dawajOverminda(), &COvermind::cpnijWDobryLog, this, [&](const QString &t) {
+        if (t == zmieniona)
+            ++zmienionych;
+    });
+    const int przed = st->wyslane.size();
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().adresaci[1].teksty[0], zapisany, kCzekaj);
+    QCOMPARE(linii, 1);
+    QVERIFY(st->statusLog().contains(linia));
+    QCOMPARE(wyslanePrzedLinia, przed);
+    QTRY_COMPARE_WITH_TIMEOUT(zmienionych, DaneAdresata::kLiczbaWejsc, kCzekaj);
+
+    odczytajKonfiguracje();
+    QCOMPARE(panel->daneKonfiguracji().adresaci[1].trescIOsmsa.at(0), zapisany);
+    QCOMPARE(panel->dawajTekstIO()->toPlainText(), zapisany);
+
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_COMPARE_WITH_TIMEOUT(zmienionych, 2 * DaneAdresata::kLiczbaWejsc, kCzekaj);
+    QCOMPARE(linii, 1);
+    QCOMPARE(st->sim->state().adresaci[1].teksty[0], zapisany);
 }
 
 // The period read from the device goes back unchanged with the limit.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -25,6 +26,8 @@ private slots:
     void wyslanieSms();
     void niedozwolonaTrescNieWychodzi();
     void odczytStronicowanieIUsuniecie();
+    void znakiSpozaLatin1();
+    void usuniecieJedynej();
 
 private:
     std::unique_ptr<Stanowisko> st;
@@ -107,6 +110,62 @@ void TestE2ESms::odczytStronicowanieIUsuniecie()
     QCOMPARE(st->sim->smsStore().first().tekst, QStringLiteral("Pierwsza wiadomosc"));
     QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 1, kCzekaj);
     QVERIFY(panel->dawajWiadomosci().first().tresc.contains(QStringLiteral("Pierwsza wiadomosc")));
+}
+
+// A text with letters outside Latin-1 goes out as the modem can carry it,
+// to a twelve-digit number, and the status log says what changed before the
+// number is sent. The device keeps the bytes, so a stored "ó" lists as "ó".
+void TestE2ESms::znakiSpozaLatin1()
+{
+    CIOsmsy *panel = st->okno->dawajOperacjeSms();
+    QLineEdit *numer = panel->dawajPoleNumeru();
+    numer->setFocus();
+    numer->setCursorPosition(0);
+    QTest::keyClicks(numer, QStringLiteral("486001002003"));
+    QCOMPARE(numer->text(), QStringLiteral("+48 600 100 2003"));
+    panel->dawajTrescWysylana()->setPlainText(QStringLiteral("Pożar – strefa ó")); // pasted
+
+    const int przed = st->wyslane.size();
+    int wyslanePrzedLinia = -1;
+    connect(panel, &CIOsmsy::cpnijWDobryLog, this, [&] { wyslanePrzedLinia = st->wyslane.size(); });
+    Stanowisko::klik(panel->dawajGuzikWysylaj());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->sentSms().size(), 1, kCzekaj);
+    QCOMPARE(st->sim->sentSms().first().first, QStringLiteral("486001002003"));
+    QCOMPARE(st->sim->sentSms().first().second, QStringLiteral("Pozar ? strefa ó"));
+    QVERIFY(st->statusLog().contains(
+        QStringLiteral("Treść SMSa: znaki spoza Latin-1 zamienione przed wysłaniem: ż→z, –→?.")));
+    QCOMPARE(wyslanePrzedLinia, przed);
+
+    QVERIFY(st->sim->addSms(QStringLiteral("+48500111222"), QStringLiteral("Alarm strefa ó")) >= 0);
+    Stanowisko::klik(panel->dawajGuzikOdczytaj());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 1, kCzekaj);
+    QVERIFY2(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Alarm strefa ó")),
+             qPrintable(panel->dawajTrescOdebrana()->toPlainText()));
+}
+
+// The only message deleted: it disappears from the screen, counter included.
+void TestE2ESms::usuniecieJedynej()
+{
+    QVERIFY(st->sim->addSms(QStringLiteral("+48500111222"), QStringLiteral("Jedyna wiadomosc")) >= 0);
+    CIOsmsy *panel = st->okno->dawajOperacjeSms();
+    Stanowisko::klik(panel->dawajGuzikOdczytaj());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 1, kCzekaj);
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/1"));
+
+    QSignalSpy wyniki(st->okno->dawajGdake(), &CGdaka::przetoczWynik);
+    const auto listaOdebrana = [&] {
+        for (const QList<QVariant> &w : qAsConst(wyniki))
+            if (w.at(0).value<PolecenieWsk>()->rozkaz == "AT+CMGL=\"ALL\"\r")
+                return true;
+        return false;
+    };
+    Stanowisko::klik(panel->dawajGuzikUsunZaznaczony());
+    QTRY_VERIFY_WITH_TIMEOUT(st->sim->smsStore().isEmpty(), kCzekaj);
+    // The listing after the deletion has been answered, with nothing in it.
+    QTRY_VERIFY_WITH_TIMEOUT(listaOdebrana(), kCzekaj);
+    QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QString());
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: -/0"));
+    QVERIFY(panel->dawajWiadomosci().isEmpty());
 }
 
 QTEST_MAIN(TestE2ESms)

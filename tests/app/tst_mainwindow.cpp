@@ -162,11 +162,12 @@ void TestMainWindow::jezyk_data()
     QTest::addColumn<bool>("angielski");
     QTest::addColumn<int>("indeksWyboru");
 
+    // The selector always shows the language in use, whichever chose it.
     const QString program = QStringLiteral("vrm4-config");
-    QTest::newRow("argument 1 beats stored 0") << QStringList{program, "1"} << 0 << true << 0;
+    QTest::newRow("argument 1 beats stored 0") << QStringList{program, "1"} << 0 << true << 1;
     QTest::newRow("stored 1 without argument") << QStringList{program} << 1 << true << 1;
-    QTest::newRow("argument 0 beats stored 1") << QStringList{program, "0"} << 1 << false << 1;
-    QTest::newRow("non-integer argument") << QStringList{program, "1x"} << 1 << false << 1;
+    QTest::newRow("argument 0 beats stored 1") << QStringList{program, "0"} << 1 << false << 0;
+    QTest::newRow("non-integer argument") << QStringList{program, "1x"} << 1 << false << 0;
     QTest::newRow("nothing stored") << QStringList{program} << -1 << false << 0;
     QTest::newRow("stored index out of range") << QStringList{program} << 5 << false << 0;
 }

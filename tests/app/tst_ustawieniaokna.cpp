@@ -307,6 +307,8 @@ void TestUstawieniaOkna::niezapisywalnyPlikWstrzymujeZmianeJezyka()
     QCOMPARE(st->restart.uruchomienia, 0);
     QCOMPARE(st->restart.zakonczenia, 0);
     QVERIFY(st->statusLog().last().startsWith(QStringLiteral("Nie zmieniono języka")));
+    // The window stays in Polish, and so does its selector.
+    QCOMPARE(w->findChild<QComboBox *>("wyborJezyka")->currentIndex(), 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("temp\\.ini"));
     w->close();
 }
@@ -320,6 +322,18 @@ void TestUstawieniaOkna::nieudanyRestartZostawiaOkno()
     QCOMPARE(st->restart.zakonczenia, 0);
     QCOMPARE(st->statusLog().last(),
              QStringLiteral("Nie zmieniono języka: nie można uruchomić programu ponownie."));
+    // This copy stays in Polish: the selector and the stored index say so,
+    // and picking English again tries again.
+    QComboBox *wybor = w->findChild<QComboBox *>("wyborJezyka");
+    QCOMPARE(wybor->currentIndex(), 0);
+    std::unique_ptr<QSettings> s(plik());
+    QCOMPARE(s->value(QStringLiteral("mainokno/guzik_j_indeks")).toInt(), 0);
+    st->restart.udaje = true;
+    wybor->setCurrentIndex(1);
+    QCOMPARE(st->restart.uruchomienia, 2);
+    QCOMPARE(st->restart.zakonczenia, 1);
+    s.reset(plik());
+    QCOMPARE(s->value(QStringLiteral("mainokno/guzik_j_indeks")).toInt(), 1);
 }
 
 QTEST_MAIN(TestUstawieniaOkna)

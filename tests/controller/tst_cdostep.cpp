@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QValidator>
 
 #include <memory>
@@ -28,6 +29,7 @@ private slots:
     void pisanie();
     void walidator_data();
     void walidator();
+    void odrzuconyZnakWyjasniony();
     void zapamietaneHasla_data();
     void zapamietaneHasla();
     void bezZapamietaniaNicNieWczytuje();
@@ -163,7 +165,28 @@ void TestCDostep::walidator_data()
     QTest::newRow("Ctrl-Z") << "ab\x1a" << false;
     QTest::newRow("DEL") << "ab\x7f" << false;
     QTest::newRow("tab") << "a\tb" << false;
-    QTest::newRow("accented letter") << QStringLiteral("hasło") << true;
+    QTest::newRow("Latin-1 letters") << QStringLiteral("haslóÄß") << true;
+    QTest::newRow("Polish letter outside Latin-1") << QStringLiteral("hasło") << false;
+    QTest::newRow("outside the basic plane") << QStringLiteral("a🔥") << false;
+}
+
+// A refused key is not dropped silently: the field says what it takes.
+void TestCDostep::odrzuconyZnakWyjasniony()
+{
+    auto u = ustawienia();
+    CDostep d(u.get());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (QLineEdit *p : {d.poleHasla(), d.poleStaregoHasla(), d.poleNowegoHasla()}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        wpisz(p, QStringLiteral("ab"));
+        QVERIFY(!QToolTip::isVisible());
+        QTest::sendKeyEvent(QTest::Click, p, Qt::Key_unknown, QStringLiteral("ż"), Qt::NoModifier);
+        QCOMPARE(p->text(), QStringLiteral("ab"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("Latin-1")), qPrintable(QToolTip::text()));
+    }
 }
 
 void TestCDostep::walidator()

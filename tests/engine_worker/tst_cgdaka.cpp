@@ -83,6 +83,15 @@ void TstCGdaka::odpowiedzWKawalkach_data()
     QTest::newRow("three-byte character split")
         << QByteArray("\r\n\xE2\x82") << QByteArray("\xAC\r\nOK\r\n")
         << QStringLiteral("\r\n\u20AC\r\nOK\r\n") << QStringLiteral("\u20AC\r\nOK\r\n");
+    // The transmitter returns the Latin-1 bytes it was given: a byte that is
+    // not valid UTF-8 reads as Latin-1, even when it ends a read and could
+    // still have begun a sequence.
+    QTest::newRow("Latin-1 byte at the end of a read")
+        << QByteArray("\r\nstrefa \xF3") << QByteArray("\r\nOK\r\n")
+        << QStringLiteral("\r\nstrefa \u00F3\r\nOK\r\n") << QStringLiteral("\u00F3\r\nOK\r\n");
+    QTest::newRow("Latin-1 byte inside a read")
+        << QByteArray("\r\n\xF3r") << QByteArray("\r\nOK\r\n") << QStringLiteral("\r\n\u00F3r\r\nOK\r\n")
+        << QStringLiteral("\r\nOK\r\n");
     QTest::newRow("NUL drops rest of chunk")
         << QByteArray("ab\0\r\nOK\r\n", 9) << QByteArray("cd\r\nOK\r\n") << QStringLiteral("abcd\r\nOK\r\n")
         << QStringLiteral("cd\r\nOK\r\n");

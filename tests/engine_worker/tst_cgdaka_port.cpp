@@ -288,8 +288,8 @@ void TstCGdakaPort::utraconyPort()
 
     QVERIFY(QTest::qWaitFor([&] { return s.utracono.count() == 1; }, 5000));
     const QString powod = s.utracono.at(0).at(0).toString();
-    QVERIFY2(powod.startsWith(QStringLiteral("Error reading from device")) ||
-                 powod.startsWith(QStringLiteral("Device disappeared from the system")),
+    QVERIFY2(powod.startsWith(QStringLiteral("Błąd odczytu z urządzenia")) ||
+                 powod.startsWith(QStringLiteral("Urządzenie zniknęło z systemu")),
              qPrintable(powod));
     QVERIFY(s.ostatnioZajety());
     QVERIFY(!port->isOpen());

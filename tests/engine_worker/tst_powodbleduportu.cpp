@@ -11,6 +11,8 @@ class TestPowodBleduPortu : public QObject
 private slots:
     void teksty_data();
     void teksty();
+    void utrata_data();
+    void utrata();
     void prawdziwyPort();
     void poAngielsku();
 };
@@ -46,6 +48,42 @@ void TestPowodBleduPortu::teksty()
     QFETCH(int, blad);
     QFETCH(QString, systemu);
     QTEST(powodBleduPortu(QSerialPort::SerialPortError(blad), systemu), "linia");
+}
+
+// A port lost while open: the interface's language first, the system's text after it.
+void TestPowodBleduPortu::utrata_data()
+{
+    QTest::addColumn<int>("blad");
+    QTest::addColumn<QString>("systemu");
+    QTest::addColumn<QString>("linia");
+    QTest::addColumn<QString>("poAngielsku");
+
+    QTest::newRow("far end gone") << int(QSerialPort::ReadError) << "Input/output error"
+                                  << "Błąd odczytu z urządzenia (Input/output error)."
+                                  << "Error reading from the device (Input/output error).";
+    QTest::newRow("adapter pulled out") << int(QSerialPort::ResourceError) << " No such device\n"
+                                        << "Urządzenie zniknęło z systemu (No such device)."
+                                        << "The device disappeared from the system (No such device).";
+    QTest::newRow("no system text") << int(QSerialPort::ReadError) << ""
+                                    << "Błąd odczytu z urządzenia."
+                                    << "Error reading from the device.";
+    QTest::newRow("placeholder in the system text") << int(QSerialPort::ResourceError) << "%1"
+                                                    << "Urządzenie zniknęło z systemu (%1)."
+                                                    << "The device disappeared from the system (%1).";
+}
+
+void TestPowodBleduPortu::utrata()
+{
+    QFETCH(int, blad);
+    QFETCH(QString, systemu);
+    QTEST(powodUtratyPortu(QSerialPort::SerialPortError(blad), systemu), "linia");
+
+    QTranslator tlumacz;
+    QVERIFY(tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")));
+    QCoreApplication::installTranslator(&tlumacz);
+    const QString angielski = powodUtratyPortu(QSerialPort::SerialPortError(blad), systemu);
+    QCoreApplication::removeTranslator(&tlumacz);
+    QTEST(angielski, "poAngielsku");
 }
 
 void TestPowodBleduPortu::prawdziwyPort()

@@ -49,8 +49,11 @@ private slots:
     void usunZaznaczonegoUzywaIndeksuPamieci();
     void usunZaznaczonegoBezWiadomosciNicNieRobi();
     void usunZaznaczonegoNieczytelnegoOdmawia();
+    void usunZaznaczonegoZnikaZWidoku_data();
+    void usunZaznaczonegoZnikaZWidoku();
     void usunWszystkie();
     void aktywacjaWidzetow();
+    void wysylanieSms_data();
     void wysylanieSms();
     void wysylanieSmsOdmowa_data();
     void wysylanieSmsOdmowa();
@@ -218,6 +221,44 @@ void TestCIOsmsy::usunZaznaczonegoNieczytelnegoOdmawia()
     QVERIFY(panel->dawajGuzikUsunZaznaczony()->isEnabled());
 }
 
+// A deleted message disappears at once: the listing that follows shows only
+// what is left, and when nothing is left it adds nothing.
+void TestCIOsmsy::usunZaznaczonegoZnikaZWidoku_data()
+{
+    QTest::addColumn<int>("ile");
+    QTest::addColumn<int>("pozycja");
+    QTest::newRow("the only message") << 1 << 1;
+    QTest::newRow("the first of three") << 3 << 1;
+    QTest::newRow("the last of three") << 3 << 3;
+}
+
+void TestCIOsmsy::usunZaznaczonegoZnikaZWidoku()
+{
+    QFETCH(int, ile);
+    QFETCH(int, pozycja);
+    for (int i = 1; i <= ile; ++i)
+        panel->zbierzOdebraneSmsy(rekord(i, QStringLiteral("Tekst %1").arg(i)));
+    panel->dawajSpinBox()->setValue(pozycja);
+    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Tekst %1").arg(pozycja)));
+
+    QTest::mouseClick(panel->dawajGuzikUsunZaznaczony(), Qt::LeftButton);
+    QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QString());
+    QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: -/0"));
+    QCOMPARE(panel->dawajSpinBox()->maximum(), 0);
+
+    // The fresh listing holds the others only.
+    for (int i = 1; i <= ile; ++i)
+        if (i != pozycja)
+            panel->zbierzOdebraneSmsy(rekord(i, QStringLiteral("Tekst %1").arg(i)));
+    QCOMPARE(panel->liczbaOdebranych(), ile - 1);
+    QCOMPARE(panel->dawajSpinBox()->maximum(), ile - 1);
+    if (ile > 1) {
+        QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/%1").arg(ile - 1));
+        QVERIFY(
+            !panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("Tekst %1").arg(pozycja)));
+    }
+}
+
 void TestCIOsmsy::usunWszystkie()
 {
     panel->zbierzOdebraneSmsy(rekord(5, QStringLiteral("A")));
@@ -257,21 +298,51 @@ void TestCIOsmsy::aktywacjaWidzetow()
         QVERIFY(w->isEnabled());
 }
 
+// The number field takes the twelve digits the transmitter stores and the
+// eleven it always took; the text goes out in Latin-1, Polish letters as
+// their base letters, said once in the status log before the number is sent.
+void TestCIOsmsy::wysylanieSms_data()
+{
+    QTest::addColumn<QString>("klawisze");
+    QTest::addColumn<QString>("tresc");
+    QTest::addColumn<QByteArray>("faza1");
+    QTest::addColumn<QByteArray>("faza2");
+    QTest::addColumn<QString>("zamiany"); // the one status-log line, or empty for none
+
+    QTest::newRow("eleven digits, letters refused")
+        << "48x500400300" << QStringLiteral("Zażółć") << QByteArray("AT+CMGS=48500400300\r")
+        << QByteArray("Zaz\xF3lc\x1A")
+        << QStringLiteral("Treść SMSa: znaki spoza Latin-1 zamienione przed wysłaniem: ż→z, ł→l, ć→c.");
+    QTest::newRow("twelve digits") << "486001002003" << QStringLiteral("Alarm ó")
+                                   << QByteArray("AT+CMGS=486001002003\r") << QByteArray("Alarm \xF3\x1A")
+                                   << QString();
+    QTest::newRow("a thirteenth digit is refused")
+        << "4860010020039" << QStringLiteral("Pożar – strefa 1") << QByteArray("AT+CMGS=486001002003\r")
+        << QByteArray("Pozar ? strefa 1\x1A")
+        << QStringLiteral("Treść SMSa: znaki spoza Latin-1 zamienione przed wysłaniem: ż→z, –→?.");
+}
+
 void TestCIOsmsy::wysylanieSms()
 {
+    QFETCH(QString, klawisze);
+    QFETCH(QString, tresc);
+    QFETCH(QString, zamiany);
     QLineEdit *numer = panel->dawajPoleNumeru();
     numer->clear();
     QTest::mouseClick(numer, Qt::LeftButton, Qt::NoModifier, QPoint(numer->width() - 4, numer->height() / 2));
-    QTest::keyClicks(numer, QStringLiteral("48x500400300"));
-    panel->dawajTrescWysylana()->setPlainText(QStringLiteral("Zażółć"));
+    QTest::keyClicks(numer, klawisze);
+    panel->dawajTrescWysylana()->setPlainText(tresc);
 
     QSignalSpy log(panel, &CIOsmsy::cpnijWDobryLog);
     const PolecenieWsk faza1 = panel->zbudujWysylanieSMS(1);
+    QCOMPARE(log.count(), zamiany.isEmpty() ? 0 : 1);
+    if (!zamiany.isEmpty())
+        QCOMPARE(log.at(0).at(0).toString(), zamiany);
     const PolecenieWsk faza2 = panel->zbudujWysylanieSMS(2);
     QVERIFY(faza1 && faza2);
-    QCOMPARE(faza1->rozkaz, QByteArray("AT+CMGS=48500400300\r"));
-    QCOMPARE(faza2->rozkaz, QByteArray("Za?\xF3??\x1A"));
-    QCOMPARE(log.count(), 0);
+    QTEST(faza1->rozkaz, "faza1");
+    QTEST(faza2->rozkaz, "faza2");
+    QCOMPARE(log.count(), zamiany.isEmpty() ? 0 : 1);
 }
 
 void TestCIOsmsy::wysylanieSmsOdmowa_data()

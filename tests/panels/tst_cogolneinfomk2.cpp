@@ -66,6 +66,9 @@ private slots:
     void numerIAktywnoscZKontrolera();
     void aktywacjaWidzetow();
     void zapisAdresataDwadziesciaTrzyPolecenia();
+    void telefonDwanascieCyfr_data();
+    void telefonDwanascieCyfr();
+    void pustyNumerZostajeDomyslny();
     void zapisAdresataOdmowa_data();
     void zapisAdresataOdmowa();
     void rekordSpozaZakresu_data();
@@ -413,7 +416,11 @@ void TestCOgolneInfoMk2::zapisAdresataDwadziesciaTrzyPolecenia()
 
     const QVector<PolecenieWsk> polecenia = panel->zbudujZapisAdresata();
     QCOMPARE(polecenia.size(), CZapisAdresata::kLiczbaPolecen);
-    QCOMPARE(log.count(), 0);
+    // The transliterated letter is named in the status log before anything is sent.
+    QCOMPARE(log.count(), 1);
+    QCOMPARE(log.at(0).at(0).toString(),
+             QStringLiteral("Treść SMS z Wejścia 5 dla Adresata 2: znaki spoza Latin-1 zamienione przed "
+                            "wysłaniem: ż→z."));
 
     QList<QByteArray> oczekiwane;
     oczekiwane << "TEL2:+48500400300,AKT:1,IO:10100;";
@@ -426,7 +433,7 @@ void TestCOgolneInfoMk2::zapisAdresataDwadziesciaTrzyPolecenia()
                << "I42\x1C"
                   "cztery\x1E"
                << QByteArray("I52\x1C"
-                             "Po?ar \xF3\x1E");
+                             "Pozar \xF3\x1E");
     const QStringList kody = {"008", "009", "010", "011", "012", "013", "014", "015", "016",
                               "017", "018", "019", "020", "021", "210", "214", "215"};
     for (int zd = 0; zd < 17; ++zd) {
@@ -435,6 +442,60 @@ void TestCOgolneInfoMk2::zapisAdresataDwadziesciaTrzyPolecenia()
     }
     for (int i = 0; i < polecenia.size(); ++i)
         QCOMPARE(polecenia.at(i)->rozkaz, oczekiwane.at(i));
+}
+
+// The field holds the twelve digits the transmitter stores: a number read
+// from it is shown whole and, once edited, written back whole. Eleven-digit
+// numbers and the empty default behave as they always did.
+void TestCOgolneInfoMk2::telefonDwanascieCyfr_data()
+{
+    QTest::addColumn<QString>("zapisany");
+    QTest::addColumn<QString>("widoczny");
+    QTest::addColumn<QByteArray>("rozkaz"); // the telephone write after the last digit is retyped
+
+    QTest::newRow("twelve digits") << "380671234567"
+                                   << "+38 067 123 4567" << QByteArray("TEL1:+380671234567,AKT:0,IO:00000;");
+    QTest::newRow("eleven digits") << "48600100200"
+                                   << "+48 600 100 200" << QByteArray("TEL1:+48600100200,AKT:0,IO:00000;");
+    QTest::newRow("ten digits") << "4860010020"
+                                << "+48 600 100 20" << QByteArray("TEL1:+4860010020,AKT:0,IO:00000;");
+}
+
+void TestCOgolneInfoMk2::telefonDwanascieCyfr()
+{
+    QFETCH(QString, zapisany);
+    QFETCH(QString, widoczny);
+    panel->ustawAktywnoscAdresata(1, false);
+    panel->ustawNumerAdresata(1, zapisany);
+    QLineEdit *pole = panel->dawajPoleTelefonu();
+    QCOMPARE(pole->text(), widoczny);
+    QCOMPARE(panel->daneKonfiguracji().adresaci[0].tel, zapisany);
+
+    // Edited as a user would: the last digit deleted and typed again.
+    QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, QPoint(pole->width() - 5, pole->height() / 2));
+    QTRY_VERIFY(pole->hasFocus());
+    QTest::keyClick(pole, Qt::Key_Backspace);
+    QCOMPARE(panel->daneKonfiguracji().adresaci[0].tel, zapisany.chopped(1));
+    QTest::keyClicks(pole, zapisany.right(1));
+    QCOMPARE(panel->daneKonfiguracji().adresaci[0].tel, zapisany);
+    QCOMPARE(pole->text(), widoczny);
+    const QVector<PolecenieWsk> polecenia = panel->zbudujZapisAdresata();
+    QVERIFY(!polecenia.isEmpty());
+    QTEST(polecenia.at(0)->rozkaz, "rozkaz");
+
+    // Past the twelfth digit nothing more is taken.
+    QTest::keyClicks(pole, QStringLiteral("99"));
+    QCOMPARE(panel->daneKonfiguracji().adresaci[0].tel, (zapisany + QStringLiteral("99")).left(12));
+}
+
+void TestCOgolneInfoMk2::pustyNumerZostajeDomyslny()
+{
+    panel->ustawAktywnoscAdresata(1, false);
+    panel->ustawNumerAdresata(1, QStringLiteral("00000000000"));
+    QCOMPARE(panel->dawajPoleTelefonu()->text().remove(' ').remove('+'), QString());
+    const QVector<PolecenieWsk> polecenia = panel->zbudujZapisAdresata();
+    QVERIFY(!polecenia.isEmpty());
+    QCOMPARE(polecenia.at(0)->rozkaz, QByteArray("TEL1:+00000000000,AKT:0,IO:00000;"));
 }
 
 void TestCOgolneInfoMk2::zapisAdresataOdmowa_data()

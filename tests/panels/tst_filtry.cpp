@@ -56,7 +56,12 @@ void TestFiltry::anihilatorLiter_data()
     QTest::newRow("hash") << int(Qt::Key_NumberSign) << "#" << bez << true << "ab#";
     QTest::newRow("tilde") << int(Qt::Key_AsciiTilde) << "~" << bez << true << "ab~";
     QTest::newRow("space") << int(Qt::Key_Space) << " " << bez << true << "ab ";
-    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << bez << true << "ab\n";
+    // An input text is one line: Enter in every form does nothing.
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << bez << false << "ab";
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << false << "ab";
+    QTest::newRow("shift+enter") << int(Qt::Key_Return) << "\r" << int(Qt::ShiftModifier) << false << "ab";
+    QTest::newRow("enter without text") << int(Qt::Key_Return) << "" << bez << false << "ab";
+    QTest::newRow("line feed") << int(Qt::Key_unknown) << "\n" << bez << false << "ab";
     QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << bez << true << "ab\t";
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << bez << true << "a";
     QTest::newRow("a ogonek") << int(Qt::Key_unknown) << QString(QChar(0x0105)) << bez << false << "ab";
@@ -120,9 +125,9 @@ void TestFiltry::maceratorMyszy_data()
     QTest::addColumn<QString>("cyfry");
     QTest::addColumn<int>("start"); // cursor position before the click
     QTest::addColumn<int>("kursor");
-    const int tabela[12] = {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15};
-    const QString wszystkie = QStringLiteral("48600100200");
-    for (int n = 0; n <= 11; ++n)
+    const int tabela[13] = {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 16};
+    const QString wszystkie = QStringLiteral("486001002003");
+    for (int n = 0; n <= 12; ++n)
         QTest::addRow("%d digits", n) << wszystkie.left(n) << 15 << tabela[n];
     // The cursor is already among the digits: it stays, and the click does not move it.
     QTest::newRow("4 digits, cursor among them") << wszystkie.left(4) << 2 << 2;
@@ -135,7 +140,7 @@ void TestFiltry::maceratorMyszy()
     QFETCH(int, kursor);
 
     QLineEdit pole;
-    pole.setInputMask(QStringLiteral("+99 999 999 999; "));
+    pole.setInputMask(MaceratorMyszy::maska());
     MaceratorMyszy filtr(&pole);
     pole.installEventFilter(&filtr);
     pole.resize(200, 25);
@@ -152,7 +157,7 @@ void TestFiltry::maceratorMyszy()
     QVERIFY(!pole.hasSelectedText());
 
     // Typing then continues right after the digits.
-    if (start >= cyfry.size() && cyfry.size() < 11) {
+    if (start >= cyfry.size() && cyfry.size() < 12) {
         QTest::keyClick(&pole, Qt::Key_7);
         QString oczekiwane = cyfry + QLatin1Char('7');
         QString tekst = pole.text();

@@ -1,4 +1,5 @@
 #include "kontrolaramki.h"
+#include "wzorcewyniku.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@ class TstKontrolaRamki : public QObject
 private slots:
     void kontrola_data();
     void kontrola();
+    void zamiany_data();
+    void zamiany();
 };
 
 void TstKontrolaRamki::kontrola_data()
@@ -76,6 +79,53 @@ void TstKontrolaRamki::kontrola_data()
                               << znak.arg(QStringLiteral("0x0D"), QStringLiteral("3"));
     QTest::newRow("hasło DEL") << haslo << QStringLiteral("ab\x7F")
                                << znak.arg(QStringLiteral("0x7F"), QStringLiteral("3"));
+    // A password goes out byte for byte: outside Latin-1 it is refused, never changed.
+    const QString spozaLatin1 =
+        QStringLiteral("Pole: znak '%1' spoza Latin-1; hasło może zawierać tylko znaki Latin-1.");
+    QTest::newRow("hasło litery Latin-1") << haslo << QStringLiteral("haslóÄß") << QString();
+    QTest::newRow("hasło ł") << haslo << QStringLiteral("hasło") << spozaLatin1.arg(QStringLiteral("ł"));
+    QTest::newRow("hasło euro") << haslo << QStringLiteral("5€") << spozaLatin1.arg(QStringLiteral("€"));
+    QTest::newRow("hasło spoza BMP") << haslo << QStringLiteral("a🔥") << spozaLatin1.arg(QStringLiteral("🔥"));
+}
+
+// What a text written to the transmitter or the modem becomes, and the
+// status-log line that says so before anything is sent.
+void TstKontrolaRamki::zamiany_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("linia");
+    const QString zamienione = QStringLiteral("Pole: znaki spoza Latin-1 zamienione przed wysłaniem: %1.");
+
+    QTest::newRow("ASCII unchanged") << QStringLiteral("Alarm strefa 1") << QByteArray("Alarm strefa 1")
+                                     << QString();
+    QTest::newRow("Latin-1 unchanged")
+        << QStringLiteral("óÓéßÿ") << QByteArray("\xF3\xD3\xE9\xDF\xFF") << QString();
+    QTest::newRow("Polish small letters")
+        << QStringLiteral("ąćęłńśźż") << QByteArray("acelnszz")
+        << zamienione.arg(QStringLiteral("ą→a, ć→c, ę→e, ł→l, ń→n, ś→s, ź→z, ż→z"));
+    QTest::newRow("Polish capitals") << QStringLiteral("ĄĆĘŁŃŚŹŻ") << QByteArray("ACELNSZZ")
+                                     << zamienione.arg(
+                                            QStringLiteral("Ą→A, Ć→C, Ę→E, Ł→L, Ń→N, Ś→S, Ź→Z, Ż→Z"));
+    QTest::newRow("fire alarm text") << QStringLiteral("Pożar – strefa ó")
+                                     << QByteArray("Pozar ? strefa \xF3")
+                                     << zamienione.arg(QStringLiteral("ż→z, –→?"));
+    QTest::newRow("each character named once")
+        << QStringLiteral("żużel żółty") << QByteArray("zuzel z\xF3lty")
+        << zamienione.arg(QStringLiteral("ż→z, ł→l"));
+    QTest::newRow("other letters become ?")
+        << QStringLiteral("Čeština") << QByteArray("?e?tina") << zamienione.arg(QStringLiteral("Č→?, š→?"));
+    QTest::newRow("euro sign") << QStringLiteral("5 €") << QByteArray("5 ?")
+                               << zamienione.arg(QStringLiteral("€→?"));
+    QTest::newRow("surrogate pair is one ?")
+        << QStringLiteral("a🔥b") << QByteArray("a?b") << zamienione.arg(QStringLiteral("🔥→?"));
+}
+
+void TstKontrolaRamki::zamiany()
+{
+    QFETCH(QString, tekst);
+    QTEST(WzorceWyniku::latin1(tekst), "bajty");
+    QTEST(KontrolaRamki::zamienioneZnaki(tekst, QStringLiteral("Pole")), "linia");
 }
 
 void TstKontrolaRamki::kontrola()

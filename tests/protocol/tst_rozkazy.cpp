@@ -68,9 +68,12 @@ void TstRozkazy::zapisyKonfiguracji_data()
     QTest::newRow("TEL5 nieaktywny, pusty")
         << PolecenieWsk(new CZapodajTelefon(5, QString(), false, QStringLiteral("00000")))
         << QByteArray("TEL5:+,AKT:0,IO:00000;");
-    QTest::newRow("I45 z literą spoza Latin-1")
+    QTest::newRow("I45 z polską literą spoza Latin-1")
         << PolecenieWsk(new CZapodajIOSMS(5, 4, QStringLiteral("Pożar strefa A")))
-        << QByteArray("I45\x1CPo?ar strefa A\x1E");
+        << QByteArray("I45\x1CPozar strefa A\x1E");
+    QTest::newRow("I45 ze znakiem spoza Latin-1")
+        << PolecenieWsk(new CZapodajIOSMS(5, 4, QStringLiteral("Strefa – A")))
+        << QByteArray("I45\x1CStrefa ? A\x1E");
     QTest::newRow("I12 z literą z Latin-1")
         << PolecenieWsk(new CZapodajIOSMS(2, 1, QStringLiteral("Próba ó")))
         << QByteArray("I12\x1CPr\xF3"
@@ -153,7 +156,7 @@ void TstRozkazy::sms_data()
     QTest::newRow("CMGS faza 2 pusta")
         << PolecenieWsk(new C_AT_CMGS(numer, QString(), 2)) << QByteArray("\x1A");
     QTest::newRow("CMGS faza 2 tekst")
-        << PolecenieWsk(new C_AT_CMGS(numer, QStringLiteral("Cześć ó"), 2)) << QByteArray("Cze?? \xF3\x1A");
+        << PolecenieWsk(new C_AT_CMGS(numer, QStringLiteral("Cześć ó"), 2)) << QByteArray("Czesc \xF3\x1A");
     QTest::newRow("CMGL") << PolecenieWsk(new C_AT_CMGL) << QByteArray("AT+CMGL=\"ALL\"\r");
     QTest::newRow("CMGD jedna") << PolecenieWsk(new C_AT_CMGD(3, false)) << QByteArray("AT+CMGD=3,0\r");
     QTest::newRow("CMGD wszystkie") << PolecenieWsk(new C_AT_CMGD(1, true)) << QByteArray("AT+CMGD=1,4\r");

@@ -70,7 +70,7 @@ void TstSimProtokol::przygotuj(const QString &stan)
             sim->setSimCard(StanKartySim::Brak);
         else if (s == QLatin1String("sms")) {
             sim->addSms(QStringLiteral("+48600100200"), QStringLiteral("Alarm strefa 1"));
-            sim->addSms(QStringLiteral("+48600100201"), QStringLiteral("Zażółć gęślą jaźń"));
+            sim->addSms(QStringLiteral("+48600100201"), QStringLiteral("Grüße aus Köln, strefa ó"));
         } else if (s == QLatin1String("haslosys")) {
             StanUrzadzenia st = sim->state();
             st.hasloSystemowe = hasloSystemowe;
@@ -227,7 +227,10 @@ void TstSimProtokol::wysylanieSms()
 void TstSimProtokol::listaSmsMaWpisyDoRozebrania()
 {
     przygotuj(QStringLiteral("sms"));
-    const QString tekst = QString::fromUtf8(wymien("AT+CMGL=\"ALL\"\r", wzorce::cmgl));
+    const QByteArray bajty = wymien("AT+CMGL=\"ALL\"\r", wzorce::cmgl);
+    // The store holds bytes and lists them as they are: Latin-1, not UTF-8.
+    QVERIFY(bajty.contains("K\xF6ln, strefa \xF3\r\n"));
+    const QString tekst = QString::fromLatin1(bajty);
     QStringList czesci = tekst.split(QStringLiteral("+CMGL: "), Qt::SkipEmptyParts);
     QCOMPARE(czesci.size(), 3); // what precedes the first entry, then two entries
     czesci.removeFirst();
@@ -240,7 +243,7 @@ void TstSimProtokol::listaSmsMaWpisyDoRozebrania()
     m = wpis.match(czesci.at(1));
     QVERIFY(m.hasMatch());
     QCOMPARE(m.captured(2), QStringLiteral("2"));
-    QVERIFY(m.captured(1).contains(QStringLiteral("Zażółć gęślą jaźń")));
+    QVERIFY(m.captured(1).contains(QStringLiteral("Grüße aus Köln, strefa ó")));
     // Listing marks received messages read, and the store keeps that.
     for (const SmsUrzadzenia &s : sim->smsStore())
         QCOMPARE(s.status, QStringLiteral("REC READ"));
@@ -272,7 +275,7 @@ void TstSimProtokol::zapisWidacWOdczycie_data()
                            << QStringLiteral(";JEZYK:1;");
     QTest::newRow("HASLO") << QByteArray("HASLO:tajne,inne;") << wzorce::ok << QByteArray("CONFIG")
                            << QStringLiteral(";HASLO:inne;\r\n");
-    // Latin-1 from the tool comes back as UTF-8.
+    // The bytes the tool wrote come back unchanged, as a device returns them.
     QTest::newRow("input text") << QByteArray("I34\x1cPo\xbf"
                                               "ar \xf3sma\x1e")
                                 << wzorce::zapisTekstu << QByteArray("CONFIG")
@@ -295,7 +298,7 @@ void TstSimProtokol::zapisWidacWOdczycie()
     const QString wzor = odczyt == "CONFIG" ? wzorce::config() : wzorce::kody();
     const QByteArray odp = wymien(odczyt, wzor);
     QVERIFY2(pasuje(wzor, odp), odp.constData());
-    QVERIFY2(QString::fromUtf8(odp).contains(widac), odp.constData());
+    QVERIFY2(QString::fromLatin1(odp).contains(widac), odp.constData());
 }
 
 void TstSimProtokol::wylaczonaAplikacjaMilczyDoExecscr()

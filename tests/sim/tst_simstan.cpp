@@ -98,7 +98,8 @@ void TstSimStan::zapisPrzetrwaRestart()
     const QString wzor = odczyt == "CONFIG" ? wzorce::config() : wzorce::kody();
     const QByteArray odp = SimHarness::exchange(port, odczyt, wzor);
     QVERIFY2(pasuje(wzor, odp), odp.constData());
-    QVERIFY2(QString::fromUtf8(odp).contains(widac), odp.constData());
+    // The device returns the bytes it stores, one character per byte.
+    QVERIFY2(QString::fromLatin1(odp).contains(widac), odp.constData());
 }
 
 void TstSimStan::brakPlikuDajeStanFabryczny()

@@ -4,6 +4,8 @@
 // tool relies on, independently of the tool's command classes: the simulator
 // is checked against the contract, not against the code it serves.
 
+#include "cdekoderodbioru.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
@@ -74,9 +76,9 @@ inline const QString wpisCmgl = QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\
 
 } // namespace wzorce
 
-// True when `wzor` is found anywhere in the received bytes read as UTF-8,
-// as the tool judges a reply.
+// True when `wzor` is found anywhere in the received bytes read as the tool
+// reads a reply: UTF-8 where valid, Latin-1 otherwise.
 inline bool pasuje(const QString &wzor, const QByteArray &tekst)
 {
-    return QRegularExpression(wzor).match(QString::fromUtf8(tekst)).hasMatch();
+    return QRegularExpression(wzor).match(CDekoderOdbioru().dekoduj(tekst)).hasMatch();
 }

@@ -2,38 +2,17 @@
 // sent and received text, waiting-time paragraphs, pause, visibility, and
 // that no secret is ever shown.
 #include "ctemplog.h"
+#include "oknoruchu.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
-namespace
-{
-struct Kawalek {
-    QString tekst;
-    QColor kolor;
-};
-
-// Every run of text in the window with its colour, in order.
-QVector<Kawalek> kawalki(const CTempLog &okno)
-{
-    QVector<Kawalek> wynik;
-    for (QTextBlock b = okno.tekst->document()->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            wynik.append({f.text(), f.charFormat().foreground().color()});
-        }
-    }
-    return wynik;
-}
-
-QString caly(const CTempLog &okno)
-{
-    return okno.tekst->toPlainText();
-}
-} // namespace
+using namespace okno_ruchu;
 
 class TestTempLog : public QObject
 {
@@ -61,12 +40,20 @@ void TestTempLog::wyglad()
     QVERIFY(!okno.widoczne);
     QVERIFY(!okno.pauza);
     QVERIFY(okno.isHidden());
-    // Top to bottom: the three buttons, then the text.
-    QCOMPARE(okno.layout->count(), 4);
+    // Top to bottom: the three buttons, the text, the search field (shown by
+    // Ctrl+F) and the row of views, save and logs folder.
+    QCOMPARE(okno.layout->count(), 6);
     QCOMPARE(okno.layout->itemAt(0)->widget(), okno.przyciskPauzy);
     QCOMPARE(okno.layout->itemAt(1)->widget(), okno.przyciskCSQ);
     QCOMPARE(okno.layout->itemAt(2)->widget(), okno.przyciskFabryczne);
     QCOMPARE(okno.layout->itemAt(3)->widget(), okno.tekst);
+    QCOMPARE(okno.layout->itemAt(4)->widget(), okno.poleSzukania);
+    QVERIFY(okno.poleSzukania->isHidden());
+    // Every view off: the window looks as it always did.
+    QVERIFY(!okno.przelacznikCzasu->isChecked());
+    QVERIFY(!okno.przelacznikSterujacych->isChecked());
+    QVERIFY(!okno.przelacznikHex->isChecked());
+    QVERIFY(okno.tekst->isReadOnly());
     QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("Pauzuj log"));
     QCOMPARE(okno.przyciskCSQ->text(), QStringLiteral("Pauzuj/kontynuuj spam +CSQ"));
     QCOMPARE(okno.przyciskFabryczne->text(),

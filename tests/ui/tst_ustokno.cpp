@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -70,6 +71,8 @@ private slots:
     void parametry();
     void wpisywanieLiczb_data();
     void wpisywanieLiczb();
+    void baudZSeparatoremTysiecy_data();
+    void baudZSeparatoremTysiecy();
     void poAngielsku();
     void zrzut();
 
@@ -381,6 +384,43 @@ void TestUstOkno::wpisywanieLiczb()
     const RSInit r = okno.update();
     QTEST(pole == QLatin1String("baud") ? r.baudRate : r.bityDanych, "wartosc");
     QTEST(kombo->currentText(), "widoczny");
+}
+
+// The validator accepts its locale's thousands separator, so the number is
+// read in that locale too: a typed "115,200" opens the port at 115200 baud.
+void TestUstOkno::baudZSeparatoremTysiecy_data()
+{
+    QTest::addColumn<QString>("lokal");
+    QTest::addColumn<QString>("klawisze");
+    QTest::addColumn<int>("wartosc");
+
+    QTest::newRow("C, comma") << "C"
+                              << "115,200" << 115200;
+    QTest::newRow("English, comma") << "en_US"
+                                    << "19,200" << 19200;
+    QTest::newRow("Polish, space") << "pl_PL"
+                                   << "19 200" << 19200;
+    QTest::newRow("Polish, no-break space") << "pl_PL" << QStringLiteral("57\u00A0600") << 57600;
+    QTest::newRow("German, full stop") << "de_DE"
+                                       << "38.400" << 38400;
+    QTest::newRow("Polish, no separator") << "pl_PL"
+                                          << "31250" << 31250;
+    // Another locale's separator is not a number here: the last good value stays.
+    QTest::newRow("German, comma") << "de_DE"
+                                   << "19,200" << 9600;
+}
+
+void TestUstOkno::baudZSeparatoremTysiecy()
+{
+    QFETCH(QString, lokal);
+    QFETCH(QString, klawisze);
+    const QLocale dotychczasowy;
+    QLocale::setDefault(QLocale(lokal));
+    const auto przywroc = qScopeGuard([&] { QLocale::setDefault(dotychczasowy); });
+    CUstOkno okno(ustawienia);
+    okno.komboBaud->lineEdit()->clear();
+    okno.komboBaud->lineEdit()->insert(klawisze);
+    QTEST(okno.update().baudRate, "wartosc");
 }
 
 void TestUstOkno::poAngielsku()

@@ -1,0 +1,180 @@
+// Connection logs as files: where they go, one per connection, what a line
+// looks like, that only the newest are kept and that a folder that cannot be
+// written is reported once and stops nothing.
+#include "cdziennikpolaczen.h"
+#include "cpisarzdziennika.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+QStringList pliki(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
+}
+
+QStringList linie(const QString &sciezka)
+{
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+} // namespace
+
+class TestDziennikPolaczen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void folderZeZmiennej_data();
+    void folderZeZmiennej();
+    void linia_data();
+    void linia();
+    void plikNaPolaczenie();
+    void zostajeTrzydziesci();
+    void bladZgloszonyRaz();
+};
+
+void TestDziennikPolaczen::folderZeZmiennej_data()
+{
+    QTest::addColumn<QByteArray>("zmienna");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("ustawiona") << QByteArray("/srv/stan") << QStringLiteral("/srv/stan/vrm4/logs");
+    QTest::newRow("pusta") << QByteArray() << QDir::homePath() + QStringLiteral("/.local/state/vrm4/logs");
+    QTest::newRow("wzgledna pominieta")
+        << QByteArray("stan") << QDir::homePath() + QStringLiteral("/.local/state/vrm4/logs");
+}
+
+void TestDziennikPolaczen::folderZeZmiennej()
+{
+    QFETCH(QByteArray, zmienna);
+    QFETCH(QString, folder);
+    const QByteArray bylo = qgetenv("XDG_STATE_HOME");
+    if (zmienna.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", zmienna);
+    const QString wynik = CDziennikPolaczen::folderDomyslny();
+    qputenv("XDG_STATE_HOME", bylo);
+    QCOMPARE(wynik, folder);
+}
+
+void TestDziennikPolaczen::linia_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("kolor");
+    QTest::addColumn<float>("czas");
+    QTest::addColumn<QString>("reszta");
+    QTest::newRow("rozkaz") << QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n<ODPOWIEDŹ>\n") << int(LKRozowy) << 0.0f
+                            << QStringLiteral(" TX \\n<ROZKAZ> AT+CSQ\\r\\n<ODPOWIEDŹ>\\n");
+    QTest::newRow("odpowiedz") << QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n") << int(LKFioletowy) << 0.0f
+                               << QStringLiteral(" RX \\r\\n+CSQ: 21,99\\r\\n\\r\\nOK\\r\\n");
+    QTest::newRow("odmowa z czasem") << QStringLiteral("ERROR") << int(LKCzerwony) << 250.0f
+                                     << QStringLiteral(" ERR <WYNIK> Czas oczekiwania: 0.25 s\\nERROR");
+    QTest::newRow("stan") << QStringLiteral("\nOdpytywanie CSQ") << int(LKNiebieski) << 0.0f
+                          << QStringLiteral(" STAN \\nOdpytywanie CSQ");
+    QTest::newRow("ramka") << QStringLiteral("I11\x1c"
+                                             "A\x1e")
+                           << int(LKFioletowy) << 0.0f << QStringLiteral(" RX I11<FS>A<RS>");
+}
+
+void TestDziennikPolaczen::linia()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, kolor);
+    QFETCH(float, czas);
+    QFETCH(QString, reszta);
+    const QDateTime kiedy(QDate(2026, 12, 13), QTime(9, 5, 7, 123), Qt::OffsetFromUTC, 3600);
+    const QString l = CDziennikPolaczen::linia({kiedy, tekst, LogKolor(kolor), czas});
+    // ISO 8601 with milliseconds and the offset, then the kind and the text on one line.
+    QCOMPARE(l, QStringLiteral("2026-12-13T09:05:07.123+01:00") + reszta);
+    QVERIFY(!l.contains(QLatin1Char('\n')) && !l.contains(QLatin1Char('\r')));
+}
+
+void TestDziennikPolaczen::plikNaPolaczenie()
+{
+    QTemporaryDir katalog;
+    const QString folder = katalog.filePath(QStringLiteral("stan/vrm4/logs"));
+    CDziennikPolaczen dziennik(folder, nullptr);
+    const QDateTime teraz = QDateTime::currentDateTime();
+    // Before any connection there is no file to write to.
+    dziennik.zapisz({teraz, QStringLiteral("przed"), LKNiebieski, 0});
+    dziennik.czekajNaZapis();
+    QVERIFY(pliki(folder).isEmpty());
+
+    dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB0"));
+    dziennik.zapisz({teraz, QStringLiteral("\n<ROZKAZ> AT\r\n"), LKRozowy, 0});
+    dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB1"));
+    dziennik.zapisz({teraz, QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0});
+    dziennik.czekajNaZapis();
+
+    const QStringList p = pliki(folder);
+    QCOMPARE(p.size(), 2);
+    for (const QString &n : p)
+        QVERIFY2(CPisarzDziennika::czyNaszPlik(n), qPrintable(n));
+    const QStringList pierwszy = linie(QDir(folder).filePath(p.at(0)));
+    const QStringList drugi = linie(QDir(folder).filePath(p.at(1)));
+    QCOMPARE(pierwszy.size(), 2);
+    QVERIFY(pierwszy.at(0).endsWith(QLatin1String(" INFO Port: /dev/ttyUSB0")));
+    QVERIFY(pierwszy.at(1).endsWith(QLatin1String(" TX \\n<ROZKAZ> AT\\r\\n")));
+    QCOMPARE(drugi.size(), 2);
+    QVERIFY(drugi.at(1).endsWith(QLatin1String(" RX \\r\\nOK\\r\\n")));
+    // Traffic holds numbers and messages: the user's alone.
+    QCOMPARE(QFile::permissions(QDir(folder).filePath(p.at(0))) &
+                 (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+}
+
+void TestDziennikPolaczen::zostajeTrzydziesci()
+{
+    QTemporaryDir katalog;
+    const QString folder = katalog.path();
+    // 35 older logs and a file that is not ours.
+    for (int i = 0; i < 35; ++i) {
+        QFile f(QDir(folder).filePath(
+            CPisarzDziennika::nazwaPliku(QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(i * 60))));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QFile obcy(QDir(folder).filePath(QStringLiteral("notatki.log")));
+    QVERIFY(obcy.open(QIODevice::WriteOnly));
+    obcy.close();
+
+    CDziennikPolaczen dziennik(folder, nullptr);
+    dziennik.nowePolaczenie(QStringLiteral("p"));
+    dziennik.czekajNaZapis();
+    const QStringList p = pliki(folder);
+    QVERIFY(p.contains(QStringLiteral("notatki.log")));
+    QCOMPARE(p.size(), CPisarzDziennika::kZachowanePliki + 1);
+    // The oldest went; the new one is there.
+    QVERIFY(!p.contains(CPisarzDziennika::nazwaPliku(QDateTime(QDate(2025, 1, 1), QTime(0, 5)))));
+    QVERIFY(p.contains(CPisarzDziennika::nazwaPliku(QDateTime(QDate(2025, 1, 1), QTime(0, 6)))));
+    QVERIFY(p.contains(CPisarzDziennika::nazwaPliku(QDateTime::currentDateTime())) ||
+            p.contains(CPisarzDziennika::nazwaPliku(QDateTime::currentDateTime().addSecs(-1))));
+}
+
+void TestDziennikPolaczen::bladZgloszonyRaz()
+{
+    // A plain file where the folder should be: nothing can be written.
+    QTemporaryDir katalog;
+    const QString zajete = katalog.filePath(QStringLiteral("plik"));
+    QFile f(zajete);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    CDziennikPolaczen dziennik(zajete + QStringLiteral("/logs"), nullptr);
+    QSignalSpy bledy(&dziennik, &CDziennikPolaczen::bladZapisu);
+    dziennik.nowePolaczenie(QStringLiteral("p"));
+    for (int i = 0; i < 5; ++i)
+        dziennik.zapisz({QDateTime::currentDateTime(), QStringLiteral("linia"), LKCzarny, 0});
+    dziennik.czekajNaZapis();
+    QTRY_COMPARE(bledy.count(), 1);
+    QVERIFY(bledy.at(0).at(0).toString().contains(zajete));
+    // Every write has been tried by now and its report delivered.
+    dziennik.czekajNaZapis();
+    QCoreApplication::processEvents();
+    QCOMPARE(bledy.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestDziennikPolaczen)
+#include "tst_dziennikpolaczen.moc"

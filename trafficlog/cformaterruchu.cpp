@@ -1,0 +1,195 @@
+#include "cformaterruchu.h"
+
+namespace
+{
+const QLatin1Char kLF('\n');
+const QLatin1Char kCR('\r');
+
+// The ASCII names of the control characters 0x00 to 0x1F.
+const char *const kNazwy[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+                                "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+                                "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+
+QString hexZnaku(QChar c)
+{
+    QString wynik;
+    const QByteArray bajty = QString(c).toUtf8();
+    for (char b : bajty) {
+        if (!wynik.isEmpty())
+            wynik += QLatin1Char(' ');
+        wynik += QString::number(quint8(b), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    }
+    return wynik;
+}
+} // namespace
+
+CFormaterRuchu::CFormaterRuchu(const OpcjeWidoku &opcje) : o(opcje)
+{
+}
+
+void CFormaterRuchu::zacznijOdNowa()
+{
+    pusto = true;
+    poczatekLinii = true;
+    zaleglyCR = false;
+}
+
+QString CFormaterRuchu::nazwaZnaku(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u == '\r' || u == '\n')
+        return QString();
+    if (u < 32)
+        return QLatin1Char('<') + QLatin1String(kNazwy[u]) + QLatin1Char('>');
+    if (u == 0x7F)
+        return QStringLiteral("<DEL>");
+    return QString();
+}
+
+QString CFormaterRuchu::jednaLinia(const QString &tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size() + 8);
+    for (QChar c : tekst) {
+        if (c == kCR)
+            wynik += QLatin1String("\\r");
+        else if (c == kLF)
+            wynik += QLatin1String("\\n");
+        else if (c.unicode() < 32 || c.unicode() == 0x7F)
+            wynik += nazwaZnaku(c);
+        else
+            wynik += c;
+    }
+    return wynik;
+}
+
+QString CFormaterRuchu::naglowekCzasu(float czasMs)
+{
+    return QStringLiteral("<WYNIK> Czas oczekiwania: ") + QString::number(double(czasMs) / 1000.0, 'g', 6) +
+           QStringLiteral(" s");
+}
+
+int CFormaterRuchu::liczbaLinii(const WpisRuchu &wpis)
+{
+    const bool odebrany = wpis.kolor == LKFioletowy;
+    int linie = wpis.czasOczekiwania != 0 ? 2 : 0;
+    const QString &t = wpis.tekst;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t.at(i) == kLF && !odebrany)
+            ++linie;
+        else if (t.at(i) == kCR && (odebrany || i + 1 >= t.size() || t.at(i + 1) != kLF))
+            ++linie;
+    }
+    return qMax(1, linie);
+}
+
+QString CFormaterRuchu::sformatuj(const WpisRuchu &wpis)
+{
+    const Tryb tryb = o.hex ? Hex : o.znakiSterujace ? Sterujace : Zwykly;
+    QString tresc = wpis.tekst;
+    // The plain transcript drops the line feeds of received text: the
+    // modem's CR LF then breaks the line once.
+    if (tryb == Zwykly && wpis.kolor == LKFioletowy)
+        tresc.remove(kLF);
+
+    QString wynik;
+    if (wpis.czasOczekiwania != 0) {
+        if (zaleglyCR) {
+            zaleglyCR = false;
+            koniecLinii(wynik);
+        }
+        if (!pusto)
+            koniecLinii(wynik);
+        const QString naglowek = naglowekCzasu(wpis.czasOczekiwania) + kLF;
+        if (tryb == Zwykly) {
+            // One text as the window always inserted it, so a CR LF right
+            // after the heading behaves as it did.
+            dopisz(wynik, naglowek + tresc, Zwykly, wpis.czas, true);
+            return wynik;
+        }
+        dopisz(wynik, naglowek, Zwykly, wpis.czas, false);
+    }
+    dopisz(wynik, tresc, tryb, wpis.czas, true);
+    return wynik;
+}
+
+QString CFormaterRuchu::wiersz(const QString &tekst)
+{
+    QString wynik;
+    if (zaleglyCR || !poczatekLinii) {
+        zaleglyCR = false;
+        koniecLinii(wynik);
+    }
+    wynik += tekst;
+    koniecLinii(wynik);
+    return wynik;
+}
+
+void CFormaterRuchu::dopisz(QString &wynik, const QString &tekst, Tryb tryb, const QDateTime &czas,
+                            bool ostatni)
+{
+    int i = 0;
+    if (zaleglyCR && tryb != Zwykly) {
+        // The CR that ended the previous entry: an LF opening this one
+        // belongs on its line.
+        zaleglyCR = false;
+        if (!tekst.isEmpty() && tekst.at(0) == kLF) {
+            znak(wynik, tryb == Hex ? QStringLiteral("0A") : QStringLiteral("\\n"), czas, tryb == Hex);
+            i = 1;
+        }
+        koniecLinii(wynik);
+    }
+    for (; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i);
+        const bool crlf = c == kCR && i + 1 < tekst.size() && tekst.at(i + 1) == kLF;
+        if (tryb == Zwykly) {
+            if (c == kCR || c == kLF) {
+                if (crlf)
+                    ++i;
+                koniecLinii(wynik);
+            } else {
+                znak(wynik, QString(c), czas);
+            }
+            continue;
+        }
+        if (c == kCR || c == kLF) {
+            znak(wynik,
+                 tryb == Hex ? hexZnaku(c)
+                 : c == kCR  ? QStringLiteral("\\r")
+                             : QStringLiteral("\\n"),
+                 czas, tryb == Hex);
+            if (crlf) {
+                ++i;
+                znak(wynik, tryb == Hex ? QStringLiteral("0A") : QStringLiteral("\\n"), czas, tryb == Hex);
+            } else if (c == kCR && i + 1 == tekst.size() && ostatni) {
+                // Its LF may come with the next chunk.
+                zaleglyCR = true;
+                continue;
+            }
+            koniecLinii(wynik);
+            continue;
+        }
+        if (tryb == Hex)
+            znak(wynik, hexZnaku(c), czas, true);
+        else
+            znak(wynik, nazwaZnaku(c).isEmpty() ? QString(c) : nazwaZnaku(c), czas);
+    }
+}
+
+void CFormaterRuchu::znak(QString &wynik, const QString &widoczny, const QDateTime &czas, bool bajty)
+{
+    if (poczatekLinii && o.znacznikiCzasu)
+        wynik += czas.toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(' ');
+    else if (!poczatekLinii && bajty)
+        wynik += QLatin1Char(' ');
+    wynik += widoczny;
+    poczatekLinii = false;
+    pusto = false;
+}
+
+void CFormaterRuchu::koniecLinii(QString &wynik)
+{
+    wynik += kLF;
+    poczatekLinii = true;
+    pusto = false;
+}
