@@ -1442,4 +1442,11 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>%1 dBm (lowest %2, average %3, highest %4 dBm; polls: %5)</translation>
     </message>
 </context>
+<context>
+    <name>CWydrukRaportu</name>
+    <message>
+        <source>Drukuj raport</source>
+        <translation>Print report</translation>
+    </message>
+</context>
 </TS>
