@@ -78,6 +78,8 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
     polaczDodatkowe();
     zbudujDiagnostyke();
     polaczDiagnostyke();
+    polaczProfile();
+    uruchomZapamietaneHasla();
     rozmiescRamke();
 
     if (!ustawieniaZapisywalne) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@ class CDziennikPolaczen;
 class CHistoriaSygnalu;
 class CWykresSygnalu;
 class LapaczKlikniec;
+class CObslugaProfilu;
 class CGdaka;
 class CInne;
 class CKrokiPolaczenia;
@@ -29,6 +31,8 @@ class CPasekZaglady;
 class CTempLog;
 class CTimerDostepu;
 class CUstOkno;
+class PekKluczy;
+class ZapamietaneHasla;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -87,12 +91,14 @@ public:
     CInne *dawajInne() const { return inne; }
     CDostep *dawajDostep() const { return dostep; }
     CTempLog *dawajTempLog() const { return tempLog; }
+    ZapamietaneHasla *dawajZapamietaneHasla() const { return zapamietane; }
     QShortcut *dawajSkrotLogu() const { return skrotLogu; }
     CDziennikPolaczen *dawajDziennikPolaczen() const { return dziennikPolaczen; }
     const CHistoriaSygnalu *dawajHistorieSygnalu() const { return historiaSygnalu.get(); }
     CWykresSygnalu *dawajWykresSygnalu() const { return wykresSygnalu; }
     QLabel *dawajEtykieteSygnalu() const { return etykietaSygnalu; }
     QProgressBar *dawajPasekSygnalu() const { return pasekSygnalu; }
+    CObslugaProfilu *dawajObslugeProfilu() const { return obslugaProfilu; }
 
     // How the language switch starts the new copy and ends this one.
     RestartAplikacji restart;
@@ -139,6 +145,7 @@ private:
     void polaczGuzikZamknij();       // 8
     void polaczReszte();             // 9 to 96 with the start-up actions between them
     void polaczDodatkowe();          // worker failures and the panels' own reports
+    void polaczProfile();            // the profile buttons and what they listen to
 
     // The signal graph and the connection log files (mainwindow_diagnostyka.cpp).
     void zbudujDiagnostyke();
@@ -183,6 +190,15 @@ private:
     void aktywujPanele(bool czy);
     void zapiszAutokonekt(bool b);
     void bladZapisuDoPortu(PolecenieWsk polecenie);
+
+    // Remembered passwords (mainwindow_hasla.cpp): read from the keyring or
+    // the file after the window is up; the access password is sent only once
+    // they are known.
+    void uruchomZapamietaneHasla();
+    void przyjmijZapamietane(const std::array<QByteArray, 4> &hasla);
+    void wpiszHasloPoWczytaniu();
+    void zapomnijHasla(bool pamietaj);
+    void zapiszZapamietaneHasla();
 
     // Script handlers (mainwindow_skrypty.cpp).
     void uruchomAplikacje();
@@ -262,4 +278,8 @@ private:
     std::unique_ptr<CHistoriaSygnalu> historiaSygnalu;
     CWykresSygnalu *wykresSygnalu = nullptr;
     LapaczKlikniec *lapaczSygnalu = nullptr;
+    CObslugaProfilu *obslugaProfilu = nullptr;
+    PekKluczy *pekKluczy = nullptr;
+    ZapamietaneHasla *zapamietane = nullptr;
+    bool hasloCzeka = false; // the connection reached the password step before the passwords were known
 };

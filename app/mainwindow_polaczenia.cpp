@@ -9,6 +9,7 @@
 #include "cinne.h"
 #include "ciosmsy.h"
 #include "ckrokipolaczenia.h"
+#include "cobslugaprofilu.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
@@ -16,6 +17,7 @@
 #include "ctimerdostepu.h"
 #include "custokno.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -195,7 +197,7 @@ void MainWindow::polaczReszte()
     if (autokonektNaStarcie)
         overmind->napedzStan(SPLaczenie, tr("Czytanie ustawień..."));
 
-    connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { rnijHasloDeotepu(true); }); // 87
+    connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { wpiszHasloPoWczytaniu(); }); // 87
     QCheckBox *zapamietaj = dostep->boxZapamietajHaslo();
     connect(zapamietaj, &QCheckBox::toggled, zapamietaj,
             [this](bool b) { ogolneInfo->daneKonfiguracji().wOgolePytajOHaslo = b; }); // 88
@@ -235,4 +237,23 @@ void MainWindow::polaczDodatkowe()
     // Texts the panels refuse to send are explained in the status log.
     connect(operacjeSms, &CIOsmsy::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);
     connect(ogolneInfo, &COgolneInfoMk2::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);
+}
+
+// Profiles, apart from the numbered connections: the handler hears every
+// delivered command after the controller (connection 18 comes first), so the
+// panel already shows a read when the handler looks at it.
+void MainWindow::polaczProfile()
+{
+    obslugaProfilu = new CObslugaProfilu(
+        ogolneInfo, ustawienia.get(), [this](const QVector<PolecenieWsk> &p) { wyslij(p); }, this);
+    connect(gdaka, &CGdaka::przetoczWynik, obslugaProfilu, &CObslugaProfilu::odebranoWynik);
+    connect(gdaka, &CGdaka::utraconoPort, obslugaProfilu, &CObslugaProfilu::przerwij);
+    connect(overmind, &COvermind::zamknijPortGdaki, obslugaProfilu, &CObslugaProfilu::przerwij);
+    connect(obslugaProfilu, &CObslugaProfilu::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);
+    QAction *wczytaj = ogolneInfo->dawajAkcjeWczytajProfil();
+    connect(wczytaj, &QAction::triggered, wczytaj, [this] { obslugaProfilu->wybierzIWczytaj(this); });
+    QAction *zapisz = ogolneInfo->dawajAkcjeZapiszProfil();
+    connect(zapisz, &QAction::triggered, zapisz, [this] { obslugaProfilu->wybierzIZapisz(this); });
+    QAction *roznice = ogolneInfo->dawajAkcjeZapiszRoznice();
+    connect(roznice, &QAction::triggered, roznice, [this] { obslugaProfilu->zapiszRoznice(); });
 }

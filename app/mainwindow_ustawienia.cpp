@@ -54,9 +54,10 @@ bool MainWindow::zapiszUstawienia()
 
     DaneKonfiguracji dane = ogolneInfo->daneKonfiguracji();
     dane.listaNR = ogolneInfo->wybranyAdresat();
-    DaneWUstawieniach::zapisz(u, dane, dostep->boxZapamietajHaslo()->isChecked());
+    // The record's password is one of the remembered ones, kept with the others.
+    DaneWUstawieniach::zapisz(u, dane, false);
     u.setValue(QStringLiteral("dane/stanOvie"), int(overmind->dawajStan()));
-    dostep->zapiszHasla();
+    zapiszZapamietaneHasla();
 
     u.setValue(QStringLiteral("iosmsy/nr_wysylany"), operacjeSms->dawajPoleNumeru()->text());
     u.setValue(QStringLiteral("iosmsy/tresc_wysylana"), operacjeSms->dawajTrescWysylana()->toPlainText());

@@ -20,16 +20,28 @@ function(vrm4_library name)
   endif()
 endfunction()
 
-# One QtTest suite = one executable = one CTest test.
+# No suite reaches the user's own desktop session (and its keyring): a suite
+# that needs a keyring starts a private session of its own (PRZEZ below).
+set(VRM4_TEST_ENV "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vrm4-no-session-bus;QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/tests/state;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+# One QtTest suite = one executable = one CTest test. PRZEZ names a command
+# (with its arguments) that runs the suite, such as a script that first sets
+# up what the suite needs.
 function(vrm4_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;PRZEZ" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
+  vrm4_test_uruchom(${name} ${name} TIMEOUT ${ARG_TIMEOUT} PRZEZ ${ARG_PRZEZ})
+endfunction()
+
+# One more CTest test of a suite already built, under its own name: the same
+# executable run another way (PRZEZ).
+function(vrm4_test_uruchom name suite)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "PRZEZ" ${ARGN})
+  add_test(NAME ${name} COMMAND ${ARG_PRZEZ} $<TARGET_FILE:${suite}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/tests/state;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${VRM4_TEST_ENV}")
 endfunction()

@@ -209,15 +209,6 @@ void CGdaka::nastepne()
     }
 }
 
-bool CGdaka::pasuje(QRegularExpression &wzor, const QString &klucz)
-{
-    // Compiled once per pattern text, not on every arrival.
-    if (wzor.pattern() != klucz)
-        wzor.setPattern(klucz);
-    // A broken pattern matches nothing; the command can then only time out.
-    return wzor.isValid() && wzor.match(bufor).hasMatch();
-}
-
 void CGdaka::odebranoReadyRead()
 {
     QByteArray surowe = port.readAll();
@@ -227,7 +218,7 @@ void CGdaka::odebranoReadyRead()
     const QString tekst = dekoder.dekoduj(surowe);
     if (!tekst.isEmpty())
         emit rnijWLog(tekst, LKFioletowy);
-    bufor += tekst;
+    sedzia.dopisz(tekst);
 
     if (!aktualne)
         return;
@@ -235,17 +226,17 @@ void CGdaka::odebranoReadyRead()
     const PolecenieWsk p = aktualne;
     const quint64 s = sesja;
 
+    const SedziaOdpowiedzi::Werdykt werdykt = sedzia.osadz(p->kluczAkceptacji, p->kluczBledu);
     bool przyjete = false;
-    if (pasuje(wzorAkceptacji, p->kluczAkceptacji)) {
-        p->odpowiedz = bufor;
+    if (werdykt.przyjeta) {
+        p->odpowiedz = werdykt.odpowiedz;
         p->czasKonca = CAbsPolecenie::terazNs();
-        bufor.clear();
         port.clear(QSerialPort::Input);
         tajmer.stop();
         przyjete = true;
     }
 
-    if (pasuje(wzorBledu, p->kluczBledu)) {
+    if (werdykt.odrzucona) {
         const bool swoje = wlasne(p);
         if (!swoje)
             emit cpajPasekZaglady(false);
@@ -253,9 +244,8 @@ void CGdaka::odebranoReadyRead()
         if (!swoje && p->przetoczPoBledzie)
             emit przetoczWynik(p);
         p->czasKonca = CAbsPolecenie::terazNs();
-        const QString linia =
-            QStringLiteral("Niezaakceptowano:\n") + bufor + QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
-        bufor.clear();
+        const QString linia = QStringLiteral("Niezaakceptowano:\n") + werdykt.odrzucony +
+                              QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
         emit rnijWLog(linia, LKCzerwony, float(p->czasTrwaniaMs()));
         emit rozstrzygnieto(p, ROdrzucone);
         // The port was closed, or a command submitted from a slot took over the idle worker.
@@ -310,7 +300,7 @@ void CGdaka::uplynalCzas()
     if (wlasne(p)) {
         // Some modems say nothing to the cancel; whatever came instead is nobody's reply.
         aktualne.clear();
-        bufor.clear();
+        sedzia.wyczysc();
         nastepne();
         return;
     }
@@ -334,7 +324,7 @@ void CGdaka::uplynalCzas()
     // The prompt may have come late, or the text never ended: leave it.
     if (p->zostawiaZachete || p->odpowiadaNaZachete)
         porzucZachete();
-    // The partial reply stays in bufor and is judged with the next command's.
+    // The partial reply stays with the judge and is judged with the next command's.
     nastepne();
 }
 

@@ -5,10 +5,10 @@
 #include "logkolor.h"
 #include "rozstrzygniecie.h"
 #include "rsinit.h"
+#include "sedziaodpowiedzi.h"
 
 #include <QList>
 #include <QObject>
-#include <QRegularExpression>
 #include <QSerialPort>
 #include <QSharedPointer>
 #include <QString>
@@ -73,7 +73,7 @@ private:
     PolecenieWsk aktualne;
     bool zajety = true;
     QTimer tajmer;
-    QString bufor;
+    SedziaOdpowiedzi sedzia;
     QSerialPort port;
     QList<PolecenieWsk> kolejka;
 
@@ -86,7 +86,6 @@ private:
     void nastepne();
     void uplynalCzas();
     void bladPortu(QSerialPort::SerialPortError blad);
-    bool pasuje(QRegularExpression &wzor, const QString &klucz);
     void porzucZachete();
     static bool wlasne(const PolecenieWsk &p);
 
@@ -101,6 +100,4 @@ private:
     bool zachetaCzeka = false;
     QString bladOtwarcia;
     QSerialPort::SerialPortError kodBleduOtwarcia = QSerialPort::NoError;
-    QRegularExpression wzorAkceptacji;
-    QRegularExpression wzorBledu;
 };

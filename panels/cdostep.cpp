@@ -1,7 +1,6 @@
 #include "cdostep.h"
 
-#include "kluczeszyfru.h"
-#include "szyfrowaniehasla.h"
+#include "zapamietanehasla.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,19 +16,6 @@
 
 namespace
 {
-
-// Where each field is kept: scrambled bytes, plain length, scrambling key.
-struct MiejsceHasla {
-    const char *bajty;
-    const char *dlugosc;
-    KluczeSzyfru::Klucz klucz;
-};
-
-const std::array<MiejsceHasla, 3> kMiejsca = {{
-    {"dane/GenialneHaslo2", "dane/StanOkna4", KluczeSzyfru::KluczDostepu},
-    {"dane/GenialneHaslo3", "dane/StanOkna5", KluczeSzyfru::KluczNowegoHasla},
-    {"dane/GenialneHaslo4", "dane/StanOkna6", KluczeSzyfru::KluczStaregoHasla},
-}};
 
 // At most 20 characters; none of the protocol separators ':', ';' and ',', no
 // double quote (the password travels inside quotes in "AT#FILEPWD=") and no
@@ -111,22 +97,24 @@ QLineEdit *CDostep::nowePoleHasla(const QString &podpowiedz)
 void CDostep::wczytajHasla()
 {
     std::array<QByteArray, 3> wczytane;
-    if (ustawienia && ustawienia->value(QStringLiteral("dane/wOgolePytajOHaslo"), false).toBool()) {
-        for (size_t i = 0; i < kMiejsca.size(); ++i) {
-            const MiejsceHasla &m = kMiejsca[i];
-            const int dlugosc = ustawienia->value(QLatin1String(m.dlugosc), 0).toInt();
-            const QByteArray bajty = ustawienia->value(QLatin1String(m.bajty)).toByteArray();
-            wczytane[i] = deszyfrujHaslo(bajty, KluczeSzyfru::klucz(m.klucz, ustawienia), dlugosc);
-        }
+    if (ustawienia && ZapamietaneHasla::czyZapamietywac(*ustawienia)) {
+        for (size_t i = 0; i < wczytane.size(); ++i)
+            wczytane[i] = ZapamietaneHasla::zPliku(*ustawienia, ZapamietaneHasla::Pole(i));
     }
+    ustawZapamietane(wczytane);
+}
+
+void CDostep::ustawZapamietane(const std::array<QByteArray, 3> &hasla)
+{
     QLineEdit *const pola[3] = {hasloDostepu, noweHaslo, stareHaslo};
-    for (size_t i = 0; i < wczytane.size(); ++i) {
-        QByteArray bajty = wczytane[i];
+    for (size_t i = 0; i < hasla.size(); ++i) {
+        QByteArray bajty = hasla[i];
         const int zero = bajty.indexOf('\0');
         if (zero >= 0)
             bajty.truncate(zero);
         QString tekst = QString::fromLatin1(bajty);
-        // A hand-edited file must not smuggle in what the field itself refuses.
+        // A hand-edited file or keyring entry must not smuggle in what the
+        // field itself refuses.
         int pozycja = 0;
         if (pola[i]->validator()->validate(tekst, pozycja) != QValidator::Acceptable)
             tekst.clear();
@@ -140,18 +128,9 @@ void CDostep::zapiszHasla()
     if (!ustawienia)
         return;
     const bool pamietaj = zapamietaj->isChecked();
-    for (size_t i = 0; i < kMiejsca.size(); ++i) {
-        const MiejsceHasla &m = kMiejsca[i];
-        const QByteArray &jawne = zapamietaneHasla[i];
-        if (pamietaj && !jawne.isEmpty()) {
-            ustawienia->setValue(QLatin1String(m.bajty),
-                                 szyfrujHaslo(jawne, KluczeSzyfru::klucz(m.klucz, ustawienia)));
-            ustawienia->setValue(QLatin1String(m.dlugosc), jawne.size());
-        } else {
-            ustawienia->setValue(QLatin1String(m.bajty), QByteArray());
-            ustawienia->setValue(QLatin1String(m.dlugosc), 0);
-        }
-    }
+    for (size_t i = 0; i < zapamietaneHasla.size(); ++i)
+        ZapamietaneHasla::doPliku(*ustawienia, ZapamietaneHasla::Pole(i),
+                                  pamietaj ? zapamietaneHasla[i] : QByteArray());
 }
 
 void CDostep::aktuvovatWidzety(bool _czy)

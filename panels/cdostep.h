@@ -12,8 +12,10 @@ class QSettings;
 
 // The access panel: the access password with its enter/leave buttons, the
 // "remember" box, and the password change. Its three password fields can be
-// kept between runs in the settings file, scrambled, but only while
-// "Zapamiętaj hasło" is checked.
+// kept between runs, but only while "Zapamiętaj hasło" is checked: in the
+// desktop keyring when one answers (the window hands them over with
+// ustawZapamietane once it has them), otherwise scrambled in the settings file,
+// which the panel reads at once when it is built.
 class CDostep : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
 
 public slots:
     void aktuvovatWidzety(bool _czy);
+    // Fills the three fields (access, new, old) with remembered passwords.
+    void ustawZapamietane(const std::array<QByteArray, 3> &hasla);
 
 private:
     QLineEdit *nowePoleHasla(const QString &podpowiedz);

@@ -67,9 +67,11 @@ COgolneInfoMk2::COgolneInfoMk2(const DaneKonfiguracji &_dane, QWidget *parent) :
     budujDaneAdresata();
     budujGrupeWejsc();
     budujLimit();
+    budujGuzikiProfilu();
     ulozKolumny();
 
     ustawZadanePoleTelefonowe(dane.listaNR);
+    polaczOznaczenia();
 }
 
 QString COgolneInfoMk2::tekstPozycji(bool aktywny, const QString &etykieta, int i)
@@ -222,6 +224,7 @@ void COgolneInfoMk2::ulozKolumny()
     auto *lewa = new QVBoxLayout(ramkaLewa);
     lewa->setContentsMargins(0, 0, 0, 0);
     lewa->addWidget(listaAdresatow);
+    lewa->addWidget(guzikProfilu);
     const int szerokoscListy = listaAdresatow->sizeHintForColumn(0) + 2 * listaAdresatow->frameWidth() + 4;
     listaAdresatow->setMinimumWidth(szerokoscListy);
     ramkaLewa->setMaximumWidth(qMax(160, szerokoscListy));

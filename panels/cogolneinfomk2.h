@@ -3,11 +3,15 @@
 #include "cabspolecenie.h"
 #include "danekonfiguracji.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 class CMenuFiltra;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -63,6 +67,24 @@ public:
     QPlainTextEdit *dawajTekstIO() const { return tekstIO; }
     QGroupBox *dawajGrupeAdresata() const { return grupaAdresata; }
 
+    // Profiles (cogolneinfomk2_profil.cpp).
+    // One button under the recipient list opens the profile menu: the tab has
+    // no width to spare for three.
+    QPushButton *dawajGuzikProfilu() const { return guzikProfilu; }
+    QAction *dawajAkcjeWczytajProfil() const { return akcjaWczytajProfil; }
+    QAction *dawajAkcjeZapiszProfil() const { return akcjaZapiszProfil; }
+    QAction *dawajAkcjeZapiszRoznice() const { return akcjaZapiszRoznice; }
+    // Shows every configuration field of `nowe` and keeps it in the record; the
+    // password, its flags and the selected rows stay as they are.
+    void ustawDane(const DaneKonfiguracji &nowe);
+    // What the transmitter holds, as last read: the fields that differ from it
+    // are marked until they are written (or edited back).
+    void ustawKonfiguracjeNadajnika(const DaneKonfiguracji &nadajnik);
+    // The connection ended: nothing is known of the next transmitter, nothing is marked.
+    void zapomnijKonfiguracjeNadajnika();
+    // Paths of the fields marked as differing from the transmitter.
+    QSet<QString> oznaczonePola() const { return oznaczone; }
+
 signals:
     void cpnijWDobryLog(QString str);
 
@@ -96,6 +118,9 @@ private:
     void zmienionoIle(const QString &tekst);
     void zmienionoOkno(int p);
     void odswiezPozycjeIO(int k);
+    void budujGuzikiProfilu();
+    void polaczOznaczenia();
+    void odswiezOznaczenia();
 
     DaneKonfiguracji dane;
     bool aktualizacjaTekstu = false; // the panel itself is filling the input text
@@ -124,4 +149,11 @@ private:
     QPushButton *guzikZapiszIleOkno = nullptr;
     QFrame *separator1 = nullptr;
     QFrame *separator2 = nullptr;
+    QPushButton *guzikProfilu = nullptr;
+    QMenu *menuProfilu = nullptr;
+    QAction *akcjaWczytajProfil = nullptr;
+    QAction *akcjaZapiszProfil = nullptr;
+    QAction *akcjaZapiszRoznice = nullptr;
+    std::optional<DaneKonfiguracji> konfiguracjaNadajnika;
+    QSet<QString> oznaczone;
 };

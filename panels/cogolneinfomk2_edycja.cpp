@@ -247,6 +247,7 @@ void COgolneInfoMk2::aktuvovatWidzety(bool _czy)
     guzikOdczytaj->setEnabled(_czy);
     guzikZapiszAdresata->setEnabled(_czy);
     guzikZapiszIleOkno->setEnabled(_czy);
+    akcjaZapiszRoznice->setEnabled(_czy);
     komboBoxOkno->setEnabled(_czy);
     lineeditIle->setEnabled(_czy);
     boxAktywnosci->setEnabled(_czy);

@@ -1,7 +1,8 @@
 # Sourced by ./run and ./run-tests: installs the Debian packages the build,
 # the tests and the tool need, but only when some are missing.
-vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev
+vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev qtkeychain-qt5-dev
   qttools5-dev qttools5-dev-tools libqt5charts5-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
+  clang libclang-rt-14-dev libsecret-1-0 gnome-keyring dbus libsecret-tools
   poppler-utils)
 
 vrm4_install_deps() {

@@ -1,5 +1,7 @@
 #include "danewustawieniach.h"
 
+#include "kluczeszyfru.h"
+
 #include <QSettings>
 
 QString DaneWUstawieniach::klucz(const char *prefiks, int n)
@@ -14,24 +16,28 @@ QString DaneWUstawieniach::klucz(const char *prefiks, int n, int m)
 
 void DaneWUstawieniach::wczytaj(const QSettings &u, DaneKonfiguracji &dane)
 {
-    dane.ile = u.value(QStringLiteral("dane/ile")).toInt();
-    dane.okno = u.value(QStringLiteral("dane/okno")).toInt();
+    // A hand-edited or damaged file may hold anything: every number is kept to
+    // what the panels and the write commands can take (the SMS limit is a count,
+    // the time window one of six, the input row one of five, the password 20 long).
+    dane.ile = qMax(0, u.value(QStringLiteral("dane/ile")).toInt());
+    dane.okno = qBound(1, u.value(QStringLiteral("dane/okno")).toInt(), 6);
     for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
         DaneAdresata &a = dane.adresaci[n];
         a.aktywny = u.value(klucz("dane/aktywny", n)).toBool();
         a.tel = u.value(klucz("dane/tel", n)).toString();
         a.zdarzenia = u.value(klucz("dane/zdarzenia", n)).toString();
-        a.indeksListyIO = u.value(klucz("dane/indeksListyIO", n)).toInt();
+        a.indeksListyIO =
+            qBound(0, u.value(klucz("dane/indeksListyIO", n)).toInt(), DaneAdresata::kLiczbaWejsc - 1);
         for (int m = 0; m < DaneAdresata::kLiczbaWejsc; ++m) {
             a.czyIOaktywny[m] = u.value(klucz("dane/czyIOaktywny", n, m)).toBool();
             a.trescIOsmsa[m] = u.value(klucz("dane/trescIOsmsa", n, m)).toString();
         }
     }
-    // The row indexes the five recipients: a hand-edited file must not point past them.
     dane.listaNR =
         qBound(0, u.value(QStringLiteral("dane/listaNR")).toInt(), DaneKonfiguracji::kLiczbaAdresatow - 1);
     dane.genialneHaslo = u.value(QStringLiteral("dane/GenialneHaslo")).toByteArray();
-    dane.dlugoscHasla = u.value(QStringLiteral("dane/StanOknaUstt")).toInt();
+    dane.dlugoscHasla =
+        qBound(0, u.value(QStringLiteral("dane/StanOknaUstt")).toInt(), KluczeSzyfru::kDlugoscKlucza);
     dane.wOgolePytajOHaslo = u.value(QStringLiteral("dane/wOgolePytajOHaslo")).toBool();
 }
 

@@ -852,6 +852,38 @@
         <source>Zdarzenia dla Adresata </source>
         <translation>Events for recipient </translation>
     </message>
+    <message>
+        <source>Wczytaj profil...</source>
+        <translation>Load profile...</translation>
+    </message>
+    <message>
+        <source>Wczytaj do okna konfigurację zapisaną w pliku profilu</source>
+        <translation>Load into the window a configuration saved in a profile file</translation>
+    </message>
+    <message>
+        <source>Zapisz profil...</source>
+        <translation>Save profile...</translation>
+    </message>
+    <message>
+        <source>Zapisz w pliku profilu konfigurację odczytaną z transmitera</source>
+        <translation>Save the configuration read from the transmitter in a profile file</translation>
+    </message>
+    <message>
+        <source>Zapisz różnice w transmiterze</source>
+        <translation>Write the differences to the transmitter</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Profil: konfiguracja transmitera w pliku</source>
+        <translation>Profile: a transmitter's configuration in a file</translation>
+    </message>
+    <message>
+        <source>Zapisz w transmiterze wszystko, czym okno różni się od transmitera, i sprawdź zapis</source>
+        <translation>Write to the transmitter everything in which the window differs from it, and check the write</translation>
+    </message>
 </context>
 <context>
     <name>CZapisAdresata</name>
@@ -1313,6 +1345,91 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>nie można utworzyć folderu</source>
         <translation>cannot create the folder</translation>
+    </message>
+</context>
+<context>
+    <name>CObslugaProfilu</name>
+    <message>
+        <source>Wczytaj profil</source>
+        <translation>Load profile</translation>
+    </message>
+    <message>
+        <source>Profile (*.json);;Wszystkie pliki (*)</source>
+        <translation>Profiles (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Najpierw odczytaj konfigurację z transmitera.</source>
+        <translation>Read the configuration from the transmitter first.</translation>
+    </message>
+    <message>
+        <source>Zapisz profil</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Nie wczytano profilu %1: %2</source>
+        <translation>Profile %1 not loaded: %2</translation>
+    </message>
+    <message>
+        <source>Wczytano profil %1; pól innych niż w transmiterze: %2.</source>
+        <translation>Profile %1 loaded; fields that differ from the transmitter: %2.</translation>
+    </message>
+    <message>
+        <source>Wczytano profil %1.</source>
+        <translation>Profile %1 loaded.</translation>
+    </message>
+    <message>
+        <source>Zapisano profil %1.</source>
+        <translation>Profile %1 saved.</translation>
+    </message>
+    <message>
+        <source>Nie odczytano konfiguracji z transmitera: nic nie zapisano.</source>
+        <translation>The configuration could not be read from the transmitter: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Nie odczytano konfiguracji po zapisie: zapisu nie sprawdzono.</source>
+        <translation>The configuration could not be read after the write: the write was not checked.</translation>
+    </message>
+    <message>
+        <source>Transmiter zgadza się z oknem: nie było czego zapisać.</source>
+        <translation>The transmitter matches the window: nothing to write.</translation>
+    </message>
+    <message>
+        <source>Zapis sprawdzony (poleceń: %1): transmiter zgadza się z oknem.</source>
+        <translation>Write checked (commands: %1): the transmitter matches the window.</translation>
+    </message>
+    <message>
+        <source>Zapis niezgodny (poleceń: %1); transmiter ma inne: %2</source>
+        <translation>Write does not match (commands: %1); the transmitter differs in: %2</translation>
+    </message>
+    <message>
+        <source>Zapis różnic przerwany: połączenie zakończone.</source>
+        <translation>Write of the differences abandoned: the connection ended.</translation>
+    </message>
+</context>
+<context>
+    <name>PekKluczy</name>
+    <message>
+        <source>pęk kluczy nie odpowiada</source>
+        <translation>the keyring does not answer</translation>
+    </message>
+    <message>
+        <source>pęk kluczy odmówił zapisu</source>
+        <translation>the keyring refused the write</translation>
+    </message>
+</context>
+<context>
+    <name>ZapamietaneHasla</name>
+    <message>
+        <source>Pęk kluczy pulpitu niedostępny (%1): zapamiętane hasła zostają w pliku ustawień, zakodowane jak dotąd.</source>
+        <translation>Desktop keyring unavailable (%1): remembered passwords stay in the settings file, scrambled as before.</translation>
+    </message>
+    <message>
+        <source>Zapamiętane hasła przeniesiono z pliku ustawień do pęku kluczy pulpitu.</source>
+        <translation>Remembered passwords were moved from the settings file into the desktop keyring.</translation>
+    </message>
+    <message>
+        <source>Nie usunięto haseł z pęku kluczy pulpitu: %1.</source>
+        <translation>The passwords were not deleted from the desktop keyring: %1.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@ private slots:
     void domyslneUlozenie();
     void odczytStartowy();
     void zapisIOdczytRekordu();
+    void uszkodzonyPlik_data();
     void uszkodzonyPlik();
     void restartJezyka();
 
@@ -293,19 +295,46 @@ void TestPlikUstawien::zapisIOdczytRekordu()
     QCOMPARE(u.value(QStringLiteral("dane/StanOknaUstt")).toInt(), 0);
 }
 
-// A hand-edited row outside the five recipients must not reach the panel.
+// A hand-edited or damaged file must not put a number outside its range into
+// the record: the panels and the write commands would start from it.
+void TestPlikUstawien::uszkodzonyPlik_data()
+{
+    QTest::addColumn<QString>("klucz");
+    QTest::addColumn<QVariant>("zapisane");
+    QTest::addColumn<int>("odczytane");
+    QTest::newRow("row past the recipients") << "dane/listaNR" << QVariant(9) << 4;
+    QTest::newRow("row below the recipients") << "dane/listaNR" << QVariant(-3) << 0;
+    QTest::newRow("window 7") << "dane/okno" << QVariant(7) << 6;
+    QTest::newRow("window 0") << "dane/okno" << QVariant(0) << 1;
+    QTest::newRow("window missing") << "" << QVariant() << 1;
+    QTest::newRow("window not a number") << "dane/okno" << QVariant("abc") << 1;
+    QTest::newRow("window 6 kept") << "dane/okno" << QVariant(6) << 6;
+    QTest::newRow("negative SMS limit") << "dane/ile" << QVariant(-5) << 0;
+    QTest::newRow("input row 77") << "dane/indeksListyIO2" << QVariant(77) << 4;
+    QTest::newRow("input row -1") << "dane/indeksListyIO2" << QVariant(-1) << 0;
+    QTest::newRow("password length -1") << "dane/StanOknaUstt" << QVariant(-1) << 0;
+    QTest::newRow("password length 99") << "dane/StanOknaUstt" << QVariant(99) << 20;
+}
+
 void TestPlikUstawien::uszkodzonyPlik()
 {
+    QFETCH(QString, klucz);
+    QFETCH(QVariant, zapisane);
+    QFETCH(int, odczytane);
     const QString sciezka = tmp.filePath(QStringLiteral("zly.ini"));
     QFile::remove(sciezka);
     QSettings u(sciezka, QSettings::IniFormat);
-    u.setValue(QStringLiteral("dane/listaNR"), 9);
+    if (!klucz.isEmpty())
+        u.setValue(klucz, zapisane);
     DaneKonfiguracji w;
     DaneWUstawieniach::wczytaj(u, w);
-    QCOMPARE(w.listaNR, 4);
-    u.setValue(QStringLiteral("dane/listaNR"), -3);
-    DaneWUstawieniach::wczytaj(u, w);
-    QCOMPARE(w.listaNR, 0);
+    const QString pole = klucz.isEmpty() ? QStringLiteral("dane/okno") : klucz;
+    const QMap<QString, int> rekord{{QStringLiteral("dane/listaNR"), w.listaNR},
+                                    {QStringLiteral("dane/okno"), w.okno},
+                                    {QStringLiteral("dane/ile"), w.ile},
+                                    {QStringLiteral("dane/indeksListyIO2"), w.adresaci[2].indeksListyIO},
+                                    {QStringLiteral("dane/StanOknaUstt"), w.dlugoscHasla}};
+    QCOMPARE(rekord.value(pole, -999), odczytane);
 }
 
 void TestPlikUstawien::restartJezyka()

@@ -1,0 +1,220 @@
+#include "cobslugaprofilu.h"
+
+#include "cdawajkodyzdarzen.h"
+#include "cdawajkonfig.h"
+#include "cogolneinfomk2.h"
+#include "odczytnadajnika.h"
+#include "planzapisu.h"
+#include "plikprofilu.h"
+#include "profilkonfiguracji.h"
+#include "roznicapola.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+CObslugaProfilu::CObslugaProfilu(COgolneInfoMk2 *_panel, QSettings *_ustawienia, Wysylka _wysylka,
+                                 QObject *parent)
+    : QObject(parent), panel(_panel), ustawienia(_ustawienia), wysylka(std::move(_wysylka))
+{
+}
+
+QString CObslugaProfilu::kluczFolderu()
+{
+    return QStringLiteral("ustawienia/folderProfili");
+}
+
+QString CObslugaProfilu::folder() const
+{
+    return ustawienia->value(kluczFolderu(), QDir::homePath()).toString();
+}
+
+void CObslugaProfilu::zapamietajFolder(const QString &sciezka)
+{
+    ustawienia->setValue(kluczFolderu(), QFileInfo(sciezka).absolutePath());
+}
+
+void CObslugaProfilu::wybierzIWczytaj(QWidget *okno)
+{
+    const QString sciezka = QFileDialog::getOpenFileName(okno, tr("Wczytaj profil"), folder(),
+                                                         tr("Profile (*.json);;Wszystkie pliki (*)"));
+    if (!sciezka.isEmpty())
+        wczytaj(sciezka);
+}
+
+void CObslugaProfilu::wybierzIZapisz(QWidget *okno)
+{
+    if (!nadajnik) {
+        emit cpnijWDobryLog(tr("Najpierw odczytaj konfigurację z transmitera."));
+        return;
+    }
+    QString sciezka = QFileDialog::getSaveFileName(okno, tr("Zapisz profil"),
+                                                   QDir(folder()).filePath(QStringLiteral("profil.json")),
+                                                   tr("Profile (*.json);;Wszystkie pliki (*)"));
+    if (sciezka.isEmpty())
+        return;
+    if (QFileInfo(sciezka).suffix().isEmpty())
+        sciezka += QStringLiteral(".json");
+    zapisz(sciezka);
+}
+
+bool CObslugaProfilu::wczytaj(const QString &sciezka)
+{
+    ProfilKonfiguracji profil;
+    const QStringList bledy = PlikProfilu::czytaj(sciezka, &profil);
+    const QString nazwa = QFileInfo(sciezka).fileName();
+    if (!bledy.isEmpty()) {
+        emit cpnijWDobryLog(tr("Nie wczytano profilu %1: %2").arg(nazwa, bledy.join(QStringLiteral("; "))));
+        return false;
+    }
+    zapamietajFolder(sciezka);
+    panel->ustawDane(profil.nalozNa(panel->daneKonfiguracji()));
+    if (nadajnik) {
+        emit cpnijWDobryLog(tr("Wczytano profil %1; pól innych niż w transmiterze: %2.")
+                                .arg(nazwa)
+                                .arg(panel->oznaczonePola().size()));
+    } else {
+        emit cpnijWDobryLog(tr("Wczytano profil %1.").arg(nazwa));
+    }
+    return true;
+}
+
+bool CObslugaProfilu::zapisz(const QString &sciezka)
+{
+    if (!nadajnik) {
+        emit cpnijWDobryLog(tr("Najpierw odczytaj konfigurację z transmitera."));
+        return false;
+    }
+    const QString blad = PlikProfilu::zapisz(sciezka, ProfilKonfiguracji::pelny(*nadajnik));
+    if (!blad.isEmpty()) {
+        emit cpnijWDobryLog(blad);
+        return false;
+    }
+    zapamietajFolder(sciezka);
+    emit cpnijWDobryLog(tr("Zapisano profil %1.").arg(QFileInfo(sciezka).fileName()));
+    return true;
+}
+
+QVector<PolecenieWsk> CObslugaProfilu::nowyOdczyt()
+{
+    czekanyKonfig = PolecenieWsk(new CdawajKonfig);
+    czekaneKody = PolecenieWsk(new CDawajKodyZdarzen);
+    return {czekanyKonfig, czekaneKody};
+}
+
+void CObslugaProfilu::zapiszRoznice()
+{
+    // What the panel shows is what the transmitter should hold; the read that
+    // comes first refills the panel, so it is taken now.
+    migawka = panel->daneKonfiguracji();
+    etap = OdczytPrzedZapisem;
+    wysylka(nowyOdczyt());
+}
+
+void CObslugaProfilu::odebranoWynik(PolecenieWsk polecenie)
+{
+    if (qobject_cast<CdawajKonfig *>(dynamic_cast<QObject *>(polecenie.data())) != nullptr) {
+        ostatniKonfig = polecenie;
+        wartosciKonfig = polecenie->rozbierzOdpowiedz();
+        return;
+    }
+    if (qobject_cast<CDawajKodyZdarzen *>(dynamic_cast<QObject *>(polecenie.data())) == nullptr)
+        return;
+
+    // A configuration is whole only when "KODY" follows its own "CONFIG".
+    DaneKonfiguracji odczyt;
+    const bool pelny =
+        !ostatniKonfig.isNull() &&
+        OdczytNadajnika::zOdpowiedzi(wartosciKonfig, polecenie->rozbierzOdpowiedz(), &odczyt) &&
+        (polecenie != czekaneKody || ostatniKonfig == czekanyKonfig);
+    ostatniKonfig.clear();
+    wartosciKonfig.clear();
+    if (pelny)
+        nadajnik = odczyt;
+
+    if (etap == Bezczynny || polecenie != czekaneKody) {
+        if (pelny)
+            panel->ustawKonfiguracjeNadajnika(*nadajnik);
+        return;
+    }
+    odczytano(pelny);
+}
+
+void CObslugaProfilu::odczytano(bool pelny)
+{
+    // The controller has just shown what was read: the panel goes back to
+    // what the write is about, marked against the transmitter.
+    panel->ustawDane(migawka);
+    if (pelny)
+        panel->ustawKonfiguracjeNadajnika(*nadajnik);
+    if (etap == OdczytPrzedZapisem) {
+        if (!pelny) {
+            zakoncz(tr("Nie odczytano konfiguracji z transmitera: nic nie zapisano."), false);
+            return;
+        }
+        wyslijPlan();
+        return;
+    }
+    if (!pelny) {
+        zakoncz(tr("Nie odczytano konfiguracji po zapisie: zapisu nie sprawdzono."), false);
+        return;
+    }
+    sprawdzZapis();
+}
+
+void CObslugaProfilu::wyslijPlan()
+{
+    const ProfilKonfiguracji profil = ProfilKonfiguracji::pelny(migawka);
+    PlanZapisu plan;
+    const QString powod = PlanZapisu::zbuduj(profil, *nadajnik, false, &plan);
+    if (!powod.isEmpty()) {
+        zakoncz(powod, false);
+        return;
+    }
+    if (plan.kroki.isEmpty()) {
+        zakoncz(tr("Transmiter zgadza się z oknem: nie było czego zapisać."), true);
+        return;
+    }
+    wyslanych = plan.kroki.size();
+    etap = OdczytPoZapisie;
+    wysylka(plan.polecenia() + nowyOdczyt());
+}
+
+void CObslugaProfilu::sprawdzZapis()
+{
+    const QVector<RoznicaPola> roznice = RoznicaPola::porownaj(ProfilKonfiguracji::pelny(migawka), *nadajnik);
+    if (roznice.isEmpty()) {
+        zakoncz(tr("Zapis sprawdzony (poleceń: %1): transmiter zgadza się z oknem.").arg(wyslanych), true);
+        return;
+    }
+    QStringList sciezki;
+    for (const RoznicaPola &r : roznice)
+        sciezki << r.pole.sciezka();
+    zakoncz(tr("Zapis niezgodny (poleceń: %1); transmiter ma inne: %2")
+                .arg(wyslanych)
+                .arg(sciezki.join(QStringLiteral(", "))),
+            false);
+}
+
+void CObslugaProfilu::zakoncz(const QString &komunikat, bool zgodny)
+{
+    etap = Bezczynny;
+    czekanyKonfig.clear();
+    czekaneKody.clear();
+    emit cpnijWDobryLog(komunikat);
+    emit zakonczonoZapis(zgodny);
+}
+
+void CObslugaProfilu::przerwij()
+{
+    if (etap != Bezczynny)
+        emit cpnijWDobryLog(tr("Zapis różnic przerwany: połączenie zakończone."));
+    etap = Bezczynny;
+    czekanyKonfig.clear();
+    czekaneKody.clear();
+    ostatniKonfig.clear();
+    wartosciKonfig.clear();
+    nadajnik.reset();
+    panel->zapomnijKonfiguracjeNadajnika();
+}

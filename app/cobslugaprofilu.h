@@ -1,0 +1,83 @@
+#pragma once
+
+#include "cabspolecenie.h"
+#include "danekonfiguracji.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class COgolneInfoMk2;
+class QSettings;
+class QWidget;
+
+// The window's profile handlers: save the configuration last read from the
+// transmitter to a profile file, load a profile into the recipients panel, and
+// write everything in which the panel differs from the transmitter (a fresh
+// read, only the commands of the changed fields, then a read that checks them).
+class CObslugaProfilu : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How commands go out: announced to the progress bar and queued in order.
+    using Wysylka = std::function<void(const QVector<PolecenieWsk> &)>;
+
+    CObslugaProfilu(COgolneInfoMk2 *panel, QSettings *ustawienia, Wysylka wysylka, QObject *parent = nullptr);
+
+    // The buttons: a standard file dialog opened in the last folder used.
+    void wybierzIWczytaj(QWidget *okno);
+    void wybierzIZapisz(QWidget *okno);
+    // The same for a given file; false (with a status-log line) on failure.
+    bool wczytaj(const QString &sciezka);
+    bool zapisz(const QString &sciezka);
+    void zapiszRoznice();
+
+    bool znanaKonfiguracjaNadajnika() const { return nadajnik.has_value(); }
+
+    // Settings key of the folder the dialogs open in.
+    static QString kluczFolderu();
+
+public slots:
+    // Every delivered command, after the controller has dispatched it: the
+    // configuration and event-code reads tell what the transmitter holds.
+    void odebranoWynik(PolecenieWsk polecenie);
+    // The connection ended: what was read belongs to that transmitter only.
+    void przerwij();
+
+signals:
+    void cpnijWDobryLog(QString str);
+    // The write of the differences ended: checked and equal, or not.
+    void zakonczonoZapis(bool zgodny);
+
+private:
+    enum Etap { Bezczynny, OdczytPrzedZapisem, OdczytPoZapisie };
+
+    // A fresh "CONFIG" and "KODY", remembered as the ones the write waits for.
+    QVector<PolecenieWsk> nowyOdczyt();
+    void odczytano(bool pelny);
+    void wyslijPlan();
+    void sprawdzZapis();
+    void zakoncz(const QString &komunikat, bool zgodny);
+    // The folder the dialogs open in: the last one used, else the home folder.
+    QString folder() const;
+    void zapamietajFolder(const QString &sciezka);
+
+    COgolneInfoMk2 *panel;
+    QSettings *ustawienia;
+    Wysylka wysylka;
+
+    std::optional<DaneKonfiguracji> nadajnik; // what the transmitter holds, as last read
+    PolecenieWsk ostatniKonfig;               // the last "CONFIG" delivered, until its "KODY"
+    QStringList wartosciKonfig;
+
+    Etap etap = Bezczynny;
+    DaneKonfiguracji migawka; // the panel's record when the write was asked for
+    PolecenieWsk czekanyKonfig;
+    PolecenieWsk czekaneKody;
+    int wyslanych = 0;
+};

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The libFuzzer harnesses of fuzz/, built with clang in build-fuzz/.
+#   scripts/fuzz.sh                  lists the harnesses
+#   scripts/fuzz.sh NAME SECONDS     fuzzes one for that long; new inputs go to
+#                                    build-fuzz/korpus/NAME, a crashing one to
+#                                    build-fuzz/artefakty/NAME/
+#   scripts/fuzz.sh --smoke SECONDS  every harness: replays its seed corpus and
+#                                    kept crash inputs, then fuzzes SECONDS
+# Seeds live in fuzz/korpus/NAME, inputs that once crashed in fuzz/regresja/NAME:
+# both are read, never written.
+set -uo pipefail
+vrm4_root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$vrm4_root"
+
+nazwy() {
+  local f
+  for f in fuzz/fuzz_*.cpp; do
+    f=${f#fuzz/fuzz_}
+    echo "${f%.cpp}"
+  done
+}
+
+zbuduj() {
+  . scripts/deps.sh
+  vrm4_install_deps || return 1
+  CC=clang CXX=clang++ vrm4_build build-fuzz -DVRM4_FUZZ=ON -DVRM4_BENCHMARKS=OFF
+}
+
+# uruchom NAME SECONDS [libFuzzer options...]
+uruchom() {
+  local nazwa=$1 sekundy=$2; shift 2
+  local program=build-fuzz/bin/fuzz_$nazwa
+  [ -x "$program" ] || { echo "no harness named '$nazwa' (scripts/fuzz.sh lists them)" >&2; return 2; }
+  mkdir -p "build-fuzz/korpus/$nazwa" "build-fuzz/artefakty/$nazwa" "fuzz/regresja/$nazwa"
+  # Qt is built without frame pointers: where a leak inside Qt must be told
+  # apart by name (fuzz/lsan.supp), the slow unwinder is needed.
+  local odwijanie=
+  [ "$nazwa" = plikstanu ] && odwijanie=:fast_unwind_on_malloc=0
+  ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1$odwijanie} \
+    LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$vrm4_root/fuzz/lsan.supp:print_suppressions=0} \
+    UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+    "$program" -max_total_time="$sekundy" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/artefakty/$nazwa/" "$@" \
+    "build-fuzz/korpus/$nazwa" "fuzz/korpus/$nazwa" "fuzz/regresja/$nazwa"
+}
+
+case "${1:-}" in
+  "")
+    nazwy
+    ;;
+  --smoke)
+    sekundy=${2:-5}
+    zbuduj || exit 1
+    status=0
+    for nazwa in $(nazwy); do
+      echo "-- fuzz_$nazwa: seeds, kept crash inputs, then ${sekundy} s"
+      if ! uruchom "$nazwa" "$sekundy" > "build-fuzz/smoke-$nazwa.log" 2>&1; then
+        tail -n 40 "build-fuzz/smoke-$nazwa.log"
+        echo "fuzz_$nazwa FAILED (log: build-fuzz/smoke-$nazwa.log)" >&2
+        status=1
+      else
+        grep -E '^#[0-9]+[[:space:]]+DONE' "build-fuzz/smoke-$nazwa.log" | tail -n 1
+      fi
+    done
+    exit $status
+    ;;
+  *)
+    [ $# -eq 2 ] && [[ $2 =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [NAME SECONDS | --smoke SECONDS]" >&2; exit 2; }
+    nazwy | grep -qx -- "$1" || { echo "no harness named '$1'; these exist:" >&2; nazwy >&2; exit 2; }
+    zbuduj || exit 1
+    uruchom "$1" "$2"
+    ;;
+esac
