@@ -62,15 +62,28 @@ void CKomendyCli::koniecPostepu()
     postepNaEkranie = false;
 }
 
+QString CKomendyCli::plikUstawienOkna()
+{
+    const QString katalog = PlikUstawien::wybierzKatalog(QCoreApplication::applicationDirPath());
+    return QDir(katalog).filePath(QLatin1String(PlikUstawien::nazwaPliku));
+}
+
+QString CKomendyCli::stanSim(const CSesjaCli &sesja)
+{
+    // The reply's lines run together (with the echo, on a modem that echoes):
+    // the state is what follows "+CPIN: ", less the closing "OK".
+    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
+    const QRegularExpressionMatch stan = wzorSim.match(sesja.stanSim());
+    return stan.hasMatch() ? stan.captured(1) : sesja.stanSim();
+}
+
 RSInit CKomendyCli::parametryPortu() const
 {
     RSInit init;
     init.nazwaPortu = opcje.port;
     if (init.nazwaPortu.isEmpty()) {
-        // The window's own file, found the way the window finds it; only read.
-        const QString katalog = PlikUstawien::wybierzKatalog(QCoreApplication::applicationDirPath());
-        const QSettings ustawienia(QDir(katalog).filePath(QLatin1String(PlikUstawien::nazwaPliku)),
-                                   QSettings::IniFormat);
+        // The window's own file; only read.
+        const QSettings ustawienia(plikUstawienOkna(), QSettings::IniFormat);
         init.nazwaPortu = ustawienia.value(QStringLiteral("ustawienia/ostatniCOM")).toString();
     }
     init.baudRate = opcje.baud > 0 ? opcje.baud : 9600;
@@ -82,12 +95,15 @@ int CKomendyCli::wykonaj()
     const QString k = opcje.komenda();
     if (k == QLatin1String("ports"))
         return porty();
+    if (k == QLatin1String("report") && !opcje.plikProfilu.isEmpty())
+        return raportZProfilu();
     if (k == QLatin1String("factory-reset") && !opcje.tak)
         return blad(KWUzycie, QStringLiteral("factory-reset deletes the transmitter's configuration: "
                                              "confirm with --yes"));
     const QHash<QString, std::function<int(CSesjaCli &)>> zSesja{
         {"info", [this](CSesjaCli &s) { return info(s); }},
         {"read", [this](CSesjaCli &s) { return odczyt(s); }},
+        {"report", [this](CSesjaCli &s) { return raport(s); }},
         {"diff", [this](CSesjaCli &s) { return roznice(s); }},
         {"write", [this](CSesjaCli &s) { return zapis(s); }},
         {"signal", [this](CSesjaCli &s) { return sygnal(s); }},
@@ -206,11 +222,7 @@ int CKomendyCli::info(CSesjaCli &sesja)
         return kod;
     const int rssi = wartosc(sesja, 39).toInt();
     const int dbm = CjakoscSygnalu::poziomDbm(rssi);
-    // The reply's lines run together (with the echo, on a modem that echoes):
-    // the state is what follows "+CPIN: ", less the closing "OK".
-    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
-    const QRegularExpressionMatch stan = wzorSim.match(sesja.stanSim());
-    const QString sim = stan.hasMatch() ? stan.captured(1) : sesja.stanSim();
+    const QString sim = stanSim(sesja);
     if (opcje.json) {
         out << jsonLinia({{"modem", sesja.modemOdpowiada()},
                           {"sim", sim},

@@ -13,6 +13,7 @@
 
 class CSesjaCli;
 class DaneKonfiguracji;
+struct DaneRaportu;
 class RoznicaPola;
 struct WynikPolecenia;
 
@@ -51,8 +52,13 @@ private:
     int odczyt(CSesjaCli &sesja);
     int roznice(CSesjaCli &sesja);
     int zapis(CSesjaCli &sesja);
-    // The transmitter's configuration and event codes, read fresh.
-    int odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane);
+    // Report commands (ckomendycli_raport.cpp): from the transmitter or a profile.
+    int raport(CSesjaCli &sesja);
+    int raportZProfilu();
+    int wypiszRaport(DaneRaportu dane);
+    // The transmitter's configuration and event codes, read fresh; the SMS
+    // language index too when `jezykSms` is given.
+    int odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane, int *jezykSms = nullptr);
     // The profile named by the command's argument, checked whole before
     // the port is even opened.
     int wczytajProfil();
@@ -67,6 +73,10 @@ private:
     void koniecPostepu();
     // "vrm4-cli: tekst" on standard error; returns kod.
     int blad(int kod, const QString &tekst);
+    // The SIM state from the connection sequence's reply: "READY", "SIM PIN", ...
+    static QString stanSim(const CSesjaCli &sesja);
+    // The window's own settings file, found the way the window finds it.
+    static QString plikUstawienOkna();
     // The value of the first result with `kod` since the last clear; *jest says whether there was one.
     static QString wartosc(const CSesjaCli &sesja, int kod, bool *jest = nullptr);
 

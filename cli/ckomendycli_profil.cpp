@@ -12,6 +12,7 @@
 #include "plikprofilu.h"
 #include "profilkonfiguracji.h"
 #include "roznicapola.h"
+#include "trescraportu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,8 @@
 
 namespace
 {
+constexpr int kWartoscJezyka = 18; // position of "JEZYK" among the "CONFIG" reply's values
+
 QString bledyProfilu(const QString &plik, const QStringList &bledy)
 {
     return QStringLiteral("profile %1 refused:\n  %2").arg(plik, bledy.join(QStringLiteral("\n  ")));
@@ -27,7 +30,7 @@ QString bledyProfilu(const QString &plik, const QStringList &bledy)
 
 // Reads the configuration and the event codes. The password the "CONFIG"
 // reply carries goes nowhere: the record made from it holds none.
-int CKomendyCli::odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane)
+int CKomendyCli::odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane, int *jezykSms)
 {
     const PolecenieWsk konfig(new CdawajKonfig);
     const PolecenieWsk kody(new CDawajKodyZdarzen);
@@ -36,18 +39,32 @@ int CKomendyCli::odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane)
         return kod;
     if (!OdczytNadajnika::zOdpowiedzi(konfig->rozbierzOdpowiedz(), kody->rozbierzOdpowiedz(), dane))
         return blad(KWOdmowa, QStringLiteral("the transmitter's configuration reply was incomplete"));
+    if (jezykSms) {
+        // The "JEZYK" value, between the limit's period and the password.
+        bool ok = false;
+        const int jezyk = konfig->rozbierzOdpowiedz().value(kWartoscJezyka).toInt(&ok);
+        *jezykSms = ok ? jezyk : -1;
+    }
     return KWGotowe;
 }
 
 int CKomendyCli::odczyt(CSesjaCli &sesja)
 {
     if (opcje.slowa.size() != 1)
-        return blad(KWUzycie, QStringLiteral("usage: read [-o FILE]"));
+        return blad(KWUzycie, QStringLiteral("usage: read [-o FILE] [--fingerprint]"));
     DaneKonfiguracji dane;
     const int kod = odczytaj(sesja, &dane);
     if (kod != KWGotowe)
         return kod;
     const ProfilKonfiguracji profil = ProfilKonfiguracji::pelny(dane);
+    if (opcje.odcisk) {
+        if (!opcje.plikWyjscia.isEmpty()) {
+            if (const QString powod = PlikProfilu::zapisz(opcje.plikWyjscia, profil); !powod.isEmpty())
+                return blad(KWUzycie, powod);
+        }
+        out << TrescRaportu::odcisk(dane) << '\n';
+        return KWGotowe;
+    }
     if (opcje.plikWyjscia.isEmpty()) {
         out << QString::fromUtf8(profil.doJson());
         return KWGotowe;

@@ -15,8 +15,15 @@ struct OpisKomendy {
 const OpisKomendy kKomendy[] = {
     {"ports", "ports", "List the serial ports: path, stable /dev/serial/by-id name, description.", ""},
     {"info", "info", "Modem check, SIM state, application version and signal level.", ""},
-    {"read", "read [-o FILE]",
-     "Read the configuration and event codes as a profile (JSON), to standard output or FILE.", "o"},
+    {"read", "read [-o FILE] [--fingerprint]",
+     "Read the configuration and event codes as a profile (JSON), to standard output or FILE. "
+     "--fingerprint prints the configuration's fingerprint instead (the one a report ends with).",
+     "o fingerprint"},
+    {"report", "report [-o FILE.html] [--lang pl|en] [--site TEXT] [--installer TEXT] [--profile FILE]",
+     "The configuration report as a self-contained HTML file, to standard output or FILE: from the "
+     "transmitter, or from a full profile FILE without one. Language, site and installer default to "
+     "the window's settings.",
+     "o lang site installer profile"},
     {"diff", "diff FILE", "Show what differs between the transmitter and the profile FILE, one field a line.",
      ""},
     {"write", "write FILE [--all] [--dry-run]",
@@ -49,8 +56,9 @@ const char *const kOgolne = "port baud json quiet trace password-file help";
 // Options that take a value.
 const QSet<QString> &zWartoscia()
 {
-    static const QSet<QString> z{"port", "baud",   "trace",    "password-file", "new-password-file",
-                                 "o",    "output", "interval", "count"};
+    static const QSet<QString> z{"port", "baud",      "trace",    "password-file", "new-password-file",
+                                 "o",    "output",    "interval", "count",         "lang",
+                                 "site", "installer", "profile"};
     return z;
 }
 
@@ -126,7 +134,7 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
         }
         const bool znana = QString::fromLatin1(kOgolne).split(QLatin1Char(' ')).contains(nazwa) ||
                            zWartoscia().contains(nazwa) ||
-                           QStringList{"all", "dry-run", "watch", "yes"}.contains(nazwa);
+                           QStringList{"all", "dry-run", "watch", "yes", "fingerprint"}.contains(nazwa);
         if (!znana) {
             *blad = QStringLiteral("unknown option \"%1\"").arg(a);
             return false;
@@ -157,6 +165,16 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     o->naSucho = o->podane.contains(QStringLiteral("dry-run"));
     o->obserwuj = o->podane.contains(QStringLiteral("watch"));
     o->tak = o->podane.contains(QStringLiteral("yes"));
+    o->odcisk = o->podane.contains(QStringLiteral("fingerprint"));
+    o->jezyk = wartosci.value(QStringLiteral("lang"));
+    o->obiekt = wartosci.value(QStringLiteral("site"));
+    o->instalator = wartosci.value(QStringLiteral("installer"));
+    o->plikProfilu = wartosci.value(QStringLiteral("profile"));
+    if (o->podane.contains(QStringLiteral("lang")) && o->jezyk != QLatin1String("pl") &&
+        o->jezyk != QLatin1String("en")) {
+        *blad = QStringLiteral("--lang needs pl or en, not \"%1\"").arg(o->jezyk);
+        return false;
+    }
     if (o->podane.contains(QStringLiteral("baud")) &&
         !liczba(QStringLiteral("baud"), wartosci.value(QStringLiteral("baud")), 300, 4000000, &o->baud, blad))
         return false;

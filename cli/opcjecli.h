@@ -15,7 +15,12 @@ struct OpcjeCli {
     QString plikSladu;       // --trace FILE
     QString plikHasla;       // --password-file FILE
     QString plikNowegoHasla; // --new-password-file FILE
-    QString plikWyjscia;     // read -o FILE
+    QString plikWyjscia;     // read -o FILE, report -o FILE
+    bool odcisk = false;     // read --fingerprint
+    QString jezyk;           // report --lang (empty: the window's language)
+    QString obiekt;          // report --site
+    QString instalator;      // report --installer
+    QString plikProfilu;     // report --profile FILE
     bool wszystko = false;   // write --all
     bool naSucho = false;    // write --dry-run
     bool obserwuj = false;   // signal --watch

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 // The seventeen fire-alarm-panel events a recipient's filter selects. The value
 // is the position in the filter text, in the code list and in the name list.
 enum Zdarzenie {
@@ -33,6 +35,9 @@ QStringList kodyZdarzen();
 
 // The event names in the current language, in Zdarzenie order.
 QStringList nazwyZdarzen();
+// The event names through one given translator only (none: Polish), for a
+// document whose language need not be the interface's.
+QStringList nazwyZdarzen(const QTranslator *tlumacz);
 
 // The wire code of one event; empty outside 0..16.
 QString kodZdarzenia(int indeks);

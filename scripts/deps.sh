@@ -3,7 +3,7 @@
 vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev qtkeychain-qt5-dev
   qttools5-dev qttools5-dev-tools libqt5charts5-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev libsecret-1-0 gnome-keyring dbus libsecret-tools
-  lintian desktop-file-utils appstream dpkg-dev)
+  lintian desktop-file-utils appstream dpkg-dev poppler-utils)
 
 vrm4_install_deps() {
   local missing=() p

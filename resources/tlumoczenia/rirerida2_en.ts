@@ -1444,4 +1444,138 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>The passwords were not deleted from the desktop keyring: %1.</translation>
     </message>
 </context>
+<context>
+    <name>TrescRaportu</name>
+    <message>
+        <source>%1 SMS na okres %2</source>
+        <translation>%1 SMS per %2</translation>
+    </message>
+    <message>
+        <source>1 godzina</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>1 minuta</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>10 minut</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>24 godziny</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>30 minut</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>4 godziny</source>
+        <translation>4 hours</translation>
+    </message>
+    <message>
+        <source>Adresaci</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Aktywny</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Data i godzina</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Język SMS</source>
+        <translation>SMS language</translation>
+    </message>
+    <message>
+        <source>Limit SMS</source>
+        <translation>SMS limit</translation>
+    </message>
+    <message>
+        <source>Nadajnik</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Numer telefonu</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Obiekt (nazwa i adres)</source>
+        <translation>Site (name and address)</translation>
+    </message>
+    <message>
+        <source>Odcisk konfiguracji</source>
+        <translation>Configuration fingerprint</translation>
+    </message>
+    <message>
+        <source>Podpis instalatora</source>
+        <translation>Installer's signature</translation>
+    </message>
+    <message>
+        <source>Poziom sygnału</source>
+        <translation>Signal level</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Raport konfiguracji nadajnika VRM-4</source>
+        <translation>VRM-4 transmitter configuration report</translation>
+    </message>
+    <message>
+        <source>Stan karty SIM</source>
+        <translation>SIM state</translation>
+    </message>
+    <message>
+        <source>Wejścia: SMS i jego treść</source>
+        <translation>Inputs: SMS and its text</translation>
+    </message>
+    <message>
+        <source>Wersja aplikacji</source>
+        <translation>Application version</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>nieznany</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>%1 dBm (najniższy %2, średni %3, najwyższy %4 dBm; pomiarów: %5)</source>
+        <translation>%1 dBm (lowest %2, average %3, highest %4 dBm; polls: %5)</translation>
+    </message>
+</context>
+<context>
+    <name>CWydrukRaportu</name>
+    <message>
+        <source>Drukuj raport</source>
+        <translation>Print report</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,84 @@
+// The report command of vrm4-cli: the configuration report as HTML, from the
+// transmitter or from a profile file. The content is the window's; only the
+// output differs.
+#include "cjakoscsygnalu.h"
+#include "ckomendycli.h"
+#include "csesjacli.h"
+#include "kodwyjscia.h"
+#include "plikprofilu.h"
+#include "poleprofilu.h"
+#include "trescraportu.h"
+
+#include <QSaveFile>
+#include <QSettings>
+
+int CKomendyCli::raport(CSesjaCli &sesja)
+{
+    if (opcje.slowa.size() != 1)
+        return blad(KWUzycie, QStringLiteral("report takes no arguments (see report --help)"));
+    DaneRaportu dane;
+    int kod = odczytaj(sesja, &dane.konfiguracja, &dane.jezykSms);
+    if (kod != KWGotowe)
+        return kod;
+    // One poll: the only one of this connection.
+    sesja.wyczyscWyniki();
+    kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
+    if (kod != KWGotowe)
+        return kod;
+    dane.sygnal = {CjakoscSygnalu::poziomDbm(wartosc(sesja, 39).toInt())};
+    dane.wersjaAplikacji = sesja.wersja();
+    dane.stanSim = stanSim(sesja);
+    koniecPostepu();
+    return wypiszRaport(dane);
+}
+
+int CKomendyCli::raportZProfilu()
+{
+    if (opcje.slowa.size() != 1)
+        return blad(KWUzycie, QStringLiteral("report takes no arguments (see report --help)"));
+    ProfilKonfiguracji zPliku;
+    const QStringList bledy = PlikProfilu::czytaj(opcje.plikProfilu, &zPliku);
+    if (!bledy.isEmpty())
+        return blad(KWUzycie, QStringLiteral("profile %1 refused:\n  %2")
+                                  .arg(opcje.plikProfilu, bledy.join(QStringLiteral("\n  "))));
+    // A partial profile would show the defaults of the fields it leaves out
+    // as if the transmitter held them.
+    if (zPliku.pola().size() != PoleProfilu::wszystkie().size())
+        return blad(KWUzycie, QStringLiteral("profile %1 holds %2 of the %3 fields; a report needs a full "
+                                             "profile (as vrm4-cli read writes it)")
+                                  .arg(opcje.plikProfilu)
+                                  .arg(zPliku.pola().size())
+                                  .arg(PoleProfilu::wszystkie().size()));
+    DaneRaportu dane;
+    dane.konfiguracja = zPliku.dane();
+    return wypiszRaport(dane);
+}
+
+int CKomendyCli::wypiszRaport(DaneRaportu dane)
+{
+    // What the command line leaves open comes from the window's settings.
+    const QSettings okno(plikUstawienOkna(), QSettings::IniFormat);
+    QString jezyk = opcje.jezyk;
+    if (jezyk.isEmpty())
+        jezyk = okno.value(QStringLiteral("mainokno/guzik_j_indeks")).toInt() == 1 ? QStringLiteral("en")
+                                                                                   : QStringLiteral("pl");
+    dane.obiekt = opcje.podane.contains(QStringLiteral("site"))
+                      ? opcje.obiekt
+                      : okno.value(QStringLiteral("raport/obiekt")).toString();
+    dane.instalator = opcje.podane.contains(QStringLiteral("installer"))
+                          ? opcje.instalator
+                          : okno.value(QStringLiteral("raport/instalator")).toString();
+    dane.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
+    dane.kiedy = QDateTime::currentDateTime();
+    const QByteArray html = TrescRaportu::html(dane, jezyk).toUtf8();
+    if (opcje.plikWyjscia.isEmpty()) {
+        out << QString::fromUtf8(html);
+        return KWGotowe;
+    }
+    // Through a temporary file: a failed write leaves an older report whole.
+    QSaveFile plik(opcje.plikWyjscia);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(html) != html.size() || !plik.commit())
+        return blad(KWUzycie,
+                    QStringLiteral("cannot write %1: %2").arg(opcje.plikWyjscia, plik.errorString()));
+    return KWGotowe;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "daneraportu.h"
+
+#include <QString>
+
+class QTranslator;
+
+// Builds the configuration report as one self-contained HTML document: the
+// same text for a PDF, a printer or a file. The language is the report's own
+// ("pl" or "en"), independent of the translators installed in the program.
+class TrescRaportu
+{
+public:
+    static QString html(const DaneRaportu &dane, const QString &jezyk);
+
+    // SHA-256 of the compact JSON of the full profile of `konfiguracja` (keys
+    // in alphabetical order), first 16 hex digits in groups of four:
+    // "3f2a-91c0-…". The same configuration always gives the same text, so a
+    // printed page can be matched to a saved profile.
+    static QString odcisk(const DaneKonfiguracji &konfiguracja);
+
+    // This tool's version, as the report's header shows it.
+    static QString wersjaNarzedzia();
+
+    // The languages a report can be made in.
+    static bool znanyJezyk(const QString &jezyk);
+};

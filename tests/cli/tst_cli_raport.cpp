@@ -1,0 +1,229 @@
+// The configuration report and fingerprint through vrm4-cli, against the
+// simulator and from profile files.
+#include "csymulator.h"
+#include "plikustawien.h"
+#include "simharness.h"
+#include "uruchomieniecli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+const QString kHasloEnv = QStringLiteral("VRM4_PASSWORD=") + kHaslo;
+
+QString tresc(const QString &sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+} // namespace
+
+class TestCliRaport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void raportZNadajnika_data();
+    void raportZNadajnika();
+    void odciskJakWRaporcie();
+    void raportZProfiluBezNadajnika();
+    void domyslneZUstawienOkna();
+    void zlyProfilOdrzucony_data();
+    void zlyProfilOdrzucony();
+
+private:
+    UruchomienieCli cli(const QStringList &argumenty);
+
+    std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<QTemporaryDir> katalog;
+};
+
+void TestCliRaport::init()
+{
+    katalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(katalog->isValid());
+    sim = std::make_unique<SimHarness>();
+    QVERIFY2(sim->start(SimHarness::realLine()), qPrintable(sim->errorText()));
+    sim->setPassword(kHaslo);
+    StanUrzadzenia stan = sim->state();
+    stan.adresaci[0].tel = QStringLiteral("48600100200");
+    stan.adresaci[0].aktywny = true;
+    stan.adresaci[0].zdarzenia = QStringLiteral("01000000000100000");
+    stan.adresaci[0].wejscia = {true, false, false, false, false};
+    stan.adresaci[0].teksty[0] = QStringLiteral("Pożar <strefa> A");
+    stan.pin = QStringLiteral("4321");
+    stan.jezyk = 2;
+    stan.rssi = 21;
+    stan.wersja = QStringLiteral("2.10");
+    sim->setState(stan);
+}
+
+void TestCliRaport::cleanup()
+{
+    if (sim)
+        sim->reportIfFailed();
+    sim.reset();
+    katalog.reset();
+}
+
+UruchomienieCli TestCliRaport::cli(const QStringList &argumenty)
+{
+    return UruchomienieCli::uruchom(QStringList{"--port", sim->slavePath()} + argumenty, {kHasloEnv},
+                                    katalog->path());
+}
+
+void TestCliRaport::raportZNadajnika_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("pl obiekt") << "pl"
+                               << "<tr><th>Obiekt (nazwa i adres)</th><td>Hala 3 &amp; biuro</td></tr>";
+    QTest::newRow("pl instalator") << "pl"
+                                   << "<tr><th>Instalator</th><td>Jan Kowalski</td></tr>";
+    QTest::newRow("pl wersja") << "pl"
+                               << "<tr><th>Wersja aplikacji</th><td>2.10</td></tr>";
+    QTest::newRow("pl sim") << "pl"
+                            << "<tr><th>Stan karty SIM</th><td>READY</td></tr>";
+    QTest::newRow("pl sygnal") << "pl"
+                               << "<tr><th>Poziom sygnału</th><td>-71 dBm (najniższy -71, średni -71, "
+                                  "najwyższy -71 dBm; pomiarów: 1)</td></tr>";
+    QTest::newRow("pl jezyk sms") << "pl"
+                                  << "<tr><th>Język SMS</th><td>2</td></tr>";
+    QTest::newRow("pl adresat")
+        << "pl"
+        << "<td>1</td><td>+48600100200</td><td>tak</td><td>Alarm pożarowy, Uszkodzenie</td>"
+           "<td>1: tak — &#8222;Pożar &lt;strefa&gt; A&#8221;<br/>";
+    QTest::newRow("en sim") << "en"
+                            << "<tr><th>SIM state</th><td>READY</td></tr>";
+    QTest::newRow("en adresat") << "en"
+                                << "<td>+48600100200</td><td>yes</td><td>Fire alarm, Fault</td>";
+    QTest::newRow("en limit") << "en"
+                              << "<tr><th>SMS limit</th><td>";
+}
+
+void TestCliRaport::raportZNadajnika()
+{
+    QFETCH(QString, jezyk);
+    QFETCH(QString, fragment);
+    const QString wyjscie = katalog->filePath(QStringLiteral("raport.html"));
+    const UruchomienieCli u = cli({"report", "-o", wyjscie, "--lang", jezyk, "--site", "Hala 3 & biuro",
+                                   "--installer", "Jan Kowalski"});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    const QString html = tresc(wyjscie);
+    QVERIFY2(html.contains(fragment), qPrintable(html));
+    // The configuration reply carries the access password and the modem the PIN.
+    QVERIFY(!html.contains(kHaslo));
+    QVERIFY(!html.contains(QLatin1String("4321")));
+}
+
+// A printed page and the profile saved from the same transmitter carry one fingerprint.
+void TestCliRaport::odciskJakWRaporcie()
+{
+    const QString profil = katalog->filePath(QStringLiteral("nadajnik.json"));
+    const UruchomienieCli odcisk = cli({"read", "--fingerprint", "-o", profil});
+    QVERIFY2(odcisk.kod == 0, qPrintable(odcisk.bledy));
+    const QString linia = odcisk.wyjscie.trimmed();
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{4}(-[0-9a-f]{4}){3}$")).match(linia).hasMatch(),
+             qPrintable(linia));
+    QVERIFY(QFile::exists(profil));
+
+    const UruchomienieCli zNadajnika = cli({"report"});
+    QVERIFY2(zNadajnika.kod == 0, qPrintable(zNadajnika.bledy));
+    QVERIFY2(zNadajnika.wyjscie.contains(QStringLiteral("<b>%1</b>").arg(linia)),
+             qPrintable(zNadajnika.wyjscie));
+
+    const UruchomienieCli zProfilu = cli({"report", "--profile", profil});
+    QVERIFY2(zProfilu.kod == 0, qPrintable(zProfilu.bledy));
+    QVERIFY(zProfilu.wyjscie.contains(QStringLiteral("<b>%1</b>").arg(linia)));
+
+    // Another configuration, another fingerprint.
+    StanUrzadzenia stan = sim->state();
+    stan.ile = stan.ile + 1;
+    sim->setState(stan);
+    const UruchomienieCli inny = cli({"read", "--fingerprint"});
+    QVERIFY2(inny.kod == 0, qPrintable(inny.bledy));
+    QVERIFY(inny.wyjscie.trimmed() != linia);
+}
+
+void TestCliRaport::raportZProfiluBezNadajnika()
+{
+    const QString profil = katalog->filePath(QStringLiteral("nadajnik.json"));
+    QVERIFY2(cli({"read", "-o", profil}).kod == 0, "read");
+    sim.reset(); // no transmitter from here on
+    const UruchomienieCli u = UruchomienieCli::uruchom(
+        {"report", "--profile", profil, "--lang", "en", "--site", "Site A"}, {}, katalog->path());
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<tr><th>Site (name and address)</th><td>Site A</td></tr>")));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<td>+48600100200</td><td>yes</td>")));
+    // What a profile does not hold is shown as not known, never made up.
+    QVERIFY(u.wyjscie.contains(QLatin1String("<tr><th>SIM state</th><td>unknown</td></tr>")));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<tr><th>Signal level</th><td>unknown</td></tr>")));
+}
+
+void TestCliRaport::domyslneZUstawienOkna()
+{
+    {
+        QSettings okno(QDir(katalog->path()).filePath(QLatin1String(PlikUstawien::nazwaPliku)),
+                       QSettings::IniFormat);
+        okno.setValue(QStringLiteral("mainokno/guzik_j_indeks"), 1);
+        okno.setValue(QStringLiteral("raport/obiekt"), QStringLiteral("Magazyn, ul. Polna 1"));
+        okno.setValue(QStringLiteral("raport/instalator"), QStringLiteral("Anna Nowak"));
+    }
+    UruchomienieCli u = cli({"report"});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<html lang=\"en\">")));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<td>Magazyn, ul. Polna 1</td>")));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<tr><th>Installer</th><td>Anna Nowak</td></tr>")));
+    // The command line wins, and an empty value is a choice, not a default.
+    u = cli({"report", "--lang", "pl", "--installer", ""});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<tr><th>Instalator</th><td>nieznany</td></tr>")));
+    QVERIFY(u.wyjscie.contains(QLatin1String("<td>Magazyn, ul. Polna 1</td>")));
+}
+
+void TestCliRaport::zlyProfilOdrzucony_data()
+{
+    QTest::addColumn<QByteArray>("plik");
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("czesciowy") << QByteArray(
+                                      R"({"format":"vrm4-profile","version":1,"smsLimit":{"count":5}})")
+                               << QStringList() << "a report needs a full profile";
+    QTest::newRow("nie json") << QByteArray("nie json") << QStringList() << "refused";
+    QTest::newRow("zly jezyk") << QByteArray() << QStringList{"--lang", "de"} << "--lang needs pl or en";
+}
+
+void TestCliRaport::zlyProfilOdrzucony()
+{
+    QFETCH(QByteArray, plik);
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, powod);
+    const QString sciezka = katalog->filePath(QStringLiteral("p.json"));
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(plik);
+    f.close();
+    const QString wyjscie = katalog->filePath(QStringLiteral("r.html"));
+    const UruchomienieCli u = UruchomienieCli::uruchom(
+        QStringList{"report", "--profile", sciezka, "-o", wyjscie} + argumenty, {}, katalog->path());
+    QCOMPARE(u.kod, 2);
+    QVERIFY2(u.bledy.contains(powod), qPrintable(u.bledy));
+    QVERIFY(!QFile::exists(wyjscie));
+}
+
+QTEST_GUILESS_MAIN(TestCliRaport)
+#include "tst_cli_raport.moc"

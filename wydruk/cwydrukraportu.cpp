@@ -1,0 +1,45 @@
+#include "cwydrukraportu.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+void CWydrukRaportu::rozloz(const QString &html, QPagedPaintDevice *urzadzenie)
+{
+    urzadzenie->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QTextDocument dokument;
+    dokument.setHtml(html);
+    dokument.print(urzadzenie);
+}
+
+QString CWydrukRaportu::zapiszPdf(const QString &html, const QString &sciezka)
+{
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly))
+        return plik.errorString();
+    {
+        QPdfWriter pdf(&plik);
+        pdf.setResolution(300);
+        pdf.setCreator(QStringLiteral("Vudizodudidu VRM-4"));
+        rozloz(html, &pdf);
+    }
+    if (!plik.commit())
+        return plik.errorString();
+    return QString();
+}
+
+bool CWydrukRaportu::drukuj(const QString &html, QWidget *rodzic)
+{
+    QPrinter drukarka(QPrinter::HighResolution);
+    QPrintDialog dialog(&drukarka, rodzic);
+    dialog.setWindowTitle(tr("Drukuj raport"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    rozloz(html, &drukarka);
+    return true;
+}
