@@ -46,8 +46,9 @@ CTempLog::CTempLog(QWidget *parent) : QDialog(parent)
     // A whole day of insertions would otherwise pile up as undo steps.
     tekst->document()->setUndoRedoEnabled(false);
     poleSzukania = new QLineEdit(this);
+    // No clear button: Qt 5.15 leaves its fade animation unowned when the
+    // field goes away in the middle of a fade.
     poleSzukania->setPlaceholderText(tr("Szukaj (Enter: następne)"));
-    poleSzukania->setClearButtonEnabled(true);
     poleSzukania->hide();
     przelacznikCzasu = new QCheckBox(tr("Czas"), this);
     przelacznikCzasu->setToolTip(tr("Czas na początku każdej linii"));
@@ -120,7 +121,10 @@ void CTempLog::wpiszDoLogu(QString str, LogKolor kolor, float czas)
     // followed while paused.
     const QString zamaskowany =
         kolor == LKFioletowy ? zamaskujSekrety(str, &stanOdbioru) : zamaskujSekrety(str);
-    const WpisRuchu wpis{QDateTime::currentDateTime(), zamaskowany, kolor, czas};
+    // A value outside the colour classes is kept as black, so the stored line
+    // never holds an enum value that does not exist.
+    const LogKolor klasa = kolor >= LKCzerwony && kolor <= LKBordowy ? kolor : LKCzarny;
+    const WpisRuchu wpis{QDateTime::currentDateTime(), zamaskowany, klasa, czas};
     emit nowyWpis(wpis);
     if (pauza)
         return;
