@@ -36,9 +36,11 @@ uruchom() {
   # apart by name (fuzz/lsan.supp), the slow unwinder is needed.
   local odwijanie=
   [ "$nazwa" = plikstanu ] && odwijanie=:fast_unwind_on_malloc=0
-  ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1$odwijanie} \
-    LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$vrm4_root/fuzz/lsan.supp:print_suppressions=0} \
-    UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+  # The options are the harnesses' own, never inherited: run-tests exports the
+  # test suite's suppressions, which do not know the fuzzing runs' leaks.
+  ASAN_OPTIONS=abort_on_error=1:detect_leaks=1$odwijanie \
+    LSAN_OPTIONS=suppressions=$vrm4_root/fuzz/lsan.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$program" -max_total_time="$sekundy" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/artefakty/$nazwa/" "$@" \
     "build-fuzz/korpus/$nazwa" "fuzz/korpus/$nazwa" "fuzz/regresja/$nazwa"
