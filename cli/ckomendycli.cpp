@@ -42,9 +42,14 @@ CKomendyCli::CKomendyCli(const OpcjeCli &_opcje, QTextStream &wyjscie, QTextStre
 
 int CKomendyCli::blad(int kod, const QString &tekst)
 {
+    uwaga(tekst);
+    return kod;
+}
+
+void CKomendyCli::uwaga(const QString &tekst)
+{
     koniecPostepu();
     err << "vrm4-cli: " << tekst << Qt::endl;
-    return kod;
 }
 
 void CKomendyCli::postep(const QString &tekst)

@@ -13,6 +13,7 @@
 
 class CSesjaCli;
 class DaneKonfiguracji;
+class PlanZapisu;
 struct DaneRaportu;
 class RoznicaPola;
 struct WynikPolecenia;
@@ -73,6 +74,12 @@ private:
     void koniecPostepu();
     // "vrm4-cli: tekst" on standard error; returns kod.
     int blad(int kod, const QString &tekst);
+    // A notice the window would put in its status log: "vrm4-cli: tekst" on
+    // standard error, whatever --quiet says (it silences progress only).
+    void uwaga(const QString &tekst);
+    // One notice for each input text of the plan that goes out changed
+    // (characters outside Latin-1 transliterated), before anything is sent.
+    void uwagiOZamianach(const PlanZapisu &plan);
     // The SIM state from the connection sequence's reply: "READY", "SIM PIN", ...
     static QString stanSim(const CSesjaCli &sesja);
     // The window's own settings file, found the way the window finds it.

@@ -58,6 +58,9 @@ int CKomendyCli::smsWyslij(CSesjaCli &sesja)
         powod = KontrolaRamki::sprawdzTrescSms(tresc, QStringLiteral("TEXT"));
     if (!powod.isEmpty())
         return blad(KWUzycie, powod);
+    if (const QString zamiany = KontrolaRamki::zamienioneZnaki(tresc, QStringLiteral("TEXT"));
+        !zamiany.isEmpty())
+        uwaga(zamiany);
 
     sesja.wyczyscWyniki();
     const PolecenieWsk druga(new C_AT_CMGS(numer, tresc, 2));
