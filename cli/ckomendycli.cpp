@@ -12,6 +12,7 @@
 #include "kontrolaramki.h"
 #include "plikustawien.h"
 #include "skryptyaplikacji.h"
+#include "zapamietanehaslocli.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -139,8 +140,12 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
     if (init.nazwaPortu.isEmpty())
         return blad(KWUzycie, QStringLiteral("no port: give --port PATH (the window has none remembered)"));
     QString powod;
-    if (!HasloCli::dostepu(opcje.plikHasla, &haslo, &powod))
+    if (opcje.zapamietaneHaslo) {
+        if (!ZapamietaneHasloCli::wczytaj(plikUstawienOkna(), &haslo, &powod))
+            return blad(KWBrakZapamietanego, powod);
+    } else if (!HasloCli::dostepu(opcje.plikHasla, &haslo, &powod)) {
         return blad(KWUzycie, powod);
+    }
     if (const QString zly = KontrolaRamki::sprawdzHaslo(haslo, QStringLiteral("Access password"));
         !zly.isEmpty())
         return blad(KWUzycie, zly);
