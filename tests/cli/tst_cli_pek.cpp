@@ -59,16 +59,7 @@ void TestCliPek::cleanup()
     if (sim && sim->running())
         sim->reportIfFailed();
     sim.reset();
-    // The session's keyring outlives a case: the next one starts without entries.
-    if (sesjaPeku() == "jest") {
-        PekKluczy pek;
-        QSignalSpy usunieto(&pek, &PekKluczy::usunieto);
-        QStringList wpisy;
-        for (int i = 0; i < ZapamietaneHasla::kLiczbaPol; ++i)
-            wpisy << ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::Pole(i));
-        pek.usunWszystkie(wpisy);
-        QVERIFY(usunieto.wait(15000));
-    }
+    QVERIFY(usunWpisyOkna(15000));
     katalog.reset();
 }
 
