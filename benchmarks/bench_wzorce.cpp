@@ -9,11 +9,10 @@
 
 #include "c_at_cmgl.h"
 #include "cdawajkonfig.h"
+#include "pomiary.h"
 #include "sedziaodpowiedzi.h"
 
 #include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace
 {
@@ -101,10 +100,5 @@ BENCHMARK(BM_ListaSmsBajtPoBajcie)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return uruchomPomiary(argc, argv);
 }
