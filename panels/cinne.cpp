@@ -128,6 +128,13 @@ QGroupBox *CInne::budujGrupeAplikacji()
     labelExecscr->setEnabled(false);
     labelExecscr->setWordWrap(true);
 
+    // The report talks to the transmitter (it may read the configuration
+    // first), so it follows the panel's enabled state like the other
+    // transmitter buttons: disabled while there is no connection.
+    guzikRaport = new QPushButton(tr("Raport…"), grupa);
+    guzikRaport->setObjectName(QStringLiteral("guzikRaport"));
+    guzikRaport->setToolTip(tr("Raport konfiguracji transmitera do dokumentacji obiektu: PDF lub wydruk"));
+
     siatka->addWidget(labelWersji, 0, 0, 1, 2);
     siatka->addWidget(guzikOdczytajWersje, 1, 0);
     siatka->addWidget(guzikLog, 1, 1);
@@ -138,6 +145,7 @@ QGroupBox *CInne::budujGrupeAplikacji()
     siatka->addWidget(guzikDezaktywuj, 4, 1);
     siatka->addWidget(labelExecscr, 5, 0, 1, 2);
     siatka->setRowStretch(6, 1);
+    siatka->addWidget(guzikRaport, 7, 0, 1, 2);
     return grupa;
 }
 
@@ -185,6 +193,7 @@ void CInne::aktuvovatWidzety(bool _czy)
     guzikZmienJezyk->setEnabled(_czy);
     labelJezykaSMS->setEnabled(_czy);
     guzikSprawdzJezyki->setEnabled(_czy);
+    guzikRaport->setEnabled(_czy);
 }
 
 void CInne::inicjalizujKomboBoxOzorow(int i)

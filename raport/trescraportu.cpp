@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <algorithm>
@@ -136,6 +137,15 @@ QString adresaci(const DaneKonfiguracji &k, const Teksty &t)
 QString TrescRaportu::wersjaNarzedzia()
 {
     return QStringLiteral(VRM4_WERSJA);
+}
+
+QString TrescRaportu::stanKartySim(const QString &odpowiedz)
+{
+    // The reply's lines run together (with the echo, on a modem that echoes):
+    // the state is what follows "+CPIN: ", less the closing "OK".
+    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
+    const QRegularExpressionMatch stan = wzorSim.match(odpowiedz);
+    return stan.hasMatch() ? stan.captured(1) : odpowiedz;
 }
 
 bool TrescRaportu::znanyJezyk(const QString &jezyk)
