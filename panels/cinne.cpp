@@ -1,5 +1,7 @@
 #include "cinne.h"
 
+#include "c_zmien_jezyk_sms.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,23 +12,6 @@
 
 namespace
 {
-// Index = the transmitter's SMS language number. Names stay in their own
-// language, whatever the language of the tool.
-QString nazwaOzora(int indeks)
-{
-    switch (indeks) {
-    case 0:
-        return QStringLiteral("Polski");
-    case 1:
-        return QStringLiteral("English");
-    case 2:
-        return QStringLiteral("Română");
-    case 3:
-        return QStringLiteral("Magyar");
-    default:
-        return QStringLiteral("Unsupported");
-    }
-}
 constexpr int kMaksOzorow = 10;
 } // namespace
 
@@ -205,6 +190,6 @@ void CInne::inicjalizujKomboBoxOzorow(int i)
     }
     komboBoxOzorow->clear();
     for (int indeks = 0; indeks < qMin(i, kMaksOzorow); ++indeks)
-        komboBoxOzorow->addItem(nazwaOzora(indeks));
+        komboBoxOzorow->addItem(C_Zmien_Jezyk_SMS::nazwaJezyka(indeks));
     komboBoxOzorow->setEnabled(true);
 }

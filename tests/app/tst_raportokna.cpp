@@ -79,6 +79,11 @@ void TestRaportOkna::uruchom(const QStringList &opcje)
     s.adresaci[0].zdarzenia = QStringLiteral("11100000000100001");
     s.adresaci[0].wejscia = {true, false, true, false, false};
     s.adresaci[0].teksty[0] = QStringLiteral("Strefa A");
+    s.adresaci[1].tel = QStringLiteral("48500400300");
+    s.adresaci[1].aktywny = true;
+    s.adresaci[1].zdarzenia = QStringLiteral("00000000000100000");
+    s.ile = 10;
+    s.okno = 4;
     s.pin = kPin;
     s.rssi = 20; // -73 dBm
     st->sim->setState(s);
@@ -155,8 +160,8 @@ void TestRaportOkna::pdfPoOdczycie()
     QCOMPARE(dialog->dawajPoleObiektu()->text(), QStringLiteral("Stary obiekt"));
     QCOMPARE(dialog->dawajPoleInstalatora()->text(), QStringLiteral("Jan Kowalski"));
     // Typed keys reach only ASCII here: the Polish letters go in as text.
-    dialog->dawajPoleObiektu()->setText(QStringLiteral("Hala 3, ul. Długa 5, "));
-    QTest::keyClicks(dialog->dawajPoleObiektu(), QStringLiteral("Krakow"));
+    dialog->dawajPoleObiektu()->setText(QStringLiteral("Hala 3, ul. Długa 5, Kraków"));
+    QTest::keyClicks(dialog->dawajPoleObiektu(), QStringLiteral(" (biuro)"));
 
     QSignalSpy koniec(st->okno->dawajObslugeRaportu(), &CObslugaRaportu::zakonczono);
     QTest::mouseClick(dialog->dawajGuzikPdf(), Qt::LeftButton);
@@ -176,9 +181,10 @@ void TestRaportOkna::pdfPoOdczycie()
 
     const QString tekst = Poppler::tekst(pdf);
     QVERIFY2(!tekst.isEmpty(), "pdftotext (poppler-utils) is missing or refused the file");
-    for (const QString &t : {QStringLiteral("Długa 5"), QStringLiteral("Jan Kowalski"),
-                             QStringLiteral("+") + kNumer, QStringLiteral("Strefa A"), QStringLiteral("2.10"),
-                             QStringLiteral("READY"), QStringLiteral("-73 dBm")})
+    for (const QString &t :
+         {QStringLiteral("Długa 5"), QStringLiteral("Jan Kowalski"), QStringLiteral("+") + kNumer,
+          QStringLiteral("Strefa A"), QStringLiteral("2.10"), QStringLiteral("READY"),
+          QStringLiteral("-73 dBm"), QStringLiteral("Polski (0)"), QStringLiteral("Podpis instalatora")})
         QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + tekst));
     for (const QString &sekret : {kHaslo, kPin})
         QVERIFY2(!tekst.contains(sekret), qPrintable(sekret));
@@ -193,7 +199,7 @@ void TestRaportOkna::pdfPoOdczycie()
     // Remembered for the next report.
     QSettings *u = st->okno->ustawieniaAplikacji();
     QCOMPARE(u->value(CObslugaRaportu::kluczObiektu()).toString(),
-             QStringLiteral("Hala 3, ul. Długa 5, Krakow"));
+             QStringLiteral("Hala 3, ul. Długa 5, Kraków (biuro)"));
     QCOMPARE(u->value(CObslugaRaportu::kluczInstalatora()).toString(), QStringLiteral("Jan Kowalski"));
 }
 

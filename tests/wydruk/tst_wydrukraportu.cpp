@@ -55,7 +55,7 @@ void TstWydrukRaportu::pdf_data()
     QTest::addColumn<QStringList>("teksty");
     const QString odcisk = TrescRaportu::odcisk(przykladowe().konfiguracja);
     QTest::newRow("pl") << "pl"
-                        << QStringList{"nadajnika VRM-4",
+                        << QStringList{"Raport konfiguracji",
                                        "Jan Kowalski",
                                        "Długa 5",
                                        "+48600100200",
