@@ -79,11 +79,9 @@ void TestE2EDostep::zmianaHaslaIPolaczenieNowym()
     QVERIFY(st->rozlacz());
     // The old password is refused: the sequence waits for a new one.
     st->zacznijLaczenie(kHaslo);
-    // The reply to the farewell "DOST:0" arrives after the immediate reopening:
-    // the new "AT" is accepted on it, and its own "OK" then accepts the wrong
-    // password. The worker has to drop what belongs to the closed session.
-    if (st->sim->simulator()->opcje().liniaRzeczywista)
-        QEXPECT_FAIL("", "a reply from before the reopening is taken for the new session's", Abort);
+    // The reply to the farewell "DOST:0" may still be on its way at the
+    // immediate reopening: it must not answer the new "AT", whose own "OK"
+    // would then pass for an accepted wrong password.
     QTRY_COMPARE_WITH_TIMEOUT(st->odmowy, 1, kCzekaj);
     QCOMPARE(st->stan(), SPWpisywanieHasla);
     QVERIFY(st->rozlacz());
