@@ -77,14 +77,16 @@ void TestE2EDostep::zmianaHaslaIPolaczenieNowym()
     QVERIFY(!st->okno->czyTrybKonfiguracji());
 
     QVERIFY(st->rozlacz());
-    // The old password is refused: the sequence waits for a new one.
-    st->zacznijLaczenie(kHaslo);
+    // The old password is refused and the attempt ends, with the user told.
     // The reply to the farewell "DOST:0" may still be on its way at the
     // immediate reopening: it must not answer the new "AT", whose own "OK"
     // would then pass for an accepted wrong password.
-    QTRY_COMPARE_WITH_TIMEOUT(st->odmowy, 1, kCzekaj);
-    QCOMPARE(st->stan(), SPWpisywanieHasla);
-    QVERIFY(st->rozlacz());
+    st->zacznijLaczenie(kHaslo);
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+    QCOMPARE(st->odmowy, 1);
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Hasło nieprawidłowe"));
+    QVERIFY(st->statusLog().contains(QStringLiteral("Nieprawidłowe hasło.")));
+    QVERIFY(!st->sim->inConfigMode());
     QVERIFY(st->polacz(QStringLiteral("nowe22")));
     QVERIFY(st->sim->inConfigMode());
 }
