@@ -44,16 +44,8 @@ CGdaka::~CGdaka()
     // Nobody listens any more: a port error raised while closing must not be reported.
     portCzynny = false;
     disconnect(&port, nullptr, this, nullptr);
-    // A farewell still waiting behind a command is written all the same: the
-    // transmitter must not stay in configuration mode.
-    if (port.isOpen() && port.error() == QSerialPort::NoError) {
-        for (const SlowoPozegnania &slowo : qAsConst(pozegnanie)) {
-            if (!slowo.wyslane)
-                port.write(slowo.polecenie->rozkaz);
-        }
-        if (port.bytesToWrite() > 0)
-            port.flush();
-    }
+    dopiszPozegnania(pozegnanie);
+    zamknijFizycznie();
 }
 
 RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
@@ -62,7 +54,7 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
         // The answer to the last connection's farewell is still on its way:
         // the new connection takes the port as it is and its first command
         // waits for that answer. Another port lets the old one go now.
-        if (tenSamPort(init)) {
+        if (tenSamPort(init) && !padl) {
             ++sesja;
             portCzynny = true;
             bladOtwarcia.clear();
@@ -186,16 +178,6 @@ void CGdaka::zakonczSesje(bool zamknij)
         emit rozstrzygnieto(bezOdpowiedzi, RBezOdpowiedzi);
     for (const PolecenieWsk &p : niewyslane)
         emit rozstrzygnieto(p, RNiewyslane);
-}
-
-void CGdaka::zamknijFizycznie()
-{
-    // Bytes written just before closing (a farewell written without waiting)
-    // are still in the port's buffer: push them out first, unless the port
-    // has already failed.
-    if (port.isOpen() && port.error() == QSerialPort::NoError && port.bytesToWrite() > 0)
-        port.flush();
-    port.close();
 }
 
 void CGdaka::likwiduj_kolejke()

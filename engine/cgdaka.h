@@ -114,6 +114,7 @@ private:
     void zakonczSlowo(Rozstrzygniecie jak);
     void koniecPozegnania();
     void przerwijPozegnanie();
+    void dopiszPozegnania(const QList<SlowoPozegnania> &slowa);
     bool tenSamPort(const RSInit &init) const;
     QList<SlowoPozegnania> pozegnanie;
     QTimer limitPozegnania;

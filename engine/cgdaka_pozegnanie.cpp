@@ -161,22 +161,41 @@ void CGdaka::przerwijPozegnanie()
     const QList<SlowoPozegnania> slowa = pozegnanie;
     pozegnanie.clear();
     const bool dziala = port.isOpen() && port.error() == QSerialPort::NoError;
-    for (const SlowoPozegnania &slowo : slowa) {
-        if (slowo.wyslane || !dziala)
-            continue;
-        emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + QString::fromUtf8(slowo.polecenie->rozkaz) +
-                          QStringLiteral("\n<ODPOWIEDŹ>\n"),
-                      LKRozowy);
-        port.write(slowo.polecenie->rozkaz);
-    }
+    dopiszPozegnania(slowa);
     zamknijFizycznie();
     sedzia.wyczysc();
     for (const SlowoPozegnania &slowo : slowa) {
+        if (!slowo.wyslane && dziala)
+            emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + QString::fromUtf8(slowo.polecenie->rozkaz) +
+                              QStringLiteral("\n<ODPOWIEDŹ>\n"),
+                          LKRozowy);
         if (!slowo.rozliczane)
             continue;
         emit cpajPasekZaglady(false);
         emit rozstrzygnieto(slowo.polecenie, slowo.wyslane || dziala ? RBezOdpowiedzi : RNiewyslane);
     }
+}
+
+// Last words not written yet go out without waiting for their answers: the
+// transmitter must not stay in configuration mode.
+void CGdaka::dopiszPozegnania(const QList<SlowoPozegnania> &slowa)
+{
+    if (!port.isOpen() || port.error() != QSerialPort::NoError)
+        return;
+    for (const SlowoPozegnania &slowo : slowa) {
+        if (!slowo.wyslane)
+            port.write(slowo.polecenie->rozkaz);
+    }
+}
+
+void CGdaka::zamknijFizycznie()
+{
+    // Bytes written just before closing (a farewell written without waiting)
+    // are still in the port's buffer: push them out first, unless the port
+    // has already failed.
+    if (port.isOpen() && port.error() == QSerialPort::NoError && port.bytesToWrite() > 0)
+        port.flush();
+    port.close();
 }
 
 bool CGdaka::tenSamPort(const RSInit &init) const
