@@ -10,15 +10,18 @@ constexpr int kMaksPrzerwaMs = 20;
 constexpr int kSzansaNiezamawianej = 15;
 
 // Where a modem may put an unsolicited line inside its reply: after each line
-// end, except after a "+CMGL:" header (its message text follows as one record).
+// end, except after a "+CMGL:" header (its message text follows as one record)
+// and inside a line's frame: the CR LF that opens a line ("\r\nOK\r\n") is
+// not a line end, and nothing comes between it and its text.
 QVector<int> granice(const QByteArray &odpowiedz)
 {
     QVector<int> wynik;
     int poczatekLinii = 0;
     for (int i = odpowiedz.indexOf("\r\n"); i >= 0; i = odpowiedz.indexOf("\r\n", poczatekLinii)) {
         const bool naglowek = odpowiedz.mid(poczatekLinii, i - poczatekLinii).startsWith("+CMGL:");
+        const bool otwiera = i == poczatekLinii;
         poczatekLinii = i + 2;
-        if (!naglowek && poczatekLinii < odpowiedz.size())
+        if (!naglowek && !otwiera && poczatekLinii < odpowiedz.size())
             wynik << poczatekLinii;
     }
     return wynik;
