@@ -12,6 +12,7 @@
 #include "kontrolaramki.h"
 #include "plikustawien.h"
 #include "skryptyaplikacji.h"
+#include "trescraportu.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QSettings>
 
@@ -70,11 +70,7 @@ QString CKomendyCli::plikUstawienOkna()
 
 QString CKomendyCli::stanSim(const CSesjaCli &sesja)
 {
-    // The reply's lines run together (with the echo, on a modem that echoes):
-    // the state is what follows "+CPIN: ", less the closing "OK".
-    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
-    const QRegularExpressionMatch stan = wzorSim.match(sesja.stanSim());
-    return stan.hasMatch() ? stan.captured(1) : sesja.stanSim();
+    return TrescRaportu::stanKartySim(sesja.stanSim());
 }
 
 RSInit CKomendyCli::parametryPortu() const
