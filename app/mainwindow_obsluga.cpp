@@ -134,7 +134,9 @@ void MainWindow::obsluzGuzikDialogu()
 }
 
 // Idle: open the port and start the sequence. Otherwise leave configuration
-// mode and close at once, without waiting for the transmitter's answer.
+// mode and end the connection at once, without waiting for the transmitter's
+// answer: the worker reads that answer before the port really closes, so a
+// quick reconnection never takes it for the answer to its own commands.
 void MainWindow::polaczLubRozlacz(bool zDialogu)
 {
     if (overmind->dawajStan() == SPBezczynny) {
@@ -142,10 +144,12 @@ void MainWindow::polaczLubRozlacz(bool zDialogu)
         return;
     }
 
-    if (const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0))
-        wyslij(QVector<PolecenieWsk>{wyjscie});
+    const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0);
+    if (wyjscie && gdaka->czyPolaczony())
+        pasekZaglady->dopodajTransakcji(1);
+    gdaka->pozegnajIZamknij(wyjscie);
+    // The connection has ended: the countdown's own farewell has nowhere to go.
     timerDostepu->zabijTimer(true);
-    gdaka->zabijPort();
     // Configuration mode ends with the connection, or the next one would
     // count the access time down before any password was accepted.
     ustawTrybKonfiguracji(false);

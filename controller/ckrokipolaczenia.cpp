@@ -33,5 +33,12 @@ PolecenieWsk CKrokiPolaczenia::polecenieHasla(bool wejscie, const QString &haslo
         emit cpnijWDobryLog(powod);
         return {};
     }
-    return PolecenieWsk(new C_DOST_Haslo(wejscie, haslo, trybWyniku));
+    PolecenieWsk polecenie(new C_DOST_Haslo(wejscie, haslo, trybWyniku));
+    // While the connection waits for access, a refused password ends the
+    // attempt with its own result ("Hasło nieprawidłowe") rather than leaving
+    // it waiting with no word to the user. Once access was granted, a refused
+    // retry leaves that access, and the connection, as they are.
+    if (wejscie && overmind && overmind->dawajStan() == SPWpisywanieHasla)
+        polecenie->przetoczPoBledzie = true;
+    return polecenie;
 }

@@ -30,6 +30,7 @@ public:
     // The command that enters (wejscie) or leaves configuration mode with
     // `haslo`; trybWyniku as C_DOST_Haslo takes it. Null when the password
     // would break its frame: the status log then says why and nothing is sent.
+    // Sent while the controller waits for access, its refusal is delivered.
     PolecenieWsk polecenieHasla(bool wejscie, const QString &haslo, int trybWyniku);
 
 signals:

@@ -32,6 +32,9 @@ CGdaka::CGdaka(QObject *parent) : QObject(parent), port(this)
     connect(&port, &QSerialPort::readyRead, this, &CGdaka::odebranoReadyRead);
     connect(&tajmer, &QTimer::timeout, this, &CGdaka::uplynalCzas);
     connect(&port, &QSerialPort::errorOccurred, this, &CGdaka::bladPortu);
+    limitPozegnania.setSingleShot(true);
+    limitPozegnania.setTimerType(Qt::PreciseTimer);
+    connect(&limitPozegnania, &QTimer::timeout, this, &CGdaka::uplynalLimitPozegnania);
 
     emit spawnujZajetosc(true);
 }
@@ -41,10 +44,27 @@ CGdaka::~CGdaka()
     // Nobody listens any more: a port error raised while closing must not be reported.
     portCzynny = false;
     disconnect(&port, nullptr, this, nullptr);
+    dopiszPozegnania(pozegnanie);
+    zamknijFizycznie();
 }
 
 RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
 {
+    if (!pozegnanie.isEmpty() && !portCzynny) {
+        // The answer to the last connection's farewell is still on its way:
+        // the new connection takes the port as it is and its first command
+        // waits for that answer. Another port lets the old one go now.
+        if (tenSamPort(init) && !padl) {
+            ++sesja;
+            portCzynny = true;
+            bladOtwarcia.clear();
+            kodBleduOtwarcia = QSerialPort::NoError;
+            zajety = true;
+            emit spawnujZajetosc(true);
+            return RSPortOtwarty;
+        }
+        przerwijPozegnanie();
+    }
     port.setPortName(init.nazwaPortu);
     port.setBaudRate(init.baudRate, QSerialPort::AllDirections);
     port.setDataBits(static_cast<QSerialPort::DataBits>(init.bityDanych));
@@ -65,7 +85,13 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
     kodBleduOtwarcia = QSerialPort::NoError;
     ++sesja;
     portCzynny = true;
+    padl = false;
+    otwarty = init;
     dekoder.zeruj();
+    // Whatever is left from an earlier connection, in our buffer or the
+    // system's, answers nothing this one asks.
+    sedzia.wyczysc();
+    port.clear(QSerialPort::Input);
 
     zajety = false;
     emit spawnujZajetosc(false);
@@ -126,6 +152,12 @@ QString CGdaka::opisPolecen(const QVector<PolecenieWsk> &polecenia)
 
 void CGdaka::zabijPort()
 {
+    // A farewell still being answered closes the port when it ends.
+    zakonczSesje(pozegnanie.isEmpty());
+}
+
+void CGdaka::zakonczSesje(bool zamknij)
+{
     ++sesja;
     portCzynny = false;
     zachetaCzeka = false;
@@ -135,12 +167,8 @@ void CGdaka::zabijPort()
     // after the next opening.
     const bool czekalo = aktualne && tajmer.isActive();
     tajmer.stop();
-    // Bytes written just before closing (the farewell "DOST:0" of a
-    // disconnect) are still in the port's buffer: push them out first, unless
-    // the port has already failed.
-    if (port.isOpen() && port.error() == QSerialPort::NoError && port.bytesToWrite() > 0)
-        port.flush();
-    port.close();
+    if (zamknij)
+        zamknijFizycznie();
     // Written and waiting: unanswered; queued: never sent.
     const PolecenieWsk bezOdpowiedzi = czekalo ? aktualne : PolecenieWsk();
     const QList<PolecenieWsk> niewyslane = kolejka;
@@ -220,6 +248,11 @@ void CGdaka::odebranoReadyRead()
         emit rnijWLog(tekst, LKFioletowy);
     sedzia.dopisz(tekst);
 
+    // While an ended connection's last words are answered, nothing else is judged.
+    if (!pozegnanie.isEmpty()) {
+        osadzPozegnanie();
+        return;
+    }
     if (!aktualne)
         return;
     // Keep our own reference: a slot reached from here may replace or clear the current command.
@@ -305,7 +338,8 @@ void CGdaka::uplynalCzas()
         return;
     }
 
-    emit rnijWDobryLog(QStringLiteral("Timeout."));
+    // Named, so the installer knows which command got no answer.
+    emit rnijWDobryLog(tr("Timeout. Brak odpowiedzi na: %1").arg(opisPolecen({p})));
     emit cpajPasekZaglady(false);
     emit rnijWLog(QStringLiteral("TIMEOUT(") + QString::number(p->czasOczekiwania) +
                       QStringLiteral(" ms): ") + CDekoderOdbioru::dekodujCalosc(p->rozkaz),
@@ -332,21 +366,26 @@ void CGdaka::bladPortu(QSerialPort::SerialPortError blad)
 {
     if (blad != QSerialPort::ReadError && blad != QSerialPort::ResourceError)
         return;
-    if (!portCzynny || !port.isOpen())
+    if (padl || !port.isOpen() || (!portCzynny && pozegnanie.isEmpty()))
         return;
     // A hung-up pseudo-terminal reports ReadError in a tight loop until the
     // port is closed: report it once. The close itself is left to the event
     // loop, since closing from inside the port's own notification is unsafe.
+    padl = true;
+    const bool bylaSesja = portCzynny;
     portCzynny = false;
     const QString powod = powodUtratyPortu(blad, port.errorString());
     const quint64 s = sesja;
     QMetaObject::invokeMethod(
         this,
-        [this, s, powod] {
+        [this, s, powod, bylaSesja] {
+            // Nothing more will be heard: a farewell still waiting ends here.
+            przerwijPozegnanie();
             if (s != sesja)
                 return;
             zabijPort();
-            emit utraconoPort(powod);
+            if (bylaSesja)
+                emit utraconoPort(powod);
         },
         Qt::QueuedConnection);
 }

@@ -47,6 +47,15 @@ public:
 public slots:
     RSStanPortu probojOtworzycPort(RSInit init);
     void pognaj(QSharedPointer<CAbsPolecenie> polecenie);
+    // Ends the connection now, as zabijPort does, but writes `pozegnanie`
+    // (the command that leaves configuration mode) and keeps reading until
+    // the device has answered it and the command that was waiting, or a short
+    // limit has passed; only then does the port close. An opening of the same
+    // port meanwhile waits for that end, so nothing the closed connection
+    // asked for is ever taken for an answer to the new one.
+    void pozegnajIZamknij(QSharedPointer<CAbsPolecenie> pozegnanie);
+    // Ends the connection: the port closes at once, unless a farewell is
+    // still being answered (it closes the port when done).
     void zabijPort();
     void likwiduj_kolejke();
     void odebranoReadyRead();
@@ -88,6 +97,28 @@ private:
     void bladPortu(QSerialPort::SerialPortError blad);
     void porzucZachete();
     static bool wlasne(const PolecenieWsk &p);
+    void zakonczSesje(bool zamknij);
+    void zamknijFizycznie();
+
+    // The last words of an ended connection: the command that was waiting
+    // for its answer, then the farewells (and an ESC where a prompt was left
+    // open). The first is the one being answered now.
+    struct SlowoPozegnania {
+        PolecenieWsk polecenie;
+        bool wyslane = false;    // written already (the command that was waiting)
+        bool rozliczane = false; // a farewell: counted and settled when it ends
+    };
+    void wyslijPozegnanie();
+    void osadzPozegnanie();
+    void uplynalLimitPozegnania();
+    void zakonczSlowo(Rozstrzygniecie jak);
+    void koniecPozegnania();
+    void przerwijPozegnanie();
+    void dopiszPozegnania(const QList<SlowoPozegnania> &slowa);
+    bool tenSamPort(const RSInit &init) const;
+    QList<SlowoPozegnania> pozegnanie;
+    QTimer limitPozegnania;
+    RSInit otwarty; // the parameters the open port was opened with
 
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.
@@ -96,6 +127,7 @@ private:
     // close (by a slot that closed the port while we were emitting) stops.
     quint64 sesja = 0;
     bool portCzynny = false;
+    bool padl = false; // the open port failed; reported once
     // A delivered command left the modem at its prompt and nothing has answered it yet.
     bool zachetaCzeka = false;
     QString bladOtwarcia;

@@ -216,6 +216,10 @@
         <source>Nie połączono - nie wysłano: %1</source>
         <translation>Not connected - not sent: %1</translation>
     </message>
+    <message>
+        <source>Timeout. Brak odpowiedzi na: %1</source>
+        <translation>Timeout. No answer to: %1</translation>
+    </message>
 </context>
 <context>
     <name>CPollAT</name>

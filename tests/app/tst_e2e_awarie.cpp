@@ -60,6 +60,11 @@ private:
     // Clicks "Zapisz dane Adresata 2".
     void zapiszAdresata2();
     int liczWpisy(const QString &tekst) const { return st->statusLog().count(tekst); }
+    // Time-out lines, each naming the command that got no answer.
+    QStringList timeouty() const
+    {
+        return st->statusLog().filter(QRegularExpression(QStringLiteral("^Timeout\\.")));
+    }
 
     std::unique_ptr<Stanowisko> st;
 };
@@ -197,7 +202,7 @@ void TestE2EAwarie::szumWOdpowiedziConfig()
     const DaneKonfiguracji &po = panel->daneKonfiguracji();
     const bool odczytana = st->statusLog().contains(QStringLiteral("Konfiguracja telefonów odczytana."));
     if (!odczytana) {
-        QVERIFY2(st->statusLog().contains(QStringLiteral("Timeout.")) || st->odmowy > 0,
+        QVERIFY2(!timeouty().isEmpty() || st->odmowy > 0,
                  qPrintable(st->statusLog().join(QLatin1String(" | "))));
         QCOMPARE(po.ile, przed.ile);
         QCOMPARE(po.okno, przed.okno);
@@ -225,24 +230,27 @@ void TestE2EAwarie::wolneUrzadzenie_data()
     QTest::addColumn<int>("limitMs");
     QTest::addColumn<int>("opoznienieMs");
     QTest::addColumn<bool>("wCzasie");
+    QTest::addColumn<QString>("linia"); // how the time-out line beyond the limit begins
     // Within: a little under the limit, as slow as a device may be.
-    QTest::newRow("version, within") << 0 << 8000 << 7200 << true;
-    QTest::newRow("version, beyond") << 0 << 8000 << 8600 << false;
-    QTest::newRow("SMS limit, within") << 1 << 10000 << 9200 << true;
-    QTest::newRow("SMS limit, beyond") << 1 << 10000 << 10600 << false;
-    QTest::newRow("SIM state, within") << 2 << 10000 << 9200 << true;
-    QTest::newRow("SIM state, beyond") << 2 << 10000 << 10600 << false;
+    QTest::newRow("version, within") << 0 << 8000 << 7200 << true << QString();
+    QTest::newRow("version, beyond") << 0 << 8000 << 8600 << false << "Timeout. Brak odpowiedzi na: WERSJA;";
+    QTest::newRow("SMS limit, within") << 1 << 10000 << 9200 << true << QString();
+    QTest::newRow("SMS limit, beyond") << 1 << 10000 << 10600 << false << "Timeout. Brak odpowiedzi na: ILE:";
+    QTest::newRow("SIM state, within") << 2 << 10000 << 9200 << true << QString();
+    QTest::newRow("SIM state, beyond")
+        << 2 << 10000 << 10600 << false << "Timeout. Brak odpowiedzi na: AT+CPIN?";
 }
 
 // The device answers slowly. Within a command's limit it works; beyond it the
-// status log gets one time-out line for the command, and once the device is
-// quick again the same action works.
+// status log gets one time-out line naming the command, and once the device
+// is quick again the same action works.
 void TestE2EAwarie::wolneUrzadzenie()
 {
     QFETCH(int, akcja);
     QFETCH(int, limitMs);
     QFETCH(int, opoznienieMs);
     QFETCH(bool, wCzasie);
+    QFETCH(QString, linia);
     uruchom({});
     if (QTest::currentTestFailed())
         return;
@@ -270,16 +278,17 @@ void TestE2EAwarie::wolneUrzadzenie()
     };
 
     st->sim->simulator()->ustawOpoznienie(opoznienieMs);
-    const int timeoutyPrzed = liczWpisy(QStringLiteral("Timeout."));
+    const int timeoutyPrzed = timeouty().size();
     QElapsedTimer zegar;
     zegar.start();
     wykonaj();
     if (wCzasie) {
         QTRY_VERIFY_WITH_TIMEOUT(udane(), limitMs + kCzekaj);
-        QCOMPARE(liczWpisy(QStringLiteral("Timeout.")), timeoutyPrzed);
+        QCOMPARE(timeouty().size(), timeoutyPrzed);
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(liczWpisy(QStringLiteral("Timeout.")), timeoutyPrzed + 1, limitMs + kCzekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(timeouty().size(), timeoutyPrzed + 1, limitMs + kCzekaj);
+    QVERIFY2(timeouty().last().startsWith(linia), qPrintable(timeouty().last()));
     QVERIFY(zegar.elapsed() >= limitMs);
     QVERIFY(!udane());
 
@@ -287,7 +296,7 @@ void TestE2EAwarie::wolneUrzadzenie()
     st->sim->simulator()->ustawOpoznienie(0);
     wykonaj();
     QTRY_VERIFY_WITH_TIMEOUT(udane(), kCzekaj);
-    QCOMPARE(liczWpisy(QStringLiteral("Timeout.")), timeoutyPrzed + 1);
+    QCOMPARE(timeouty().size(), timeoutyPrzed + 1);
     // A SIM check goes on to the version read before polling again.
     QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
 }

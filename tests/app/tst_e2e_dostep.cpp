@@ -76,16 +76,16 @@ void TestE2EDostep::zmianaHaslaIPolaczenieNowym()
     QVERIFY(!st->okno->czyTrybKonfiguracji());
 
     QVERIFY(st->rozlacz());
-    // The old password is refused: the sequence waits for a new one.
+    // The old password is refused and the attempt ends, with the user told.
+    // The reply to the farewell "DOST:0" may still be on its way at the
+    // immediate reopening: it must not answer the new "AT", whose own "OK"
+    // would then pass for an accepted wrong password.
     st->zacznijLaczenie(kHaslo);
-    // The reply to the farewell "DOST:0" arrives after the immediate reopening:
-    // the new "AT" is accepted on it, and its own "OK" then accepts the wrong
-    // password. The worker has to drop what belongs to the closed session.
-    if (st->sim->simulator()->opcje().liniaRzeczywista)
-        QEXPECT_FAIL("", "a reply from before the reopening is taken for the new session's", Abort);
-    QTRY_COMPARE_WITH_TIMEOUT(st->odmowy, 1, kCzekaj);
-    QCOMPARE(st->stan(), SPWpisywanieHasla);
-    QVERIFY(st->rozlacz());
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+    QCOMPARE(st->odmowy, 1);
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Hasło nieprawidłowe"));
+    QVERIFY(st->statusLog().contains(QStringLiteral("Nieprawidłowe hasło.")));
+    QVERIFY(!st->sim->inConfigMode());
     QVERIFY(st->polacz(QStringLiteral("nowe22")));
     QVERIFY(st->sim->inConfigMode());
 }

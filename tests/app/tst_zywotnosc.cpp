@@ -217,10 +217,11 @@ void TestZywotnosc::rozlaczenieKonczyTrybKonfiguracji()
     QVERIFY(!st->okno->czyTrybKonfiguracji());
     QVERIFY(!st->okno->dawajGdake()->trybKonfiguracji);
 
-    // A wrong password: the sequence waits in the password step.
+    // A wrong password: the attempt ends without access.
     st->zacznijLaczenie(QStringLiteral("zle"));
     QTRY_COMPARE_WITH_TIMEOUT(st->odmowy, 1, kCzekaj);
-    QCOMPARE(st->stan(), SPWpisywanieHasla);
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+    QVERIFY(!st->okno->czyTrybKonfiguracji());
     QCOMPARE(st->okno->dawajEtykieteOdliczania()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
     QVERIFY(!st->okno->dawajTimerDostepu()->czyOdlicza());
 }
@@ -253,7 +254,7 @@ void TestZywotnosc::odrzuconaTrescZwalniaModem()
              qPrintable(jakosc.first().first().toString()));
     QCOMPARE(st->wyslane.mid(przed).count(QStringLiteral("AT+CSQ\r")), 1);
     QCOMPARE(st->odmowy, 0);
-    QVERIFY(!st->statusLog().contains(QStringLiteral("Timeout.")));
+    QVERIFY(st->statusLog().filter(QRegularExpression(QStringLiteral("^Timeout\\."))).isEmpty());
     QVERIFY(st->sim->sentSms().isEmpty());
 }
 

@@ -226,7 +226,13 @@ void TestCli::sladBezSekretow()
     // configuration reply: shown nowhere.
     QVERIFY2(!slad.contains(kHaslo), qPrintable(slad));
     QVERIFY2(slad.contains(QLatin1String("send DOST:1,***;")), qPrintable(slad));
-    QVERIFY2(slad.contains(QLatin1String("HASLO:***;")), qPrintable(slad));
+    // The reply comes in pieces, one trace line each: the masked value may be split.
+    QString odebrane;
+    for (const QString &linia : slad.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (linia.section(QLatin1Char(' '), 1, 1) == QLatin1String("recv"))
+            odebrane += linia.section(QLatin1Char(' '), 2);
+    }
+    QVERIFY2(odebrane.contains(QLatin1String("HASLO:***;")), qPrintable(odebrane));
     QVERIFY2(slad.contains(QLatin1String("send JEZYKI")), qPrintable(slad));
     // Every line carries its time.
     for (const QString &linia : slad.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

@@ -30,7 +30,7 @@ private slots:
     void cleanup();
 
     void pelnaSekwencja();
-    void zleHasloZostajeWeWpisywaniu();
+    void zleHasloKonczyProbe();
     void utraconyPortKonczyWBezczynnym();
     void brakWersjiPowtarzaCykl();
     void portKtoryNieOtwieraSieMowiDlaczego();
@@ -171,22 +171,34 @@ void TestPolaczenie::pelnaSekwencja()
     QCOMPARE(wyslane().last(), QStringLiteral("AT+CSQ\r"));
 }
 
-// A refused password is not delivered: the sequence waits in the password
-// step until the user sends the right one.
-void TestPolaczenie::zleHasloZostajeWeWpisywaniu()
+// A password refused while the connection waits for access ends the attempt:
+// idle, with the refusal in the status log, instead of waiting for ever in the
+// password step. Once access is granted, a refused retry keeps the connection
+// and the access it has.
+void TestPolaczenie::zleHasloKonczyProbe()
 {
     hasloWPolu = QStringLiteral("zle");
     polacz();
-    QTRY_VERIFY_WITH_TIMEOUT(ruch.join(QString()).contains("Niezaakceptowano:"), kCzekaj);
-    QCOMPARE(overmind->dawajStan(), SPWpisywanieHasla);
-    QCOMPARE(stany.last(), QStringLiteral("Uzyskiwanie dostępu..."));
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPBezczynny, kCzekaj);
+    QCOMPARE(stany.last(), QStringLiteral("Hasło nieprawidłowe"));
+    QVERIFY(dobryLog.contains(QStringLiteral("Nieprawidłowe hasło.")));
+    QVERIFY(ruch.join(QString()).contains("Niezaakceptowano:"));
     QVERIFY(!sim->inConfigMode());
     QVERIFY(!gdaka->trybKonfiguracji);
+    QVERIFY(!gdaka->czyPolaczony());
     QVERIFY(!wyslane().contains("AT+CPIN?\r"));
 
-    // The user types the right password and presses "Wpisz hasło dostępu".
-    wyslijHaslo(kHaslo);
+    // The user types the right password and connects again.
+    hasloWPolu = kHaslo;
+    polacz();
     QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
+    QVERIFY(sim->inConfigMode());
+
+    const int odmow = ruch.join(QString()).count("Niezaakceptowano:");
+    wyslijHaslo(QStringLiteral("zle"));
+    QTRY_COMPARE_WITH_TIMEOUT(ruch.join(QString()).count("Niezaakceptowano:"), odmow + 1, kCzekaj);
+    QCOMPARE(overmind->dawajStan(), SPOdpytywanieCSQ);
+    QVERIFY(gdaka->czyPolaczony());
     QVERIFY(sim->inConfigMode());
 }
 

@@ -260,13 +260,18 @@ void TstCGdaka::przekroczenieCzasu_data()
     QTest::addColumn<bool>("przetoczPoTimeoucie");
     QTest::addColumn<int>("dostarczen");
     QTest::addColumn<QList<bool>>("paski");
+    QTest::addColumn<QString>("wLogu"); // the status-log line names the command, secrets masked
 
-    QTest::newRow("plain command dropped") << QByteArray("AT+CSQ\r") << false << 0 << QList<bool>{false};
+    QTest::newRow("plain command dropped") << QByteArray("AT+CSQ\r") << false << 0 << QList<bool>{false}
+                                           << "Timeout. Brak odpowiedzi na: AT+CSQ";
     QTest::newRow("modem poll delivered once")
-        << QByteArray("AT\r") << false << 1 << QList<bool>{false, true};
-    QTest::newRow("deliver on time-out") << QByteArray("WERSJA;") << true << 1 << QList<bool>{false};
+        << QByteArray("AT\r") << false << 1 << QList<bool>{false, true} << "Timeout. Brak odpowiedzi na: AT";
+    QTest::newRow("deliver on time-out")
+        << QByteArray("WERSJA;") << true << 1 << QList<bool>{false} << "Timeout. Brak odpowiedzi na: WERSJA;";
     QTest::newRow("modem poll asking for it too")
-        << QByteArray("AT\r") << true << 2 << QList<bool>{false, true};
+        << QByteArray("AT\r") << true << 2 << QList<bool>{false, true} << "Timeout. Brak odpowiedzi na: AT";
+    QTest::newRow("secret masked") << QByteArray("DOST:1,tajne1;") << false << 0 << QList<bool>{false}
+                                   << "Timeout. Brak odpowiedzi na: DOST:1,***;";
 }
 
 void TstCGdaka::przekroczenieCzasu()
@@ -275,6 +280,7 @@ void TstCGdaka::przekroczenieCzasu()
     QFETCH(bool, przetoczPoTimeoucie);
     QFETCH(int, dostarczen);
     QFETCH(QList<bool>, paski);
+    QFETCH(QString, wLogu);
 
     Stanowisko s;
     QVERIFY(s.otworz());
@@ -283,7 +289,7 @@ void TstCGdaka::przekroczenieCzasu()
     s.gdaka.pognaj(p);
     QVERIFY(QTest::qWaitFor([&] { return s.dobryLog.count() == 1; }, 5000));
 
-    QCOMPARE(s.dobryLog.at(0).at(0).toString(), QStringLiteral("Timeout."));
+    QCOMPARE(s.dobryLog.at(0).at(0).toString(), wLogu);
     QCOMPARE(s.linie(LKCzerwony),
              QStringList{QStringLiteral("TIMEOUT(120 ms): ") + QString::fromLatin1(rozkaz)});
     QCOMPARE(s.paski(), paski);
