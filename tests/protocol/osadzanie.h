@@ -1,14 +1,11 @@
 #pragma once
 
 #include "cabspolecenie.h"
+#include "cdekoderodbioru.h"
 
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextCodec>
-#include <QTextDecoder>
 #include <QVector>
-
-#include <memory>
 
 // Judges a received text against a command's own patterns the way the link
 // worker does: acceptance first, then refusal, each searched anywhere in the
@@ -95,8 +92,8 @@ inline void sprawdzWyniki()
 // on acceptance everything gathered so far becomes `odpowiedz`. This is the
 // worker's rule (the same two searches, patterns compiled once with default
 // options, acceptance first) applied to the reply cut in two after byte
-// `podzial`, its bytes decoded piece by piece with a UTF-8 decoder that keeps
-// state, as the worker's does. A helper rather than a port: it tries every
+// `podzial`, its bytes decoded piece by piece by the worker's own decoder,
+// which keeps state between pieces. A helper rather than a port: it tries every
 // cut of replies hundreds of bytes long in well under a second.
 class OsadKawalkow
 {
@@ -108,13 +105,13 @@ public:
 
     void osadz(const QByteArray &bajty, int podzial)
     {
-        std::unique_ptr<QTextDecoder> dekoder(QTextCodec::codecForName("UTF-8")->makeDecoder());
+        CDekoderOdbioru dekoder;
         osad = Osad::Czeka;
         odpowiedz.clear();
         for (const QByteArray &kawalek : {bajty.left(podzial), bajty.mid(podzial)}) {
             if (kawalek.isEmpty())
                 continue;
-            odpowiedz += dekoder->toUnicode(kawalek);
+            odpowiedz += dekoder.dekoduj(kawalek);
             if (akceptacja.match(odpowiedz).hasMatch())
                 osad = Osad::Przyjete;
             else if (odmowa.match(odpowiedz).hasMatch())
