@@ -38,6 +38,8 @@ public:
     void zapiszRoznice();
 
     bool znanaKonfiguracjaNadajnika() const { return nadajnik.has_value(); }
+    // What the transmitter holds, as read in this connection (no password).
+    const std::optional<DaneKonfiguracji> &konfiguracjaNadajnika() const { return nadajnik; }
 
     // Settings key of the folder the dialogs open in.
     static QString kluczFolderu();

@@ -79,6 +79,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
     zbudujDiagnostyke();
     polaczDiagnostyke();
     polaczProfile();
+    polaczRaport();
     uruchomZapamietaneHasla();
     rozmiescRamke();
 

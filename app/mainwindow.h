@@ -20,6 +20,7 @@ class CHistoriaSygnalu;
 class CWykresSygnalu;
 class LapaczKlikniec;
 class CObslugaProfilu;
+class CObslugaRaportu;
 class CGdaka;
 class CInne;
 class CKrokiPolaczenia;
@@ -99,6 +100,7 @@ public:
     QLabel *dawajEtykieteSygnalu() const { return etykietaSygnalu; }
     QProgressBar *dawajPasekSygnalu() const { return pasekSygnalu; }
     CObslugaProfilu *dawajObslugeProfilu() const { return obslugaProfilu; }
+    CObslugaRaportu *dawajObslugeRaportu() const { return obslugaRaportu; }
 
     // How the language switch starts the new copy and ends this one.
     RestartAplikacji restart;
@@ -146,6 +148,7 @@ private:
     void polaczReszte();             // 9 to 96 with the start-up actions between them
     void polaczDodatkowe();          // worker failures and the panels' own reports
     void polaczProfile();            // the profile buttons and what they listen to
+    void polaczRaport();             // the report button and what it listens to (mainwindow_raport.cpp)
 
     // The signal graph and the connection log files (mainwindow_diagnostyka.cpp).
     void zbudujDiagnostyke();
@@ -279,6 +282,7 @@ private:
     CWykresSygnalu *wykresSygnalu = nullptr;
     LapaczKlikniec *lapaczSygnalu = nullptr;
     CObslugaProfilu *obslugaProfilu = nullptr;
+    CObslugaRaportu *obslugaRaportu = nullptr;
     PekKluczy *pekKluczy = nullptr;
     ZapamietaneHasla *zapamietane = nullptr;
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known

@@ -9,12 +9,11 @@
 #include "cgdaka.h"
 #include "parametryportu.h"
 #include "polecenietestowe.h"
+#include "pomiary.h"
 #include "ptypair.h"
 #include "wspolne.h"
 
 #include <QSerialPort>
-
-#include <benchmark/benchmark.h>
 
 namespace
 {
@@ -140,10 +139,5 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     PtyPair para;
     pty = &para;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return uruchomPomiary(argc, argv);
 }

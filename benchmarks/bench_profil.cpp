@@ -16,12 +16,11 @@
 #include "parametryportu.h"
 #include "planzapisu.h"
 #include "polecenietestowe.h"
+#include "pomiary.h"
 #include "profilkonfiguracji.h"
 #include "roznicapola.h"
 #include "wspolne.h"
 #include "wzorceurzadzenia.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 
@@ -150,8 +149,5 @@ BENCHMARK(BM_Odczyt)->ArgName("latency")->Arg(0)->Arg(50)->Unit(benchmark::kMill
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return uruchomPomiary(argc, argv);
 }

@@ -11,11 +11,10 @@
 #include "csymulator.h"
 #include "parametryportu.h"
 #include "polecenietestowe.h"
+#include "pomiary.h"
 #include "simharness.h"
 #include "wspolne.h"
 #include "wzorceurzadzenia.h"
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -121,8 +120,5 @@ BENCHMARK(BM_KonfiguracjaIJedenAdresat)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return uruchomPomiary(argc, argv);
 }

@@ -9,11 +9,10 @@
 
 #include "c_at_cmgl.h"
 #include "cdawajkonfig.h"
+#include "pomiary.h"
+#include "sedziaodpowiedzi.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-
-#include <benchmark/benchmark.h>
 
 namespace
 {
@@ -43,18 +42,17 @@ QString odpowiedzKonfig()
     return t + QStringLiteral("\r\n");
 }
 
-// One judgment as the worker makes it: acceptance, then refusal.
-bool osadz(const QRegularExpression &akceptacja, const QRegularExpression &odmowa, const QString &tekst)
-{
-    return akceptacja.match(tekst).hasMatch() || odmowa.match(tekst).hasMatch();
-}
-
+// One judgment of the whole text by the worker's own judge. The text is
+// handed over shared, so the loop measures the two searches, not a copy.
 void zmierzRaz(benchmark::State &state, const QString &akceptacja, const QString &odmowa,
                const QString &tekst)
 {
-    const QRegularExpression a(akceptacja), o(odmowa);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(osadz(a, o, tekst));
+    SedziaOdpowiedzi sedzia;
+    for (auto _ : state) {
+        sedzia.wyczysc();
+        sedzia.dopisz(tekst);
+        benchmark::DoNotOptimize(sedzia.osadz(akceptacja, odmowa));
+    }
     state.counters["bajty"] = tekst.size();
 }
 
@@ -79,16 +77,16 @@ void BM_KonfiguracjaZTekstamiError(benchmark::State &state)
 void BM_ListaSmsBajtPoBajcie(benchmark::State &state)
 {
     C_AT_CMGL p;
-    const QRegularExpression a(p.kluczAkceptacji), o(p.kluczBledu);
     const QString lista = pelnaLista();
     for (auto _ : state) {
-        QString bufor;
+        SedziaOdpowiedzi sedzia;
         for (const QChar znak : lista) {
-            bufor += znak;
-            if (osadz(a, o, bufor))
+            sedzia.dopisz(QString(znak));
+            const SedziaOdpowiedzi::Werdykt w = sedzia.osadz(p.kluczAkceptacji, p.kluczBledu);
+            if (w.przyjeta || w.odrzucona)
                 break;
         }
-        benchmark::DoNotOptimize(bufor);
+        benchmark::DoNotOptimize(sedzia);
     }
 }
 
@@ -102,10 +100,5 @@ BENCHMARK(BM_ListaSmsBajtPoBajcie)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return uruchomPomiary(argc, argv);
 }

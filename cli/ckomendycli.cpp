@@ -12,6 +12,8 @@
 #include "kontrolaramki.h"
 #include "plikustawien.h"
 #include "skryptyaplikacji.h"
+#include "trescraportu.h"
+#include "zapamietanehaslocli.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QSettings>
 
@@ -42,9 +43,14 @@ CKomendyCli::CKomendyCli(const OpcjeCli &_opcje, QTextStream &wyjscie, QTextStre
 
 int CKomendyCli::blad(int kod, const QString &tekst)
 {
+    uwaga(tekst);
+    return kod;
+}
+
+void CKomendyCli::uwaga(const QString &tekst)
+{
     koniecPostepu();
     err << "vrm4-cli: " << tekst << Qt::endl;
-    return kod;
 }
 
 void CKomendyCli::postep(const QString &tekst)
@@ -70,11 +76,7 @@ QString CKomendyCli::plikUstawienOkna()
 
 QString CKomendyCli::stanSim(const CSesjaCli &sesja)
 {
-    // The reply's lines run together (with the echo, on a modem that echoes):
-    // the state is what follows "+CPIN: ", less the closing "OK".
-    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
-    const QRegularExpressionMatch stan = wzorSim.match(sesja.stanSim());
-    return stan.hasMatch() ? stan.captured(1) : sesja.stanSim();
+    return TrescRaportu::stanKartySim(sesja.stanSim());
 }
 
 RSInit CKomendyCli::parametryPortu() const
@@ -100,24 +102,25 @@ int CKomendyCli::wykonaj()
     if (k == QLatin1String("factory-reset") && !opcje.tak)
         return blad(KWUzycie, QStringLiteral("factory-reset deletes the transmitter's configuration: "
                                              "confirm with --yes"));
-    const QHash<QString, std::function<int(CSesjaCli &)>> zSesja{
-        {"info", [this](CSesjaCli &s) { return info(s); }},
-        {"read", [this](CSesjaCli &s) { return odczyt(s); }},
-        {"report", [this](CSesjaCli &s) { return raport(s); }},
-        {"diff", [this](CSesjaCli &s) { return roznice(s); }},
-        {"write", [this](CSesjaCli &s) { return zapis(s); }},
-        {"signal", [this](CSesjaCli &s) { return sygnal(s); }},
-        {"sms send", [this](CSesjaCli &s) { return smsWyslij(s); }},
-        {"sms list", [this](CSesjaCli &s) { return smsLista(s); }},
-        {"sms delete", [this](CSesjaCli &s) { return smsUsun(s, false); }},
-        {"sms delete-all", [this](CSesjaCli &s) { return smsUsun(s, true); }},
-        {"app start", [this](CSesjaCli &s) { return aplikacja(s); }},
-        {"app stop", [this](CSesjaCli &s) { return aplikacja(s); }},
-        {"app autostart", [this](CSesjaCli &s) { return aplikacja(s); }},
-        {"language list", [this](CSesjaCli &s) { return jezyki(s); }},
-        {"language set", [this](CSesjaCli &s) { return jezyk(s); }},
-        {"password change", [this](CSesjaCli &s) { return zmianaHasla(s); }},
-        {"factory-reset", [this](CSesjaCli &s) { return fabryczne(s); }},
+    using Praca = int (CKomendyCli::*)(CSesjaCli &);
+    static const QHash<QString, Praca> zSesja{
+        {"info", &CKomendyCli::info},
+        {"read", &CKomendyCli::odczyt},
+        {"report", &CKomendyCli::raport},
+        {"diff", &CKomendyCli::roznice},
+        {"write", &CKomendyCli::zapis},
+        {"signal", &CKomendyCli::sygnal},
+        {"sms send", &CKomendyCli::smsWyslij},
+        {"sms list", &CKomendyCli::smsLista},
+        {"sms delete", &CKomendyCli::smsUsun},
+        {"sms delete-all", &CKomendyCli::smsUsun},
+        {"app start", &CKomendyCli::aplikacja},
+        {"app stop", &CKomendyCli::aplikacja},
+        {"app autostart", &CKomendyCli::aplikacja},
+        {"language list", &CKomendyCli::jezyki},
+        {"language set", &CKomendyCli::jezyk},
+        {"password change", &CKomendyCli::zmianaHasla},
+        {"factory-reset", &CKomendyCli::fabryczne},
     };
     if (!zSesja.contains(k))
         return blad(KWUzycie, QStringLiteral("unknown command \"%1\" (see --help)").arg(k));
@@ -125,7 +128,8 @@ int CKomendyCli::wykonaj()
         if (const int kod = wczytajProfil(); kod != KWGotowe)
             return kod;
     }
-    return wSesji(zSesja.value(k));
+    const Praca praca = zSesja.value(k);
+    return wSesji([this, praca](CSesjaCli &sesja) { return (this->*praca)(sesja); });
 }
 
 int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
@@ -134,8 +138,12 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
     if (init.nazwaPortu.isEmpty())
         return blad(KWUzycie, QStringLiteral("no port: give --port PATH (the window has none remembered)"));
     QString powod;
-    if (!HasloCli::dostepu(opcje.plikHasla, &haslo, &powod))
+    if (opcje.zapamietaneHaslo) {
+        if (!ZapamietaneHasloCli::wczytaj(plikUstawienOkna(), &haslo, &powod))
+            return blad(KWBrakZapamietanego, powod);
+    } else if (!HasloCli::dostepu(opcje.plikHasla, &haslo, &powod)) {
         return blad(KWUzycie, powod);
+    }
     if (const QString zly = KontrolaRamki::sprawdzHaslo(haslo, QStringLiteral("Access password"));
         !zly.isEmpty())
         return blad(KWUzycie, zly);
@@ -184,6 +192,32 @@ QString CKomendyCli::wartosc(const CSesjaCli &sesja, int kod, bool *jest)
     return QString();
 }
 
+int CKomendyCli::potwierdz(CSesjaCli &sesja, const PolecenieWsk &p, int kodWyniku, const QString &odmowa,
+                           const QString &wartoscWyniku)
+{
+    sesja.wyczyscWyniki();
+    const int kod = uruchom(sesja, {p}, QString());
+    if (kod != KWGotowe)
+        return kod;
+    bool jest = false;
+    const QString w = wartosc(sesja, kodWyniku, &jest);
+    return jest && (wartoscWyniku.isNull() || w == wartoscWyniku) ? KWGotowe : blad(KWOdmowa, odmowa);
+}
+
+int CKomendyCli::sygnalTeraz(CSesjaCli &sesja, int *rssi)
+{
+    sesja.wyczyscWyniki();
+    const int kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
+    *rssi = kod == KWGotowe ? wartosc(sesja, 39).toInt() : 0;
+    return kod;
+}
+
+QJsonObject CKomendyCli::poziomJson(int rssi)
+{
+    const int dbm = CjakoscSygnalu::poziomDbm(rssi);
+    return {{"rssi", rssi}, {"dbm", dbm == CjakoscSygnalu::kNieznanyPoziom ? QJsonValue() : QJsonValue(dbm)}};
+}
+
 int CKomendyCli::porty()
 {
     // Stable names: /dev/serial/by-id links, by the device they point to.
@@ -216,21 +250,17 @@ int CKomendyCli::porty()
 
 int CKomendyCli::info(CSesjaCli &sesja)
 {
-    sesja.wyczyscWyniki();
-    const int kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
+    int rssi = 0;
+    const int kod = sygnalTeraz(sesja, &rssi);
     if (kod != KWGotowe)
         return kod;
-    const int rssi = wartosc(sesja, 39).toInt();
     const int dbm = CjakoscSygnalu::poziomDbm(rssi);
     const QString sim = stanSim(sesja);
     if (opcje.json) {
         out << jsonLinia({{"modem", sesja.modemOdpowiada()},
                           {"sim", sim},
                           {"version", sesja.wersja()},
-                          {"signal",
-                           QJsonObject{{"rssi", rssi},
-                                       {"dbm", dbm == CjakoscSygnalu::kNieznanyPoziom ? QJsonValue()
-                                                                                      : QJsonValue(dbm)}}}})
+                          {"signal", poziomJson(rssi)}})
             << '\n';
         return KWGotowe;
     }
@@ -251,19 +281,16 @@ int CKomendyCli::sygnal(CSesjaCli &sesja)
     for (int i = 0; razy == 0 || i < razy; ++i) {
         if (i > 0)
             sesja.odczekaj(int(opcje.odstepS * 1000));
-        sesja.wyczyscWyniki();
-        const int kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
+        int rssi = 0;
+        const int kod = sygnalTeraz(sesja, &rssi);
         if (kod != KWGotowe)
             return kod;
-        const int rssi = wartosc(sesja, 39).toInt();
         const int dbm = CjakoscSygnalu::poziomDbm(rssi);
         const QString czas = QDateTime::currentDateTime().toString(Qt::ISODate);
         if (opcje.json) {
-            out << jsonLinia(
-                       {{"time", czas},
-                        {"rssi", rssi},
-                        {"dbm", dbm == CjakoscSygnalu::kNieznanyPoziom ? QJsonValue() : QJsonValue(dbm)}})
-                << Qt::endl;
+            QJsonObject linia = poziomJson(rssi);
+            linia.insert(QStringLiteral("time"), czas);
+            out << jsonLinia(linia) << Qt::endl;
         } else {
             out << czas << "  rssi " << rssi;
             if (dbm != CjakoscSygnalu::kNieznanyPoziom)
@@ -322,14 +349,8 @@ int CKomendyCli::jezyk(CSesjaCli &sesja)
     const int n = opcje.slowa.value(2).toInt(&ok);
     if (opcje.slowa.size() != 3 || !ok || n < 0 || n > 9)
         return blad(KWUzycie, QStringLiteral("usage: language set N (N from 0 to 9)"));
-    sesja.wyczyscWyniki();
-    const int kod = uruchom(sesja, {PolecenieWsk(new C_Zmien_Jezyk_SMS(n))}, QString());
-    if (kod != KWGotowe)
-        return kod;
-    bool zmieniony = false;
-    wartosc(sesja, 61, &zmieniony);
-    return zmieniony ? KWGotowe
-                     : blad(KWOdmowa, QStringLiteral("the transmitter did not change the language"));
+    return potwierdz(sesja, PolecenieWsk(new C_Zmien_Jezyk_SMS(n)), 61,
+                     QStringLiteral("the transmitter did not change the language"));
 }
 
 int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
@@ -342,14 +363,10 @@ int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
         return blad(KWUzycie, powod);
     if (const QString zly = KontrolaRamki::sprawdzHaslo(nowe, QStringLiteral("New password")); !zly.isEmpty())
         return blad(KWUzycie, zly);
-    sesja.wyczyscWyniki();
-    const int kod = uruchom(sesja, {PolecenieWsk(new C_ZmienHaslo(haslo, nowe))}, QString());
+    const int kod = potwierdz(sesja, PolecenieWsk(new C_ZmienHaslo(haslo, nowe)), 59,
+                              QStringLiteral("the transmitter did not change the password"));
     if (kod != KWGotowe)
         return kod;
-    bool zmienione = false;
-    wartosc(sesja, 59, &zmienione);
-    if (!zmienione)
-        return blad(KWOdmowa, QStringLiteral("the transmitter did not change the password"));
     // Configuration mode ended with the change: leaving it needs the new one.
     haslo = nowe;
     return KWGotowe;

@@ -5,6 +5,7 @@
 #include "profilkonfiguracji.h"
 #include "rsinit.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QTextStream>
 #include <QVector>
@@ -13,6 +14,7 @@
 
 class CSesjaCli;
 class DaneKonfiguracji;
+class PlanZapisu;
 struct DaneRaportu;
 class RoznicaPola;
 struct WynikPolecenia;
@@ -47,7 +49,7 @@ private:
     // SMS commands (ckomendycli_sms.cpp).
     int smsWyslij(CSesjaCli &sesja);
     int smsLista(CSesjaCli &sesja);
-    int smsUsun(CSesjaCli &sesja, bool wszystkie);
+    int smsUsun(CSesjaCli &sesja); // one message, or all with "sms delete-all"
     // Profile commands (ckomendycli_profil.cpp).
     int odczyt(CSesjaCli &sesja);
     int roznice(CSesjaCli &sesja);
@@ -73,10 +75,26 @@ private:
     void koniecPostepu();
     // "vrm4-cli: tekst" on standard error; returns kod.
     int blad(int kod, const QString &tekst);
+    // A notice the window would put in its status log: "vrm4-cli: tekst" on
+    // standard error, whatever --quiet says (it silences progress only).
+    void uwaga(const QString &tekst);
+    // One notice for each input text of the plan that goes out changed
+    // (characters outside Latin-1 transliterated), before anything is sent.
+    void uwagiOZamianach(const PlanZapisu &plan);
     // The SIM state from the connection sequence's reply: "READY", "SIM PIN", ...
     static QString stanSim(const CSesjaCli &sesja);
     // The window's own settings file, found the way the window finds it.
     static QString plikUstawienOkna();
+    // Runs one command on fresh results, without progress. KWGotowe when it
+    // gave the result item `kodWyniku` (with the value `wartoscWyniku`, when
+    // one is given); else `odmowa` on standard error and KWOdmowa. A failed
+    // session keeps its own status.
+    int potwierdz(CSesjaCli &sesja, const PolecenieWsk &p, int kodWyniku, const QString &odmowa,
+                  const QString &wartoscWyniku = QString());
+    // One signal poll on fresh results; its rssi value into *rssi.
+    int sygnalTeraz(CSesjaCli &sesja, int *rssi);
+    // "rssi" and "dbm" (null when the level is unknown) for --json.
+    static QJsonObject poziomJson(int rssi);
     // The value of the first result with `kod` since the last clear; *jest says whether there was one.
     static QString wartosc(const CSesjaCli &sesja, int kod, bool *jest = nullptr);
 

@@ -4,6 +4,7 @@
 #include "cdawajkonfig.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
+#include "czapisadresata.h"
 #include "czapisruchu.h"
 #include "kodwyjscia.h"
 #include "maskowanie.h"
@@ -17,6 +18,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace
 {
@@ -110,6 +113,27 @@ int CKomendyCli::roznice(CSesjaCli &sesja)
     return roznice.isEmpty() ? KWGotowe : KWOdmowa;
 }
 
+void CKomendyCli::uwagiOZamianach(const PlanZapisu &plan)
+{
+    for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a) {
+        const int nr = a + 1;
+        // Only the texts this plan sends: a text left as the transmitter holds
+        // it goes nowhere, so nothing of it is replaced.
+        DaneAdresata wysylane = plan.docelowa.adresaci[static_cast<size_t>(a)];
+        for (int w = 0; w < DaneAdresata::kLiczbaWejsc; ++w) {
+            const QByteArray rozkaz = CZapisAdresata::zapisTekstu(wysylane, nr, w + 1)->rozkaz;
+            const bool wysylany =
+                std::any_of(plan.kroki.cbegin(), plan.kroki.cend(), [&](const PlanZapisu::Krok &k) {
+                    return k.adresat == nr && k.polecenie->rozkaz == rozkaz;
+                });
+            if (!wysylany && w < wysylane.trescIOsmsa.size())
+                wysylane.trescIOsmsa[w].clear();
+        }
+        for (const QString &linia : CZapisAdresata::opisZamian(wysylane, nr))
+            uwaga(linia);
+    }
+}
+
 int CKomendyCli::zapis(CSesjaCli &sesja)
 {
     DaneKonfiguracji dane;
@@ -121,6 +145,7 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
     if (!odmowa.isEmpty())
         return blad(KWUzycie, odmowa);
     koniecPostepu();
+    uwagiOZamianach(plan);
     if (opcje.naSucho) {
         // The commands as they would go out, secrets masked as in the trace.
         for (const PlanZapisu::Krok &krok : plan.kroki)

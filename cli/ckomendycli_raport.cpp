@@ -21,11 +21,11 @@ int CKomendyCli::raport(CSesjaCli &sesja)
     if (kod != KWGotowe)
         return kod;
     // One poll: the only one of this connection.
-    sesja.wyczyscWyniki();
-    kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
+    int rssi = 0;
+    kod = sygnalTeraz(sesja, &rssi);
     if (kod != KWGotowe)
         return kod;
-    dane.sygnal = {CjakoscSygnalu::poziomDbm(wartosc(sesja, 39).toInt())};
+    dane.sygnal = {CjakoscSygnalu::poziomDbm(rssi)};
     dane.wersjaAplikacji = sesja.wersja();
     dane.stanSim = stanSim(sesja);
     koniecPostepu();

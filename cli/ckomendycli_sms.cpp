@@ -58,17 +58,16 @@ int CKomendyCli::smsWyslij(CSesjaCli &sesja)
         powod = KontrolaRamki::sprawdzTrescSms(tresc, QStringLiteral("TEXT"));
     if (!powod.isEmpty())
         return blad(KWUzycie, powod);
+    if (const QString zamiany = KontrolaRamki::zamienioneZnaki(tresc, QStringLiteral("TEXT"));
+        !zamiany.isEmpty())
+        uwaga(zamiany);
 
-    sesja.wyczyscWyniki();
     const PolecenieWsk druga(new C_AT_CMGS(numer, tresc, 2));
     sesja.poZachecie(druga);
-    int kod = uruchom(sesja, {PolecenieWsk(new C_AT_CMGS(numer, tresc, 1))}, QString());
+    int kod = potwierdz(sesja, PolecenieWsk(new C_AT_CMGS(numer, tresc, 1)), 42,
+                        QStringLiteral("the modem did not take the number"));
     if (kod != KWGotowe)
         return kod;
-    bool zacheta = false;
-    wartosc(sesja, 42, &zacheta);
-    if (!zacheta)
-        return blad(KWOdmowa, QStringLiteral("the modem did not take the number"));
     kod = sesja.poczekaj({druga});
     if (kod != KWGotowe)
         return blad(kod, sesja.opisBledu());
@@ -110,8 +109,9 @@ int CKomendyCli::smsLista(CSesjaCli &sesja)
     return KWGotowe;
 }
 
-int CKomendyCli::smsUsun(CSesjaCli &sesja, bool wszystkie)
+int CKomendyCli::smsUsun(CSesjaCli &sesja)
 {
+    const bool wszystkie = opcje.komenda() == QLatin1String("sms delete-all");
     int indeks = 1;
     if (wszystkie) {
         if (opcje.slowa.size() != 2)
@@ -122,11 +122,6 @@ int CKomendyCli::smsUsun(CSesjaCli &sesja, bool wszystkie)
         if (opcje.slowa.size() != 3 || !ok || indeks < 0)
             return blad(KWUzycie, QStringLiteral("usage: sms delete INDEX (a storage index from sms list)"));
     }
-    sesja.wyczyscWyniki();
-    const int kod = uruchom(sesja, {PolecenieWsk(new C_AT_CMGD(indeks, wszystkie))}, QString());
-    if (kod != KWGotowe)
-        return kod;
-    return wartosc(sesja, 67) == QLatin1String("CMGD OK")
-               ? KWGotowe
-               : blad(KWOdmowa, QStringLiteral("the modem did not delete the message"));
+    return potwierdz(sesja, PolecenieWsk(new C_AT_CMGD(indeks, wszystkie)), 67,
+                     QStringLiteral("the modem did not delete the message"), QStringLiteral("CMGD OK"));
 }

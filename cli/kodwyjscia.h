@@ -2,10 +2,11 @@
 
 // Exit statuses of vrm4-cli; scripts rely on the numbers.
 enum KodWyjscia : int {
-    KWGotowe = 0,          // done; diff: no difference; write: written and verified
-    KWOdmowa = 1,          // the transmitter refused, diff found differences, or verification failed
-    KWUzycie = 2,          // usage or profile error
-    KWPort = 3,            // the port cannot be opened
-    KWBrakOdpowiedzi = 4,  // no answer, or the port was lost
-    KWDostepOdmowiony = 5, // the access password was refused
+    KWGotowe = 0,            // done; diff: no difference; write: written and verified
+    KWOdmowa = 1,            // the transmitter refused, diff found differences, or verification failed
+    KWUzycie = 2,            // usage or profile error
+    KWPort = 3,              // the port cannot be opened
+    KWBrakOdpowiedzi = 4,    // no answer, or the port was lost
+    KWDostepOdmowiony = 5,   // the access password was refused
+    KWBrakZapamietanego = 6, // --remembered-password: none remembered, or the keyring did not answer
 };

@@ -51,7 +51,7 @@ const OpisKomendy kKomendy[] = {
      "Stop the application, delete its configuration files and its start with the modem.", "yes"},
 };
 
-const char *const kOgolne = "port baud json quiet trace password-file help";
+const char *const kOgolne = "port baud json quiet trace password-file remembered-password help";
 
 // Options that take a value.
 const QSet<QString> &zWartoscia()
@@ -159,6 +159,12 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     o->pomoc = o->podane.contains(QStringLiteral("help"));
     o->plikSladu = wartosci.value(QStringLiteral("trace"));
     o->plikHasla = wartosci.value(QStringLiteral("password-file"));
+    o->zapamietaneHaslo = o->podane.contains(QStringLiteral("remembered-password"));
+    if (o->zapamietaneHaslo && o->podane.contains(QStringLiteral("password-file"))) {
+        *blad = QStringLiteral("--remembered-password and --password-file each give the access password: "
+                               "use one of them");
+        return false;
+    }
     o->plikNowegoHasla = wartosci.value(QStringLiteral("new-password-file"));
     o->plikWyjscia = wartosci.value(QStringLiteral("o"));
     o->wszystko = o->podane.contains(QStringLiteral("all"));
@@ -222,7 +228,7 @@ QString OpcjeCli::pomocOgolna()
 {
     QString t =
         QStringLiteral("Usage: vrm4-cli [--port PATH] [--baud N] [--json] [--quiet] [--trace FILE]\n"
-                       "                [--password-file FILE] COMMAND [ARGS]\n\n"
+                       "                [--password-file FILE | --remembered-password] COMMAND [ARGS]\n\n"
                        "Configures a VRM-4 transmitter over a serial port without a window.\n\nCommands:\n");
     for (const OpisKomendy &k : kKomendy)
         t += QStringLiteral("  %1\n").arg(QLatin1String(k.skladnia));
@@ -235,11 +241,15 @@ QString OpcjeCli::pomocOgolna()
         "  --quiet               no progress on standard error\n"
         "  --trace FILE          the whole traffic with timestamps, secrets masked\n"
         "  --password-file FILE  the access password is the file's first line\n"
+        "  --remembered-password the access password the window remembered (desktop keyring,\n"
+        "                        else its settings file), never printed\n"
         "  --help                this text; COMMAND --help: the command's\n\n"
         "The access password comes from VRM4_PASSWORD, --password-file or a prompt without echo\n"
-        "(when standard input is a terminal); it is never taken from the command line.\n\n"
+        "(when standard input is a terminal), or with --remembered-password from what the\n"
+        "window remembered; it is never taken from the command line.\n\n"
         "Exit status: 0 done, 1 refused / differences / verification failed, 2 usage or profile\n"
-        "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused.\n");
+        "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused,\n"
+        "6 --remembered-password found none remembered or the keyring did not answer.\n");
     return t;
 }
 

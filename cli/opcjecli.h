@@ -10,25 +10,26 @@ struct OpcjeCli {
     QString port; // empty: the window's remembered port
     int baud = 0; // 0: the remembered rate, else 9600
     bool json = false;
-    bool cicho = false;      // --quiet
-    bool pomoc = false;      // --help
-    QString plikSladu;       // --trace FILE
-    QString plikHasla;       // --password-file FILE
-    QString plikNowegoHasla; // --new-password-file FILE
-    QString plikWyjscia;     // read -o FILE, report -o FILE
-    bool odcisk = false;     // read --fingerprint
-    QString jezyk;           // report --lang (empty: the window's language)
-    QString obiekt;          // report --site
-    QString instalator;      // report --installer
-    QString plikProfilu;     // report --profile FILE
-    bool wszystko = false;   // write --all
-    bool naSucho = false;    // write --dry-run
-    bool obserwuj = false;   // signal --watch
-    double odstepS = 3.0;    // signal --interval S
-    int ile = 0;             // signal --count N (0: no limit)
-    bool tak = false;        // factory-reset --yes
-    QStringList slowa;       // command, sub-command and arguments, in order
-    QSet<QString> podane;    // long names of the options given
+    bool cicho = false;            // --quiet
+    bool pomoc = false;            // --help
+    QString plikSladu;             // --trace FILE
+    QString plikHasla;             // --password-file FILE
+    bool zapamietaneHaslo = false; // --remembered-password
+    QString plikNowegoHasla;       // --new-password-file FILE
+    QString plikWyjscia;           // read -o FILE, report -o FILE
+    bool odcisk = false;           // read --fingerprint
+    QString jezyk;                 // report --lang (empty: the window's language)
+    QString obiekt;                // report --site
+    QString instalator;            // report --installer
+    QString plikProfilu;           // report --profile FILE
+    bool wszystko = false;         // write --all
+    bool naSucho = false;          // write --dry-run
+    bool obserwuj = false;         // signal --watch
+    double odstepS = 3.0;          // signal --interval S
+    int ile = 0;                   // signal --count N (0: no limit)
+    bool tak = false;              // factory-reset --yes
+    QStringList slowa;             // command, sub-command and arguments, in order
+    QSet<QString> podane;          // long names of the options given
 
     // Takes the arguments apart (without the program's name). False with the
     // reason in *blad for an unknown option, a missing or bad value, or an

@@ -67,3 +67,10 @@ QString CDekoderOdbioru::dekoduj(const QByteArray &bajty)
     }
     return tekst;
 }
+
+QString CDekoderOdbioru::dekodujCalosc(const QByteArray &bajty)
+{
+    CDekoderOdbioru dekoder;
+    const QString tekst = dekoder.dekoduj(bajty);
+    return tekst + QString::fromLatin1(dekoder.zalegle);
+}

@@ -13,6 +13,10 @@ class CDekoderOdbioru
 public:
     QString dekoduj(const QByteArray &bajty);
 
+    // Bytes that arrive whole, with nothing after them (a command as sent):
+    // read the same way, and a sequence cut off at their end reads as Latin-1.
+    static QString dekodujCalosc(const QByteArray &bajty);
+
     // Forgets a held partial sequence (a new opening starts from nothing).
     void zeruj() { zalegle.clear(); }
 

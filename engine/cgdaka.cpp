@@ -164,7 +164,7 @@ bool CGdaka::wyslij(PolecenieWsk p)
 {
     const quint64 s = sesja;
     p->czasStartu = CAbsPolecenie::terazNs();
-    emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + QString::fromUtf8(p->rozkaz) +
+    emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + CDekoderOdbioru::dekodujCalosc(p->rozkaz) +
                       QStringLiteral("\n<ODPOWIEDŹ>\n"),
                   LKRozowy);
     if (p->podtrzymujDostep && trybKonfiguracji)
@@ -308,7 +308,7 @@ void CGdaka::uplynalCzas()
     emit rnijWDobryLog(QStringLiteral("Timeout."));
     emit cpajPasekZaglady(false);
     emit rnijWLog(QStringLiteral("TIMEOUT(") + QString::number(p->czasOczekiwania) +
-                      QStringLiteral(" ms): ") + QString::fromUtf8(p->rozkaz),
+                      QStringLiteral(" ms): ") + CDekoderOdbioru::dekodujCalosc(p->rozkaz),
                   LKCzerwony);
     if (p->rozkaz == kPollAT) {
         emit cpajPasekZaglady(true);

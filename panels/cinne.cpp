@@ -1,5 +1,7 @@
 #include "cinne.h"
 
+#include "c_zmien_jezyk_sms.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,23 +12,6 @@
 
 namespace
 {
-// Index = the transmitter's SMS language number. Names stay in their own
-// language, whatever the language of the tool.
-QString nazwaOzora(int indeks)
-{
-    switch (indeks) {
-    case 0:
-        return QStringLiteral("Polski");
-    case 1:
-        return QStringLiteral("English");
-    case 2:
-        return QStringLiteral("Română");
-    case 3:
-        return QStringLiteral("Magyar");
-    default:
-        return QStringLiteral("Unsupported");
-    }
-}
 constexpr int kMaksOzorow = 10;
 } // namespace
 
@@ -128,6 +113,13 @@ QGroupBox *CInne::budujGrupeAplikacji()
     labelExecscr->setEnabled(false);
     labelExecscr->setWordWrap(true);
 
+    // The report talks to the transmitter (it may read the configuration
+    // first), so it follows the panel's enabled state like the other
+    // transmitter buttons: disabled while there is no connection.
+    guzikRaport = new QPushButton(tr("Raport…"), grupa);
+    guzikRaport->setObjectName(QStringLiteral("guzikRaport"));
+    guzikRaport->setToolTip(tr("Raport konfiguracji transmitera do dokumentacji obiektu: PDF lub wydruk"));
+
     siatka->addWidget(labelWersji, 0, 0, 1, 2);
     siatka->addWidget(guzikOdczytajWersje, 1, 0);
     siatka->addWidget(guzikLog, 1, 1);
@@ -138,6 +130,7 @@ QGroupBox *CInne::budujGrupeAplikacji()
     siatka->addWidget(guzikDezaktywuj, 4, 1);
     siatka->addWidget(labelExecscr, 5, 0, 1, 2);
     siatka->setRowStretch(6, 1);
+    siatka->addWidget(guzikRaport, 7, 0, 1, 2);
     return grupa;
 }
 
@@ -185,6 +178,7 @@ void CInne::aktuvovatWidzety(bool _czy)
     guzikZmienJezyk->setEnabled(_czy);
     labelJezykaSMS->setEnabled(_czy);
     guzikSprawdzJezyki->setEnabled(_czy);
+    guzikRaport->setEnabled(_czy);
 }
 
 void CInne::inicjalizujKomboBoxOzorow(int i)
@@ -196,6 +190,6 @@ void CInne::inicjalizujKomboBoxOzorow(int i)
     }
     komboBoxOzorow->clear();
     for (int indeks = 0; indeks < qMin(i, kMaksOzorow); ++indeks)
-        komboBoxOzorow->addItem(nazwaOzora(indeks));
+        komboBoxOzorow->addItem(C_Zmien_Jezyk_SMS::nazwaJezyka(indeks));
     komboBoxOzorow->setEnabled(true);
 }

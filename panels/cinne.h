@@ -10,9 +10,9 @@ class QPushButton;
 class QSettings;
 
 // The "Inne" tab: SIM PIN/PUK and state, the transmitter application's
-// version and control, the language of generated SMS messages and the "Log"
-// button. It owns only widgets; the main window wires every button and the
-// controller's signals fill the labels.
+// version and control, the language of generated SMS messages, the "Log"
+// button and the configuration report's button. It owns only widgets; the main window wires every button and
+// the controller's signals fill the labels.
 class CInne : public QWidget
 {
     Q_OBJECT
@@ -38,6 +38,7 @@ public:
     QComboBox *dawajKomboBoxOzorow() const { return komboBoxOzorow; }
     QPushButton *dawajGuzikZmienJezyk() const { return guzikZmienJezyk; }
     QPushButton *dawajGuzikSprawdzJezyki() const { return guzikSprawdzJezyki; }
+    QPushButton *dawajGuzikRaport() const { return guzikRaport; }
 
 public slots:
     void aktuvovatWidzety(bool _czy);
@@ -69,6 +70,7 @@ private:
     QPushButton *guzikAktywuj = nullptr;
     QPushButton *guzikDezaktywuj = nullptr;
     QLabel *labelExecscr = nullptr;
+    QPushButton *guzikRaport = nullptr;
 
     QLabel *labelJezykaSMS = nullptr;
     QComboBox *komboBoxOzorow = nullptr;

@@ -22,3 +22,19 @@ QVector<WynikPolecenia> C_Zmien_Jezyk_SMS::dawajWyniki(const QStringList &lista)
         !lista.isEmpty(), {QStringLiteral("Jezyk SMSów zmieniony."), 61, tr("Jezyk SMSów zmieniony.")},
         {QStringLiteral("Błąd zmiany języka (brak pliku?)."), 60, tr("Jezyk SMSów zmieniony - ERROR.")});
 }
+
+QString C_Zmien_Jezyk_SMS::nazwaJezyka(int indeks)
+{
+    switch (indeks) {
+    case 0:
+        return QStringLiteral("Polski");
+    case 1:
+        return QStringLiteral("English");
+    case 2:
+        return QStringLiteral("Română");
+    case 3:
+        return QStringLiteral("Magyar");
+    default:
+        return QStringLiteral("Unsupported");
+    }
+}

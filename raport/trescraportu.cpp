@@ -1,11 +1,13 @@
 #include "trescraportu.h"
 
+#include "c_zmien_jezyk_sms.h"
 #include "poleprofilu.h"
 #include "profilkonfiguracji.h"
 #include "zdarzenie.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <algorithm>
@@ -138,6 +140,15 @@ QString TrescRaportu::wersjaNarzedzia()
     return QStringLiteral(VRM4_WERSJA);
 }
 
+QString TrescRaportu::stanKartySim(const QString &odpowiedz)
+{
+    // The reply's lines run together (with the echo, on a modem that echoes):
+    // the state is what follows "+CPIN: ", less the closing "OK".
+    static const QRegularExpression wzorSim(QStringLiteral("\\+CPIN: (.*?)(?:OK)?$"));
+    const QRegularExpressionMatch stan = wzorSim.match(odpowiedz);
+    return stan.hasMatch() ? stan.captured(1) : odpowiedz;
+}
+
 bool TrescRaportu::znanyJezyk(const QString &jezyk)
 {
     return jezyk == QLatin1String("pl") || jezyk == QLatin1String("en");
@@ -183,8 +194,11 @@ QString TrescRaportu::html(const DaneRaportu &d, const QString &jezyk)
     h += wiersz(
         t(QT_TRANSLATE_NOOP("TrescRaportu", "Limit SMS")),
         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "%1 SMS na okres %2"))).arg(k.ile).arg(e(okres(k.okno, t))));
-    h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Język SMS")),
-                d.jezykSms < 0 ? albo(QString(), t) : QString::number(d.jezykSms));
+    h += wiersz(
+        t(QT_TRANSLATE_NOOP("TrescRaportu", "Język SMS")),
+        d.jezykSms < 0
+            ? albo(QString(), t)
+            : e(QStringLiteral("%1 (%2)").arg(C_Zmien_Jezyk_SMS::nazwaJezyka(d.jezykSms)).arg(d.jezykSms)));
     h += QStringLiteral("</table>\n<h2>%1</h2>\n").arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Adresaci"))));
     h += adresaci(k, t);
     h += QStringLiteral("<p class=\"odcisk\">%1: <b>%2</b></p>\n")

@@ -20,6 +20,10 @@ public:
     // printed page can be matched to a saved profile.
     static QString odcisk(const DaneKonfiguracji &konfiguracja);
 
+    // The SIM state in a modem's answer to "AT+CPIN?" as the report shows it
+    // ("READY", "SIM PIN"); the answer itself when it holds no "+CPIN: " line.
+    static QString stanKartySim(const QString &odpowiedz);
+
     // This tool's version, as the report's header shows it.
     static QString wersjaNarzedzia();
 

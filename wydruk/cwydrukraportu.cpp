@@ -8,10 +8,13 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+// The document keeps a margin of its own (2 cm, with the page number in the
+// bottom one) inside the device's printable area, so the page itself asks for
+// none: together they gave 3.5 cm and pushed the signature onto a second page.
 void CWydrukRaportu::rozloz(const QString &html, QPagedPaintDevice *urzadzenie)
 {
     urzadzenie->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QTextDocument dokument;
     dokument.setHtml(html);
     dokument.print(urzadzenie);

@@ -990,6 +990,14 @@
 <context>
     <name>CInne</name>
     <message>
+        <source>Raport…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Raport konfiguracji transmitera do dokumentacji obiektu: PDF lub wydruk</source>
+        <translation>The transmitter's configuration report for the site's records: PDF or print</translation>
+    </message>
+    <message>
         <source>Numery PIN/PUK</source>
         <translation>PIN/PUK numbers</translation>
     </message>
@@ -1576,6 +1584,80 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>Drukuj raport</source>
         <translation>Print report</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogRaportu</name>
+    <message>
+        <source>Raport konfiguracji</source>
+        <translation>Configuration report</translation>
+    </message>
+    <message>
+        <source>np. Hala 3, ul. Długa 5, Kraków</source>
+        <translation>e.g. Hall 3, 5 Long St., Springfield</translation>
+    </message>
+    <message>
+        <source>Obiekt (nazwa i adres):</source>
+        <translation>Site (name and address):</translation>
+    </message>
+    <message>
+        <source>Instalator:</source>
+        <translation>Installer:</translation>
+    </message>
+    <message>
+        <source>Zapisz PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Drukuj…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dane do nagłówka raportu (zapamiętywane na następny raz):</source>
+        <translation>For the report's header (remembered for next time):</translation>
+    </message>
+</context>
+<context>
+    <name>CObslugaRaportu</name>
+    <message>
+        <source>Zapisz raport</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf);;Wszystkie pliki (*)</source>
+        <translation>PDF documents (*.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Raport wymaga połączenia z transmiterem.</source>
+        <translation>A report needs a connection to the transmitter.</translation>
+    </message>
+    <message>
+        <source>Raport: odczyt konfiguracji z transmitera...</source>
+        <translation>Report: reading the configuration from the transmitter...</translation>
+    </message>
+    <message>
+        <source>Raport: nie odczytano konfiguracji z transmitera - raportu nie utworzono.</source>
+        <translation>Report: the configuration could not be read from the transmitter - no report made.</translation>
+    </message>
+    <message>
+        <source>Raport: połączenie zakończone przed odczytem konfiguracji - raportu nie utworzono.</source>
+        <translation>Report: the connection ended before the configuration was read - no report made.</translation>
+    </message>
+    <message>
+        <source>Raport wysłany do drukarki.</source>
+        <translation>Report sent to the printer.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano raportu %1: %2</source>
+        <translation>Report %1 not saved: %2</translation>
+    </message>
+    <message>
+        <source>Zapisano raport %1.</source>
+        <translation>Report %1 saved.</translation>
     </message>
 </context>
 </TS>

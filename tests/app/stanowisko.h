@@ -78,6 +78,19 @@ public:
         return true;
     }
 
+    // The usual start of a window case: a workbench with the simulator
+    // (`opcje` as in uruchomSymulator) and the window open on it. Null with
+    // the reason in *blad when the simulator did not start.
+    static std::unique_ptr<Stanowisko> zOknem(const QString &haslo, QString *blad,
+                                              const QStringList &opcje = {})
+    {
+        auto st = std::make_unique<Stanowisko>();
+        if (!st->uruchomSymulator(haslo, blad, opcje))
+            return nullptr;
+        st->otworzOkno();
+        return st;
+    }
+
     MainWindow *otworzOkno(const QStringList &argumenty = {QStringLiteral("vrm4-config")})
     {
         okno = std::make_unique<MainWindow>(argumenty);

@@ -36,10 +36,9 @@ private:
 
 void TestE2EDostep::init()
 {
-    st = std::make_unique<Stanowisko>();
     QString blad;
-    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
-    st->otworzOkno();
+    st = Stanowisko::zOknem(kHaslo, &blad, SimHarness::realLine());
+    QVERIFY2(st, qPrintable(blad));
     QVERIFY(st->polacz(kHaslo));
 }
 

@@ -35,10 +35,9 @@ private:
 
 void TestE2ESms::init()
 {
-    st = std::make_unique<Stanowisko>();
     QString blad;
-    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
-    st->otworzOkno();
+    st = Stanowisko::zOknem(kHaslo, &blad, SimHarness::realLine());
+    QVERIFY2(st, qPrintable(blad));
     QVERIFY(st->polacz(kHaslo));
 }
 

@@ -50,10 +50,9 @@ private:
 
 void TestObsluga::init()
 {
-    st = std::make_unique<Stanowisko>();
     QString blad;
-    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
-    st->otworzOkno();
+    st = Stanowisko::zOknem(kHaslo, &blad);
+    QVERIFY2(st, qPrintable(blad));
 }
 
 void TestObsluga::cleanup()

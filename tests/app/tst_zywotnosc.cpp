@@ -64,10 +64,9 @@ private:
 
 void TestZywotnosc::init()
 {
-    st = std::make_unique<Stanowisko>();
     QString blad;
-    QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
-    st->otworzOkno();
+    st = Stanowisko::zOknem(kHaslo, &blad);
+    QVERIFY2(st, qPrintable(blad));
 }
 
 void TestZywotnosc::cleanup()
@@ -222,8 +221,7 @@ void TestZywotnosc::rozlaczenieKonczyTrybKonfiguracji()
     st->zacznijLaczenie(QStringLiteral("zle"));
     QTRY_COMPARE_WITH_TIMEOUT(st->odmowy, 1, kCzekaj);
     QCOMPARE(st->stan(), SPWpisywanieHasla);
-    QCOMPARE(st->okno->dawajEtykieteOdliczania()->text(),
-             QStringLiteral("Tryb konfiguracji niedostępny"));
+    QCOMPARE(st->okno->dawajEtykieteOdliczania()->text(), QStringLiteral("Tryb konfiguracji niedostępny"));
     QVERIFY(!st->okno->dawajTimerDostepu()->czyOdlicza());
 }
 

@@ -238,10 +238,13 @@ void TestCli::sladBezSekretow()
 void TestCli::sms()
 {
     QVERIFY2(startSim(), qPrintable(sim->errorText()));
-    UruchomienieCli u = cli(naSim({"sms", "send", "+48 600 100 200", "Alarm strefa 3"}));
+    // Letters the transmitter cannot take go out transliterated, and the tool says so.
+    UruchomienieCli u = cli(naSim({"sms", "send", "+48 600 100 200", "Pożar strefa 3"}));
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));
     QCOMPARE(sim->sentSms().size(), 1);
-    QCOMPARE(sim->sentSms().first().second, QStringLiteral("Alarm strefa 3"));
+    QCOMPARE(sim->sentSms().first().second, QStringLiteral("Pozar strefa 3"));
+    QCOMPARE(u.bledy,
+             QStringLiteral("vrm4-cli: TEXT: characters outside Latin-1 replaced before sending: ż→z.\n"));
 
     const int indeks = sim->addSms(QStringLiteral("+48600999888"), QStringLiteral("Test, z przecinkiem"));
     sim->addSms(QStringLiteral("+48600999777"), QStringLiteral("drugi"));

@@ -33,6 +33,8 @@ private slots:
     void czesciowyProfilDotykaTylkoSwoichPol();
     void zapisWszystkiego();
     void naSuchoNicNieWysyla();
+    void zamianyZnakowZgloszone_data();
+    void zamianyZnakowZgloszone();
     void zlyProfil_data();
     void zlyProfil();
     void weryfikacjaWykrywaZmianeUrzadzenia();
@@ -227,6 +229,54 @@ void TestCliProfil::naSuchoNicNieWysyla()
     QCOMPARE(u.wyjscie, QStringLiteral("ILE:7,OKNO:3;\n"));
     QVERIFY(zapisy().isEmpty());
     QCOMPARE(sim->state().doJson(), przed.doJson());
+}
+
+void TestCliProfil::zamianyZnakowZgloszone_data()
+{
+    QTest::addColumn<QStringList>("opcje");
+    QTest::addColumn<QByteArray>("adresaci");
+    QTest::addColumn<QStringList>("uwagi");
+    const QString zamiany =
+        QStringLiteral("vrm4-cli: Text of the SMS from input %1 for recipient %2: characters "
+                       "outside Latin-1 replaced before sending: %3.");
+    QTest::newRow("changed text") << QStringList{}
+                                  << QByteArray(
+                                         R"([null, {"inputs": [null, null, null, {"text": "Żółw ćma"}, null]},
+                                     null, null, null])")
+                                  << QStringList{zamiany.arg(4).arg(2).arg(QStringLiteral("Ż→Z, ł→l, ć→c"))};
+    QTest::newRow("dry run") << QStringList{"--dry-run"}
+                             << QByteArray(
+                                    R"([null, {"inputs": [null, null, null, {"text": "Żółw ćma"}, null]},
+                                null, null, null])")
+                             << QStringList{zamiany.arg(4).arg(2).arg(QStringLiteral("Ż→Z, ł→l, ć→c"))};
+    QTest::newRow("two recipients") << QStringList{}
+                                    << QByteArray(R"([{"inputs": [null, {"text": "Łódź"}, null, null, null]},
+           {"inputs": [{"text": "Uwaga"}, null, null, null, {"text": "Ściana"}]}, null, null, null])")
+                                    << QStringList{zamiany.arg(2).arg(1).arg(QStringLiteral("Ł→L, ź→z")),
+                                                   zamiany.arg(5).arg(2).arg(QStringLiteral("Ś→S"))};
+    // The transmitter already holds recipient 1's text: only the number goes out.
+    QTest::newRow("text not sent") << QStringList{} << QByteArray(R"([{"number": "+48600100999",
+                                      "inputs": [{"text": "Pożar strefa A"}, null, null, null, null]},
+                                      null, null, null, null])")
+                                   << QStringList{};
+}
+
+// What goes out changed is named on standard error, as the window names it
+// in its status log; what is not sent is not named.
+void TestCliProfil::zamianyZnakowZgloszone()
+{
+    QFETCH(QStringList, opcje);
+    QFETCH(QByteArray, adresaci);
+    QFETCH(QStringList, uwagi);
+    const QString sciezka =
+        plik(QStringLiteral("znaki.json"),
+             R"({"format": "vrm4-profile", "version": 1, "recipients": )" + adresaci + "}");
+    const UruchomienieCli u = cli(QStringList{"write"} + opcje + QStringList{sciezka});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(u.bledy.split(QLatin1Char('\n'), Qt::SkipEmptyParts), uwagi);
+    // The window's rule: what goes out is the transliterated text.
+    if (opcje.isEmpty() && adresaci.contains("Żółw"))
+        QCOMPARE(sim->state().adresaci[1].teksty[3], QStringLiteral("Zólw cma"));
 }
 
 void TestCliProfil::zlyProfil_data()

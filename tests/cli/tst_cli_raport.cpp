@@ -102,7 +102,7 @@ void TestCliRaport::raportZNadajnika_data()
                                << "<tr><th>Poziom sygnału</th><td>-71 dBm (najniższy -71, średni -71, "
                                   "najwyższy -71 dBm; pomiarów: 1)</td></tr>";
     QTest::newRow("pl jezyk sms") << "pl"
-                                  << "<tr><th>Język SMS</th><td>2</td></tr>";
+                                  << "<tr><th>Język SMS</th><td>Română (2)</td></tr>";
     QTest::newRow("pl adresat")
         << "pl"
         << "<td>1</td><td>+48600100200</td><td>tak</td><td>Alarm pożarowy, Uszkodzenie</td>"

@@ -47,15 +47,7 @@ void TestE2EPek::init()
 void TestE2EPek::cleanup()
 {
     st.reset();
-    if (sesjaPeku() == "jest") {
-        PekKluczy pek;
-        QSignalSpy usunieto(&pek, &PekKluczy::usunieto);
-        QStringList wpisy;
-        for (int i = 0; i < ZapamietaneHasla::kLiczbaPol; ++i)
-            wpisy << ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::Pole(i));
-        pek.usunWszystkie(wpisy);
-        QVERIFY(usunieto.wait(kCzekaj));
-    }
+    QVERIFY(usunWpisyOkna(kCzekaj));
 }
 
 MainWindow *TestE2EPek::otworz()

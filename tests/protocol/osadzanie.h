@@ -2,29 +2,29 @@
 
 #include "cabspolecenie.h"
 #include "cdekoderodbioru.h"
+#include "sedziaodpowiedzi.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <QVector>
 
-// Judges a received text against a command's own patterns the way the link
-// worker does: acceptance first, then refusal, each searched anywhere in the
-// text with a pattern compiled with default options.
+// A received text judged by the link worker's own judge: acceptance first,
+// then refusal, each searched anywhere in the text gathered so far.
 enum class Osad { Przyjete, Odrzucone, Czeka };
 Q_DECLARE_METATYPE(Osad)
 
 // The modem's closing "OK" line.
 inline const QString kOK = QStringLiteral("\r\nOK\r\n");
 
+inline Osad osadWerdyktu(const SedziaOdpowiedzi::Werdykt &w)
+{
+    return w.przyjeta ? Osad::Przyjete : w.odrzucona ? Osad::Odrzucone : Osad::Czeka;
+}
+
 inline Osad osadz(const CAbsPolecenie &p, const QString &tekst)
 {
-    if (QRegularExpression(p.kluczAkceptacji).match(tekst).hasMatch()) {
-        return Osad::Przyjete;
-    }
-    if (QRegularExpression(p.kluczBledu).match(tekst).hasMatch()) {
-        return Osad::Odrzucone;
-    }
-    return Osad::Czeka;
+    SedziaOdpowiedzi sedzia;
+    sedzia.dopisz(tekst);
+    return osadWerdyktu(sedzia.osadz(p.kluczAkceptacji, p.kluczBledu));
 }
 
 // The controller's view of a delivered command: its items for `odpowiedz`.
@@ -89,12 +89,10 @@ inline void sprawdzWyniki()
 
 // A reply on a real line arrives in pieces, and the worker judges the text
 // gathered so far after every piece: the first verdict ends the reply, and
-// on acceptance everything gathered so far becomes `odpowiedz`. This is the
-// worker's rule (the same two searches, patterns compiled once with default
-// options, acceptance first) applied to the reply cut in two after byte
-// `podzial`, its bytes decoded piece by piece by the worker's own decoder,
-// which keeps state between pieces. A helper rather than a port: it tries every
-// cut of replies hundreds of bytes long in well under a second.
+// on acceptance everything gathered so far becomes `odpowiedz`. This runs the
+// worker's own decoder and judge on the reply cut in two after byte
+// `podzial`. Without a port it tries every cut of replies hundreds of bytes
+// long in well under a second.
 class OsadKawalkow
 {
 public:
@@ -106,24 +104,24 @@ public:
     void osadz(const QByteArray &bajty, int podzial)
     {
         CDekoderOdbioru dekoder;
+        SedziaOdpowiedzi sedzia;
         osad = Osad::Czeka;
         odpowiedz.clear();
         for (const QByteArray &kawalek : {bajty.left(podzial), bajty.mid(podzial)}) {
             if (kawalek.isEmpty())
                 continue;
-            odpowiedz += dekoder.dekoduj(kawalek);
-            if (akceptacja.match(odpowiedz).hasMatch())
-                osad = Osad::Przyjete;
-            else if (odmowa.match(odpowiedz).hasMatch())
-                osad = Osad::Odrzucone;
+            sedzia.dopisz(dekoder.dekoduj(kawalek));
+            const SedziaOdpowiedzi::Werdykt w = sedzia.osadz(akceptacja, odmowa);
+            osad = osadWerdyktu(w);
+            odpowiedz = w.przyjeta ? w.odpowiedz : w.odrzucona ? w.odrzucony : sedzia.zebrane();
             if (osad != Osad::Czeka)
                 return;
         }
     }
 
 private:
-    const QRegularExpression akceptacja;
-    const QRegularExpression odmowa;
+    const QString akceptacja;
+    const QString odmowa;
 };
 
 // A table of replies that must give the same verdict and the same items

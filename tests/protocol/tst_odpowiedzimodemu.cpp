@@ -111,6 +111,10 @@ void TstOdpowiedziModemu::osad_data()
     QTest::newRow("CMGD OK") << PolecenieWsk(new C_AT_CMGD(1, false)) << kOK << Osad::Przyjete;
     QTest::newRow("CMGD CME") << PolecenieWsk(new C_AT_CMGD(1, false))
                               << QStringLiteral("\r\n+CME ERROR: 21\r\n") << Osad::Odrzucone;
+    // A late error line of a command that timed out stays gathered; the reply
+    // of the next one still settles it: acceptance is judged first.
+    QTest::newRow("CMGD OK after a late error")
+        << PolecenieWsk(new C_AT_CMGD(1, false)) << QStringLiteral("\r\nERROR\r\n") + kOK << Osad::Przyjete;
 }
 
 void TstOdpowiedziModemu::osad()

@@ -84,7 +84,7 @@ void TstTrescRaportu::pola_data()
         {"pl", "<tr><th>Poziom sygnału</th><td>-67 dBm (najniższy -80, średni -71, najwyższy -65 dBm; "
                "pomiarów: 4)</td></tr>"},
         {"pl", "<tr><th>Limit SMS</th><td>10 SMS na okres 1 godzina</td></tr>"},
-        {"pl", "<tr><th>Język SMS</th><td>2</td></tr>"},
+        {"pl", "<tr><th>Język SMS</th><td>Română (2)</td></tr>"},
         {"pl", "Podpis instalatora: ....."},
         {"en", "<html lang=\"en\">"},
         {"en", "<h1>VRM-4 transmitter configuration report</h1>"},
@@ -95,7 +95,7 @@ void TstTrescRaportu::pola_data()
         {"en", "<tr><th>Signal level</th><td>-67 dBm (lowest -80, average -71, highest -65 dBm; polls: 4)"
                "</td></tr>"},
         {"en", "<tr><th>SMS limit</th><td>10 SMS per 1 hour</td></tr>"},
-        {"en", "<tr><th>SMS language</th><td>2</td></tr>"},
+        {"en", "<tr><th>SMS language</th><td>Română (2)</td></tr>"},
         {"en", "Installer's signature: ....."},
     };
     for (const auto &w : wiersze)

@@ -2,7 +2,7 @@
 // confirmation, unsolicited lines, and garbage or floods that never crash the
 // device nor touch its state.
 
-#include "simharness.h"
+#include "liniasymulatora.h"
 #include "wzorceurzadzenia.h"
 
 #include <QElapsedTimer>
@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class TstSimLinia : public QObject
+class TstSimLinia : public QObject, protected LiniaSymulatora
 {
     Q_OBJECT
 
@@ -28,31 +28,11 @@ private slots:
     void smiec();
     void smiecPrzedZadaniemDostajeSwojError();
     void odpowiedzDlaZamknietegoPortuPrzepada();
-
-private:
-    bool uruchom(const QStringList &opcje)
-    {
-        sim.reset(new SimHarness);
-        if (!sim->start(opcje)) {
-            qWarning() << sim->errorText();
-            return false;
-        }
-        sim->setPassword(QStringLiteral("tajne"));
-        return sim->openPort(port);
-    }
-    QByteArray wymien(const QByteArray &zadanie, const QString &doWzoru, int ms = 3000)
-    {
-        return SimHarness::exchange(port, zadanie, doWzoru, ms);
-    }
-
-    std::unique_ptr<SimHarness> sim;
-    QSerialPort port;
 };
 
 void TstSimLinia::cleanup()
 {
-    port.close();
-    sim.reset();
+    zamknij();
 }
 
 void TstSimLinia::echoTylkoPolecenAt()

@@ -5,7 +5,7 @@
 
 #include "cliniarzeczywista.h"
 #include "csterowanie.h"
-#include "simharness.h"
+#include "liniasymulatora.h"
 #include "wzorceurzadzenia.h"
 
 #include <QElapsedTimer>
@@ -34,7 +34,7 @@ QByteArray bezNiezamawianych(QByteArray bajty)
 }
 } // namespace
 
-class TstSimLiniaRzeczywista : public QObject
+class TstSimLiniaRzeczywista : public QObject, protected LiniaSymulatora
 {
     Q_OBJECT
 
@@ -49,29 +49,11 @@ private slots:
     void nadejscieSmsZapowiedziane();
     void tempoLinii();
     void szumIOpoznienieZLiniiSterujacej();
-
-private:
-    bool uruchom(const QStringList &opcje)
-    {
-        sim.reset(new SimHarness);
-        if (!sim->start(opcje)) {
-            qWarning() << sim->errorText();
-            return false;
-        }
-        sim->setPassword(QStringLiteral("tajne"));
-        return sim->openPort(port);
-    }
-
-    std::unique_ptr<SimHarness> sim;
-    QSerialPort port;
 };
 
 void TstSimLiniaRzeczywista::cleanup()
 {
-    if (sim)
-        sim->reportIfFailed();
-    port.close();
-    sim.reset();
+    zamknij();
 }
 
 void TstSimLiniaRzeczywista::kawalkiSkladajaOdpowiedz_data()

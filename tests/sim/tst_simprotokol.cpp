@@ -1,7 +1,7 @@
 // Every request the tool sends gets the reply the tool accepts, and every
 // refusal the real device would give comes out as the tool's refusal pattern.
 
-#include "simharness.h"
+#include "liniasymulatora.h"
 #include "wzorceurzadzenia.h"
 
 #include <QRegularExpression>
@@ -12,11 +12,10 @@
 
 namespace
 {
-const QString haslo = QStringLiteral("tajne");
 const QString hasloSystemowe = QStringLiteral("sys1");
 } // namespace
 
-class TstSimProtokol : public QObject
+class TstSimProtokol : public QObject, protected LiniaSymulatora
 {
     Q_OBJECT
 
@@ -36,34 +35,23 @@ private slots:
 private:
     // Brings the device to the named starting point of a row.
     void przygotuj(const QString &stan);
-    QByteArray wymien(const QByteArray &zadanie, const QString &doWzoru)
-    {
-        return SimHarness::exchange(port, zadanie, doWzoru, 3000);
-    }
-
-    std::unique_ptr<SimHarness> sim;
-    QSerialPort port;
 };
 
 void TstSimProtokol::init()
 {
-    sim.reset(new SimHarness);
-    QVERIFY2(sim->start(), qPrintable(sim->errorText()));
-    sim->setPassword(haslo);
-    QVERIFY(sim->openPort(port));
+    QVERIFY(uruchom());
 }
 
 void TstSimProtokol::cleanup()
 {
-    port.close();
-    sim.reset();
+    zamknij();
 }
 
 void TstSimProtokol::przygotuj(const QString &stan)
 {
     for (const QString &s : stan.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (s == QLatin1String("konfig"))
-            QVERIFY(pasuje(wzorce::ok, wymien("DOST:1," + haslo.toLatin1() + ';', wzorce::ok)));
+            QVERIFY(pasuje(wzorce::ok, wymien("DOST:1," + kHaslo.toLatin1() + ';', wzorce::ok)));
         else if (s == QLatin1String("pin"))
             sim->setSimCard(StanKartySim::CzekaNaPin);
         else if (s == QLatin1String("brak"))

@@ -1,6 +1,7 @@
 // The traffic window as the user sees it: colours, the running transcript of
 // sent and received text, waiting-time paragraphs, pause, visibility, and
 // that no secret is ever shown.
+#include "../engine_worker/stanowisko.h"
 #include "ctemplog.h"
 #include "oknoruchu.h"
 
@@ -28,6 +29,8 @@ private slots:
     void widoczneZaWidocznoscia();
     void zawszeNaKoncu();
     void sekretyNiewidoczne();
+    void bajtyPozaAscii_data();
+    void bajtyPozaAscii();
     void zrzut();
 };
 
@@ -213,6 +216,35 @@ void TestTempLog::sekretyNiewidoczne()
     QVERIFY(tekst.contains(QLatin1String("AT#FILEPWD=1,***\n")));
     QVERIFY(tekst.contains(QLatin1String("ILE:25,OKNO:1;PIN:***;JEZYK:0;HASLO:***;\nI11")));
     QVERIFY(tekst.contains(QLatin1String("AT+CPIN=***\n")));
+}
+
+void TestTempLog::bajtyPozaAscii_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("widoczne");
+    QTest::newRow("Latin-1 letter") << QByteArray("Z\xf3lw") << QStringLiteral("Zólw");
+    QTest::newRow("UTF-8 sequence") << QByteArray("\xc5\xbc") << QStringLiteral("ż");
+    QTest::newRow("sequence cut off at the end") << QByteArray("abc\xc3") << QStringLiteral("abcÃ");
+    QTest::newRow("high control byte") << QByteArray("\x80") << QString(QChar(0x80));
+}
+
+// The same bytes read the same in both directions: a command's text as sent
+// and the device's echo of it, through a real worker on a pseudo-terminal.
+void TestTempLog::bajtyPozaAscii()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(QString, widoczne);
+    Stanowisko s;
+    CTempLog okno;
+    connect(&s.gdaka, &CGdaka::rnijWLog, &okno, &CTempLog::wpiszDoLogu);
+    QVERIFY(s.otworz());
+    s.gdaka.pognaj(polecenie("X" + bajty + ";"));
+    QVERIFY(s.pty.waitFor(bajty + ";"));
+    QVERIFY(s.pty.write("\r\nX" + bajty + ";\r\nOK\r\n"));
+    QVERIFY(s.czekajNaWyniki(1));
+    const QString tekst = caly(okno);
+    QVERIFY2(!tekst.contains(QChar::ReplacementCharacter), qPrintable(tekst));
+    QCOMPARE(tekst.count(QLatin1Char('X') + widoczne + QLatin1Char(';')), 2);
 }
 
 void TestTempLog::zrzut()

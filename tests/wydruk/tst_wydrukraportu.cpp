@@ -1,13 +1,10 @@
 // The report as PDF: written, laid out on A4, and readable by another
 // program (poppler's pdfinfo, pdftotext and pdftoppm).
 #include "cwydrukraportu.h"
+#include "poppler.h"
 #include "trescraportu.h"
 
-#include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,17 +37,6 @@ DaneRaportu przykladowe()
     return d;
 }
 
-// Runs a poppler tool; its standard output.
-QString poppler(const QString &program, const QStringList &argumenty)
-{
-    if (QStandardPaths::findExecutable(program).isEmpty())
-        return QString();
-    QProcess p;
-    p.start(program, argumenty);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 } // namespace
 
 class TstWydrukRaportu : public QObject
@@ -69,7 +55,7 @@ void TstWydrukRaportu::pdf_data()
     QTest::addColumn<QStringList>("teksty");
     const QString odcisk = TrescRaportu::odcisk(przykladowe().konfiguracja);
     QTest::newRow("pl") << "pl"
-                        << QStringList{"nadajnika VRM-4",
+                        << QStringList{"Raport konfiguracji",
                                        "Jan Kowalski",
                                        "Długa 5",
                                        "+48600100200",
@@ -96,36 +82,22 @@ void TstWydrukRaportu::pdf()
     QVERIFY(plik.open(QIODevice::ReadOnly));
     QVERIFY(plik.read(5) == "%PDF-");
 
-    const QString info = poppler(QStringLiteral("pdfinfo"), {sciezka});
+    const QString info = Poppler::uruchom(QStringLiteral("pdfinfo"), {sciezka});
     QVERIFY2(!info.isEmpty(), "pdfinfo (poppler-utils) is missing or refused the file");
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[12]\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[0-9](\\.[0-9]+)? x 84[0-9]"))),
              qPrintable(info)); // A4 in points
 
-    // The layout wraps long cells and sets "fi" as one glyph: short texts only.
-    const QString tekst = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sciezka, "-"})
-                              .replace(QChar(0xFB01), QLatin1String("fi"));
+    const QString tekst = Poppler::tekst(sciezka);
     for (const QString &t : teksty)
         QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + tekst));
     QVERIFY(!tekst.contains(QStringLiteral("Tajne!Haslo7")));
 
     // Rendered to an image that is not blank.
-    const QString obraz = katalog.filePath(QStringLiteral("strona"));
-    poppler(QStringLiteral("pdftoppm"),
-            {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", sciezka, obraz});
-    QImage strona(obraz + QStringLiteral(".png"));
+    const QImage strona = Poppler::pierwszaStrona(sciezka, katalog.filePath(QStringLiteral("strona")));
     QVERIFY2(!strona.isNull(), "pdftoppm gave no image");
-    int ciemne = 0;
-    for (int y = 0; y < strona.height(); y += 2) {
-        for (int x = 0; x < strona.width(); x += 2)
-            ciemne += qGray(strona.pixel(x, y)) < 128 ? 1 : 0;
-    }
-    QVERIFY2(ciemne > 500, qPrintable(QString::number(ciemne)));
-
-    // Saved for the documentation when VRM4_ZRZUTY names a folder.
-    const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
-    if (!folder.isEmpty())
-        QVERIFY(strona.save(QDir(folder).filePath(QStringLiteral("raport-%1.png").arg(jezyk))));
+    QVERIFY2(Poppler::ciemnePiksele(strona) > 500,
+             qPrintable(QString::number(Poppler::ciemnePiksele(strona))));
 }
 
 void TstWydrukRaportu::nieudanyZapisNieNiszczyPliku()

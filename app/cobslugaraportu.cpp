@@ -1,0 +1,229 @@
+#include "cobslugaraportu.h"
+
+#include "cdawajkodyzdarzen.h"
+#include "cdawajkonfig.h"
+#include "cgdaka.h"
+#include "chistoriasygnalu.h"
+#include "cobslugaprofilu.h"
+#include "cwydrukraportu.h"
+#include "trescraportu.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace
+{
+// Result codes of the items that describe the transmitter beyond its record.
+constexpr int kKodWersji = 33;          // version, read in the connection sequence
+constexpr int kKodBrakuWersji = 34;     // no version in the reply
+constexpr int kKodWersjiNaZadanie = 49; // version, read with its own button
+constexpr int kKodStanuSim = 50;        // the modem's answer to the SIM query
+constexpr int kKodJezykaSms = 53;       // SMS language from the configuration read
+} // namespace
+
+CObslugaRaportu::CObslugaRaportu(const CGdaka *_gdaka, const CObslugaProfilu *_profile,
+                                 const CHistoriaSygnalu *_historia, QSettings *_ustawienia,
+                                 const QString &_jezyk, Wysylka _wysylka, QWidget *_okno)
+    : QObject(_okno), gdaka(_gdaka), profile(_profile), historia(_historia), ustawienia(_ustawienia),
+      jezyk(_jezyk), wysylka(std::move(_wysylka)), okno(_okno)
+{
+    wyborPliku = [this](const QString &propozycja) {
+        return QFileDialog::getSaveFileName(okno, tr("Zapisz raport"), propozycja,
+                                            tr("Dokumenty PDF (*.pdf);;Wszystkie pliki (*)"));
+    };
+    drukowanie = [this](const QString &html) { return CWydrukRaportu::drukuj(html, okno); };
+}
+
+QString CObslugaRaportu::kluczObiektu()
+{
+    return QStringLiteral("raport/obiekt");
+}
+
+QString CObslugaRaportu::kluczInstalatora()
+{
+    return QStringLiteral("raport/instalator");
+}
+
+QString CObslugaRaportu::kluczFolderu()
+{
+    return QStringLiteral("raport/folder");
+}
+
+void CObslugaRaportu::zacznij()
+{
+    // One report at a time: a second press while one is being made is ignored.
+    if (etap != Bezczynny)
+        return;
+    if (!gdaka->czyPolaczony()) {
+        emit cpnijWDobryLog(tr("Raport wymaga połączenia z transmiterem."));
+        emit zakonczono(false);
+        return;
+    }
+    if (profile->znanaKonfiguracjaNadajnika()) {
+        zapytaj();
+        return;
+    }
+    // The same two reads as the read button, so the panel shows them too.
+    etap = Odczyt;
+    czekanyKonfig = PolecenieWsk(new CdawajKonfig);
+    czekaneKody = PolecenieWsk(new CDawajKodyZdarzen);
+    emit cpnijWDobryLog(tr("Raport: odczyt konfiguracji z transmitera..."));
+    wysylka({czekanyKonfig, czekaneKody});
+}
+
+void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
+{
+    switch (wynik.kod) {
+    case kKodWersji:
+    case kKodWersjiNaZadanie:
+        wersjaAplikacji = wynik.wartosc;
+        break;
+    case kKodBrakuWersji:
+        wersjaAplikacji.clear();
+        break;
+    case kKodStanuSim:
+        stanSim = TrescRaportu::stanKartySim(wynik.wartosc);
+        break;
+    case kKodJezykaSms: {
+        bool ok = false;
+        const int indeks = wynik.wartosc.toInt(&ok);
+        jezykSms = ok ? indeks : -1;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CObslugaRaportu::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak)
+{
+    if (etap != Odczyt || polecenie.isNull() || (polecenie != czekanyKonfig && polecenie != czekaneKody))
+        return;
+    if (jak != RPotwierdzone) {
+        // A port closed under the read settles its commands as unanswered or unsent.
+        porazka(
+            gdaka->czyPolaczony()
+                ? tr("Raport: nie odczytano konfiguracji z transmitera - raportu nie utworzono.")
+                : tr("Raport: połączenie zakończone przed odczytem konfiguracji - raportu nie utworzono."));
+        return;
+    }
+    if (polecenie != czekaneKody)
+        return;
+    // The profile handler has seen both replies by now: it holds the
+    // configuration only if they were whole and belonged together.
+    if (!profile->znanaKonfiguracjaNadajnika()) {
+        porazka(tr("Raport: nie odczytano konfiguracji z transmitera - raportu nie utworzono."));
+        return;
+    }
+    zapytaj();
+}
+
+void CObslugaRaportu::przerwij()
+{
+    if (etap == Odczyt)
+        porazka(tr("Raport: połączenie zakończone przed odczytem konfiguracji - raportu nie utworzono."));
+    wersjaAplikacji.clear();
+    stanSim.clear();
+    jezykSms = -1;
+}
+
+// Everything the report says about the transmitter is taken now, before the
+// dialog: what the user types next cannot change it, and a connection that
+// ends while the dialog is open has already told what it read.
+void CObslugaRaportu::zapytaj()
+{
+    etap = Pytanie;
+    czekanyKonfig.clear();
+    czekaneKody.clear();
+    dane = DaneRaportu();
+    dane.konfiguracja = *profile->konfiguracjaNadajnika();
+    dane.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
+    dane.wersjaAplikacji = wersjaAplikacji;
+    dane.stanSim = stanSim;
+    dane.jezykSms = jezykSms;
+    for (const PomiarSygnalu &p : historia->pomiary())
+        dane.sygnal.append(p.dbm);
+
+    dialog = new CDialogRaportu(ustawienia->value(kluczObiektu()).toString(),
+                                ustawienia->value(kluczInstalatora()).toString(), okno);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, &CObslugaRaportu::odpowiedziano);
+    dialog->open();
+}
+
+void CObslugaRaportu::odpowiedziano()
+{
+    const CDialogRaportu::WyborWyjscia wybor = dialog ? dialog->wybor() : CDialogRaportu::WWAnulowano;
+    if (wybor == CDialogRaportu::WWAnulowano) {
+        zakoncz(false);
+        return;
+    }
+    dane.obiekt = dialog->obiekt();
+    dane.instalator = dialog->instalator();
+    const bool pdf = wybor == CDialogRaportu::WWPdf;
+    const QString sciezka = pdf ? sciezkaPdf() : QString();
+    if (pdf && sciezka.isEmpty()) {
+        zakoncz(false);
+        return;
+    }
+    dane.kiedy = QDateTime::currentDateTime();
+    const QString html = TrescRaportu::html(dane, jezyk);
+    if (!wykonaj(html, pdf, sciezka)) {
+        zakoncz(false);
+        return;
+    }
+    // Remembered only once a report exists: a cancelled one leaves nothing.
+    ustawienia->setValue(kluczObiektu(), dane.obiekt);
+    ustawienia->setValue(kluczInstalatora(), dane.instalator);
+    if (pdf)
+        ustawienia->setValue(kluczFolderu(), QFileInfo(sciezka).absolutePath());
+    zakoncz(true);
+}
+
+// The file the user picks, offered in the last folder used under a name with
+// today's date; ".pdf" is added to a name without a suffix.
+QString CObslugaRaportu::sciezkaPdf()
+{
+    const QString folder = ustawienia->value(kluczFolderu(), QDir::homePath()).toString();
+    const QString nazwa =
+        QStringLiteral("raport-vrm4-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QString sciezka = wyborPliku(QDir(folder).filePath(nazwa));
+    if (!sciezka.isEmpty() && QFileInfo(sciezka).suffix().isEmpty())
+        sciezka += QStringLiteral(".pdf");
+    return sciezka;
+}
+
+bool CObslugaRaportu::wykonaj(const QString &html, bool pdf, const QString &sciezka)
+{
+    if (!pdf) {
+        if (!drukowanie(html))
+            return false;
+        emit cpnijWDobryLog(tr("Raport wysłany do drukarki."));
+        return true;
+    }
+    const QString blad = CWydrukRaportu::zapiszPdf(html, sciezka);
+    if (!blad.isEmpty()) {
+        emit cpnijWDobryLog(tr("Nie zapisano raportu %1: %2").arg(sciezka, blad));
+        return false;
+    }
+    emit cpnijWDobryLog(tr("Zapisano raport %1.").arg(QFileInfo(sciezka).fileName()));
+    return true;
+}
+
+void CObslugaRaportu::porazka(const QString &komunikat)
+{
+    emit cpnijWDobryLog(komunikat);
+    zakoncz(false);
+}
+
+void CObslugaRaportu::zakoncz(bool wykonano)
+{
+    etap = Bezczynny;
+    czekanyKonfig.clear();
+    czekaneKody.clear();
+    dane = DaneRaportu();
+    emit zakonczono(wykonano);
+}
