@@ -9,16 +9,19 @@ constexpr int kMaksPrzerwaMs = 20;
 // How often an unsolicited line slips in where one may, in percent.
 constexpr int kSzansaNiezamawianej = 15;
 
-// Where a modem may put an unsolicited line inside its reply: after each line
-// end, except after a "+CMGL:" header (its message text follows as one record).
+// Where a modem may put an unsolicited line inside its reply: after the end
+// of a line that holds text, except after a "+CMGL:" header (its message text
+// follows as one record). Never after the CR LF that opens a response or a
+// result code: a modem writes "\r\nOK\r\n" whole, and does not wedge a line
+// between its opening CR LF and the code.
 QVector<int> granice(const QByteArray &odpowiedz)
 {
     QVector<int> wynik;
     int poczatekLinii = 0;
     for (int i = odpowiedz.indexOf("\r\n"); i >= 0; i = odpowiedz.indexOf("\r\n", poczatekLinii)) {
-        const bool naglowek = odpowiedz.mid(poczatekLinii, i - poczatekLinii).startsWith("+CMGL:");
+        const QByteArray linia = odpowiedz.mid(poczatekLinii, i - poczatekLinii);
         poczatekLinii = i + 2;
-        if (!naglowek && poczatekLinii < odpowiedz.size())
+        if (!linia.isEmpty() && !linia.startsWith("+CMGL:") && poczatekLinii < odpowiedz.size())
             wynik << poczatekLinii;
     }
     return wynik;

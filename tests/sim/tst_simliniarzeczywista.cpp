@@ -73,8 +73,9 @@ void TstSimLiniaRzeczywista::kawalkiSkladajaOdpowiedz_data()
 
 // Whatever the seed: the pieces hold the reply's bytes in order, 1 to 64 at a
 // time with 0 to 20 ms before each; an unsolicited line comes whole, before
-// the reply or, in a modem reply, after a line end other than a listed
-// message's header (its text line follows as part of one record).
+// the reply or, in a modem reply, after the end of a line that holds text,
+// other than a listed message's header (its text line follows as part of one
+// record), never between a result code's opening CR LF and the code.
 void TstSimLiniaRzeczywista::kawalkiSkladajaOdpowiedz()
 {
     QFETCH(QByteArray, odpowiedz);
@@ -91,6 +92,8 @@ void TstSimLiniaRzeczywista::kawalkiSkladajaOdpowiedz()
                 QVERIFY2(naPoczatku || (modemowa && zlozona.endsWith("\r\n")), zlozona.constData());
                 const QByteArray ostatniaLinia = zlozona.left(zlozona.size() - 2).split('\n').last();
                 QVERIFY2(naPoczatku || !ostatniaLinia.startsWith("+CMGL:"), zlozona.constData());
+                // Never inside the framing of a response: "\r\n" | "OK\r\n" is one result code.
+                QVERIFY2(naPoczatku || !ostatniaLinia.isEmpty(), zlozona.constData());
                 continue;
             }
             QVERIFY(k.bajty.size() >= 1 && k.bajty.size() <= 64);
