@@ -79,8 +79,9 @@ void MainWindow::ustawJezyk()
     const QString kod = argumenty.size() > 1 ? argumenty.at(1) : ustawienia->value(kluczIndeksu).toString();
     bool liczba = false;
     jezykWUzyciu = kod.toInt(&liczba) == 1 && liczba ? 1 : 0;
-    if (jezykWUzyciu == 1)
-        tlumacz->load(QStringLiteral("rirerida2_en"), QStringLiteral(":/tlumoczenia"));
+    // The catalogue is built into the program, so a failure means a broken build.
+    if (jezykWUzyciu == 1 && !tlumacz->load(QStringLiteral("rirerida2_en"), QStringLiteral(":/tlumoczenia")))
+        qWarning("The English catalogue is missing from the program; the window stays in Polish.");
     QCoreApplication::installTranslator(tlumacz);
 
     wyborJezyka = new QComboBox(this);

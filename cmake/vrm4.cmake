@@ -30,7 +30,7 @@ set(VRM4_TEST_ENV "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vrm4-no-sessi
 function(vrm4_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;PRZEZ" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE Qt::Test ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   vrm4_test_uruchom(${name} ${name} TIMEOUT ${ARG_TIMEOUT} PRZEZ ${ARG_PRZEZ})
 endfunction()

@@ -51,7 +51,7 @@ QString CDekoderOdbioru::dekoduj(const QByteArray &bajty)
                 break;
         }
         if (dlugosc > 0 && k == dlugosc) {
-            uint znak = c & (0xFF >> (dlugosc + 1));
+            char32_t znak = c & (0xFF >> (dlugosc + 1));
             for (int j = 1; j < dlugosc; ++j)
                 znak = (znak << 6) | (uchar(b.at(i + j)) & 0x3F);
             tekst += QString::fromUcs4(&znak, 1);

@@ -21,7 +21,7 @@ QString naLatin1(const QString &tekst)
 {
     QString wynik;
     wynik.reserve(tekst.size());
-    for (const uint znak : tekst.toUcs4())
+    for (const char32_t znak : tekst.toUcs4())
         wynik += znak < 256 ? QChar(ushort(znak)) : zamiennik(znak);
     return wynik;
 }
@@ -34,7 +34,7 @@ QByteArray latin1(const QString &tekst)
 QString opisZamian(const QString &tekst)
 {
     QStringList zamiany;
-    for (const uint znak : tekst.toUcs4()) {
+    for (const char32_t znak : tekst.toUcs4()) {
         if (znak < 256)
             continue;
         const QString para = QString::fromUcs4(&znak, 1) + QChar(0x2192) + zamiennik(znak);

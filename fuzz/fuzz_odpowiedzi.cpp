@@ -23,6 +23,7 @@
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
 #include "cdawajwersjeskryptu.h"
+#include "cdekoderodbioru.h"
 #include "cjakoscsygnalu.h"
 #include "cpollat.h"
 #include "czapodajileokno.h"
@@ -31,12 +32,8 @@
 #include "czapodajtelefon.h"
 #include "sedziaodpowiedzi.h"
 
-#include <QTextCodec>
-#include <QTextDecoder>
-
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
 namespace
 {
@@ -111,14 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     const Fabryka &fabryka = polecenia().at(dane[0] % polecenia().size());
     const QByteArray linia(reinterpret_cast<const char *>(dane) + 2, int(rozmiar - 2));
 
-    std::unique_ptr<QTextDecoder> dekoder(
-        QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader));
+    CDekoderOdbioru dekoder;
     SedziaOdpowiedzi sedzia;
     PolecenieWsk p = fabryka();
     QString wszystko; // everything decoded, in order
     QString osadzone; // everything the judge let go of, in order
     for (const QByteArray &kawalek : pokrojNaKawalki(linia, dane[1], 64)) {
-        const QString tekst = dekoder->toUnicode(kawalek);
+        const QString tekst = dekoder.dekoduj(kawalek);
         wszystko += tekst;
         sedzia.dopisz(tekst);
         const SedziaOdpowiedzi::Werdykt w = sedzia.osadz(p->kluczAkceptacji, p->kluczBledu);

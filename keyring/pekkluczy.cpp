@@ -1,7 +1,9 @@
 #include "pekkluczy.h"
 
+#include "zgodnoscqt.h"
+
 #include <QTimer>
-#include <qt5keychain/keychain.h>
+#include VRM4_NAGLOWEK_PEKU
 
 PekKluczy::PekKluczy(QObject *parent, const QString &usluga) : QObject(parent), nazwaUslugi(usluga)
 {

@@ -5,8 +5,8 @@
 class QWidget;
 
 // Keeps a pop-up menu open while the user clicks inside it: mouse presses,
-// releases and double-clicks that reach the watched menu while the pointer is
-// over it are swallowed. A click outside passes on and closes the menu.
+// releases and double-clicks that land on the watched menu are swallowed.
+// A click outside passes on and closes the menu.
 class usuwaczKlikow : public QObject
 {
     Q_OBJECT

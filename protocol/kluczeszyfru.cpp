@@ -41,7 +41,7 @@ QByteArray KluczeSzyfru::klucz(Klucz ktory, const QSettings *ustawienia)
     const QVariant v = ustawienia->value(kluczUstawien(ktory));
     // A value typed into the INI file by hand reads as a string, one written by
     // QSettings as a byte array; either way the key is its bytes.
-    const QByteArray k = v.type() == QVariant::ByteArray ? v.toByteArray() : v.toString().toLatin1();
+    const QByteArray k = v.userType() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toLatin1();
     if (k.size() != kDlugoscKlucza) {
         return domyslny(ktory);
     }

@@ -66,7 +66,7 @@ QString KontrolaRamki::sprawdzHaslo(const QString &haslo, const QString &pole)
     const QString powod = pierwszyZakazany(haslo, pole, QStringLiteral("\":;,"), true);
     if (!powod.isEmpty())
         return powod;
-    for (const uint znak : haslo.toUcs4()) {
+    for (const char32_t znak : haslo.toUcs4()) {
         if (znak > 0xFF) {
             return tr("%1: znak '%2' spoza Latin-1; hasło może zawierać tylko znaki Latin-1.")
                 .arg(pole, QString::fromUcs4(&znak, 1));

@@ -37,7 +37,7 @@ QByteArray deszyfrujHaslo(const QByteArray &zaszyfrowane, const QByteArray &kluc
     if (klucz.isEmpty()) {
         return {};
     }
-    const int ile = std::min({dlugosc, zaszyfrowane.size(), kDlugoscSzyfru});
+    const int ile = std::min({dlugosc, int(zaszyfrowane.size()), kDlugoscSzyfru});
     QByteArray wynik;
     for (int i = 0; i < ile; ++i) {
         wynik.append(static_cast<char>(zaszyfrowane.at(i) ^ klucz.at(i % klucz.size())));

@@ -1,9 +1,11 @@
 #!/bin/bash
 # Builds the Debian package vrm4-config_<version>_<arch>.deb.
 #   scripts/package.sh [OUTDIR]       (default: the repository's root)
-# VRM4_DEB_BUILD names the build folder (default: build-deb). The programs are
-# configured for the prefix /usr, because an installed copy recognises itself
-# by that folder and keeps its settings in the user's configuration folder.
+# VRM4_DEB_BUILD names the build folder (default: build-deb); VRM4_QT the Qt
+# major version a new build folder is configured for (5, the default, or 6).
+# The programs are configured for the prefix /usr, because an installed copy
+# recognises itself by that folder and keeps its settings in the user's
+# configuration folder.
 set -euo pipefail
 umask 022
 
@@ -18,7 +20,7 @@ done
 
 if [ ! -f "$bdir/build.ninja" ]; then
   cmake -S "$root" -B "$bdir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_INSTALL_PREFIX=/usr -DVRM4_BENCHMARKS=OFF
+    -DCMAKE_INSTALL_PREFIX=/usr -DVRM4_BENCHMARKS=OFF -DVRM4_QT="${VRM4_QT:-5}"
 fi
 cmake --build "$bdir" --target vrm4_programy -- -j"${VRM4_JOBS:-$(nproc)}"
 

@@ -20,7 +20,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
-QT_CHARTS_USE_NAMESPACE
+VRM4_WYKRESY_UZYJ
 
 namespace
 {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "chistoriasygnalu.h"
+#include "zgodnoscqt.h"
 
 #include <QDialog>
 #include <QVector>
 
 #include <QtCharts/QChartGlobal>
 
-QT_CHARTS_BEGIN_NAMESPACE
+VRM4_WYKRESY_POCZATEK
 class QAreaSeries;
 class QChart;
 class QChartView;
@@ -15,7 +16,7 @@ class QDateTimeAxis;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
-QT_CHARTS_END_NAMESPACE
+VRM4_WYKRESY_KONIEC
 
 class QLabel;
 class QPushButton;
@@ -42,24 +43,24 @@ public:
 
     QLabel *etykietaStatystyki = nullptr;
     QPushButton *przyciskCsv = nullptr;
-    QtCharts::QChart *wykres = nullptr;
-    QtCharts::QChartView *widok = nullptr;
+    VRM4_WYKRES(QChart) *wykres = nullptr;
+    VRM4_WYKRES(QChartView) *widok = nullptr;
     // Each unbroken run of levels is one line; a poll without a level breaks it.
-    QVector<QtCharts::QLineSeries *> odcinki;
-    QtCharts::QScatterSeries *punkty = nullptr;
-    QtCharts::QScatterSeries *braki = nullptr;
+    QVector<VRM4_WYKRES(QLineSeries) *> odcinki;
+    VRM4_WYKRES(QScatterSeries) *punkty = nullptr;
+    VRM4_WYKRES(QScatterSeries) *braki = nullptr;
 
 public slots:
     // Ends the window now, or at the newest poll when it is later.
     void odswiezTeraz();
 
 private:
-    QtCharts::QLineSeries *odcinek(int i);
+    VRM4_WYKRES(QLineSeries) * odcinek(int i);
     void dodajPasmo(const QString &nazwa, int od, int doPoziomu, const QColor &kolor);
     void eksportujCsv();
 
     const CHistoriaSygnalu *historia;
-    QtCharts::QDateTimeAxis *osCzasu = nullptr;
-    QtCharts::QValueAxis *osPoziomu = nullptr;
-    QVector<QtCharts::QLineSeries *> krawedzie; // two per band, spanning the time axis
+    VRM4_WYKRES(QDateTimeAxis) *osCzasu = nullptr;
+    VRM4_WYKRES(QValueAxis) *osPoziomu = nullptr;
+    QVector<VRM4_WYKRES(QLineSeries) *> krawedzie; // two per band, spanning the time axis
 };

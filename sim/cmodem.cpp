@@ -55,11 +55,16 @@ bool liczba(const QString &t, int *wartosc)
 const QStringList statusySms = {QStringLiteral("REC UNREAD"), QStringLiteral("REC READ"),
                                 QStringLiteral("STO UNSENT"), QStringLiteral("STO SENT")};
 
+// A made-up size that stays the same for a name on every machine and Qt
+// version (unlike qHash, whose seed and method vary).
 int rozmiarPliku(const QString &nazwa)
 {
     if (nazwa == QLatin1String("p.pyc"))
         return 24113;
-    return 200 + int(qHash(nazwa) % 800);
+    uint suma = 0;
+    for (const QChar znak : nazwa)
+        suma = suma * 31 + znak.unicode();
+    return 200 + int(suma % 800);
 }
 
 } // namespace

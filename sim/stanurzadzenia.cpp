@@ -157,7 +157,7 @@ QByteArray StanUrzadzenia::bajty(const QString &tekst)
 {
     QByteArray wynik;
     wynik.reserve(tekst.size());
-    for (const uint znak : tekst.toUcs4()) {
+    for (const char32_t znak : tekst.toUcs4()) {
         if (znak < 256)
             wynik += char(znak);
         else

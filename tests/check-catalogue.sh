@@ -4,7 +4,8 @@
 # committed catalogue is never rewritten by a test run.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-lupdate=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
+# VRM4_LUPDATE picks another Qt's lupdate (./run-tests checks with Qt 6's too).
+lupdate=${VRM4_LUPDATE:-$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp "$root/resources/tlumoczenia/rirerida2_en.ts" "$tmp/cat.ts"

@@ -92,9 +92,10 @@ void TestCli::programBezWidzetow()
     ldd.start(QStringLiteral("ldd"), {QStringLiteral(VRM4_CLI_PATH)});
     QVERIFY(ldd.waitForFinished(30000));
     const QString biblioteki = QString::fromLocal8Bit(ldd.readAllStandardOutput());
-    QVERIFY2(biblioteki.contains(QLatin1String("libQt5Core")), qPrintable(biblioteki));
-    QVERIFY2(!biblioteki.contains(QLatin1String("libQt5Widgets")), qPrintable(biblioteki));
-    QVERIFY2(!biblioteki.contains(QLatin1String("libQt5Gui")), qPrintable(biblioteki));
+    const QString qt = QStringLiteral("libQt%1").arg(QT_VERSION_MAJOR);
+    QVERIFY2(biblioteki.contains(qt + QLatin1String("Core")), qPrintable(biblioteki));
+    QVERIFY2(!biblioteki.contains(qt + QLatin1String("Widgets")), qPrintable(biblioteki));
+    QVERIFY2(!biblioteki.contains(qt + QLatin1String("Gui")), qPrintable(biblioteki));
 }
 
 void TestCli::bledy_data()

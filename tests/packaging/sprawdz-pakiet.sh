@@ -21,7 +21,12 @@ fail() { echo "FAIL: $*" >&2; zle=1; }
 lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 zal=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt5core5a libqt5widgets5 libqt5serialport5; do
+# The Qt libraries of the version the programs were built with.
+case ${VRM4_QT:-5} in
+  6) qt=(libqt6core6 libqt6widgets6 libqt6serialport6) ;;
+  *) qt=(libqt5core5a libqt5widgets5 libqt5serialport5) ;;
+esac
+for lib in libc6 "${qt[@]}"; do
   [[ $zal == *"$lib"* ]] || fail "Depends lacks $lib: $zal"
 done
 

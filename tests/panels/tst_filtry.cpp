@@ -193,10 +193,10 @@ void TestFiltry::usuwaczKlikowTrzymaMenuOtwarte()
     QTest::mouseDClick(&menu, Qt::LeftButton, Qt::NoModifier, wewnatrz);
     QVERIFY(menu.isVisible());
 
-    // Outside the menu the pointer is no longer over it: the click closes it.
+    // A click outside the menu closes it, whether or not the pop-up was told
+    // that the pointer left (Qt 6 does not tell it while it holds the mouse).
     const QPoint zewnatrz(menu.width() + 50, menu.height() + 50);
     QTest::mouseMove(&menu, zewnatrz);
-    QTRY_VERIFY(!menu.testAttribute(Qt::WA_UnderMouse));
     QTest::mousePress(&menu, Qt::LeftButton, Qt::NoModifier, zewnatrz);
     QTRY_VERIFY(!menu.isVisible());
 }

@@ -10,7 +10,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
 
-QT_CHARTS_USE_NAMESPACE
+VRM4_WYKRESY_UZYJ
 
 namespace
 {
