@@ -35,6 +35,10 @@ CGdaka::CGdaka(QObject *parent) : QObject(parent), port(this)
     limitPozegnania.setSingleShot(true);
     limitPozegnania.setTimerType(Qt::PreciseTimer);
     connect(&limitPozegnania, &QTimer::timeout, this, &CGdaka::uplynalLimitPozegnania);
+    for (QTimer *t : {&cisza, &limitCiszy}) {
+        t->setSingleShot(true);
+        connect(t, &QTimer::timeout, this, &CGdaka::koniecCiszy);
+    }
 
     emit spawnujZajetosc(true);
 }
@@ -161,6 +165,7 @@ void CGdaka::zakonczSesje(bool zamknij)
     ++sesja;
     portCzynny = false;
     zachetaCzeka = false;
+    przerwijCisze();
     zajety = true;
     emit spawnujZajetosc(true);
     // A limit still running would otherwise fire against a command written
@@ -202,6 +207,9 @@ bool CGdaka::wyslij(PolecenieWsk p)
     if (s != sesja)
         return true;
 
+    // Only what comes after the command can answer it: text from before
+    // (unsolicited, or later than its own command could wait for) is dropped.
+    sedzia.wyczysc();
     if (port.write(p->rozkaz) <= 0) {
         // Nothing was sent, so nothing can answer it: it is dropped undelivered.
         if (aktualne == p)
@@ -251,6 +259,13 @@ void CGdaka::odebranoReadyRead()
     // While an ended connection's last words are answered, nothing else is judged.
     if (!pozegnanie.isEmpty()) {
         osadzPozegnanie();
+        return;
+    }
+    // Whatever comes after a time-out, before the line goes quiet, answers
+    // the command that timed out: shown in the traffic window, judged never.
+    if (czekaNaCisze) {
+        sedzia.wyczysc();
+        cisza.start();
         return;
     }
     if (!aktualne)
@@ -358,8 +373,7 @@ void CGdaka::uplynalCzas()
     // The prompt may have come late, or the text never ended: leave it.
     if (p->zostawiaZachete || p->odpowiadaNaZachete)
         porzucZachete();
-    // The partial reply stays with the judge and is judged with the next command's.
-    nastepne();
+    przeczekajSpoznione();
 }
 
 void CGdaka::bladPortu(QSerialPort::SerialPortError blad)

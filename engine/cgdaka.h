@@ -118,6 +118,16 @@ private:
     bool tenSamPort(const RSInit &init) const;
     QList<SlowoPozegnania> pozegnanie;
     QTimer limitPozegnania;
+
+    // A command that timed out may still be answered. Until the line has been
+    // quiet for a moment, nothing is written and nothing received is judged,
+    // so a late answer is never taken for the next command's.
+    void przeczekajSpoznione();
+    void koniecCiszy();
+    void przerwijCisze();
+    QTimer cisza;      // restarted by every arrival while waiting for quiet
+    QTimer limitCiszy; // the longest the next command is held back
+    bool czekaNaCisze = false;
     RSInit otwarty; // the parameters the open port was opened with
 
     // Received bytes may split a multi-byte character between two reads, so

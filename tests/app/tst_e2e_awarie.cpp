@@ -54,6 +54,8 @@ private slots:
     void szumWOdpowiedziConfig();
     void wolneUrzadzenie_data();
     void wolneUrzadzenie();
+    void wolnyModemPrzyLaczeniu_data();
+    void wolnyModemPrzyLaczeniu();
 
 private:
     void uruchom(const QStringList &opcje);
@@ -299,6 +301,48 @@ void TestE2EAwarie::wolneUrzadzenie()
     QCOMPARE(timeouty().size(), timeoutyPrzed + 1);
     // A SIM check goes on to the version read before polling again.
     QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
+}
+
+void TestE2EAwarie::wolnyModemPrzyLaczeniu_data()
+{
+    QTest::addColumn<QString>("haslo");
+    QTest::addColumn<bool>("dostep");
+    QTest::newRow("right password") << kHaslo << true;
+    QTest::newRow("wrong password") << QStringLiteral("zle99") << false;
+}
+
+// A modem that answers a little slower than the "AT" check allows (busy just
+// after power-up): the check times out and the password follows, but the
+// late "OK" to "AT" must not pass for the transmitter accepting the password.
+void TestE2EAwarie::wolnyModemPrzyLaczeniu()
+{
+    QFETCH(QString, haslo);
+    QFETCH(bool, dostep);
+    st = std::make_unique<Stanowisko>();
+    QString blad;
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
+    st->sim->setPassword(kHaslo);
+    st->otworzOkno();
+    st->sim->simulator()->ustawOpoznienie(1800);
+
+    st->zacznijLaczenie(haslo);
+    QTRY_VERIFY_WITH_TIMEOUT(timeouty().size() == 1, kCzekaj);
+    QVERIFY2(timeouty().constFirst().startsWith(QLatin1String("Timeout. Brak odpowiedzi na: AT")),
+             qPrintable(timeouty().constFirst()));
+    if (dostep) {
+        QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
+        QVERIFY(st->sim->inConfigMode());
+        QVERIFY(st->okno->czyTrybKonfiguracji());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+        QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
+                 QStringLiteral("Hasło nieprawidłowe"));
+        QVERIFY(!st->statusLog().contains(QStringLiteral("Hasło zaakceptowane.")));
+        QVERIFY(!st->sim->inConfigMode());
+        QVERIFY(!st->okno->czyTrybKonfiguracji());
+    }
+    // Only the "AT" check ran out of time: every later answer was in time.
+    QCOMPARE(timeouty().size(), 1);
 }
 
 QTEST_MAIN(TestE2EAwarie)

@@ -15,7 +15,7 @@ private slots:
     void werdykt_data();
     void werdykt();
     void nieprawidlowyWzorNigdyNiePasuje();
-    void obcyTekstLiczySieDoNastepnego();
+    void obcyTekstNieOdpowiadaNastepnemu();
     void przyjetePozostajeAktualne();
     void przekroczenieCzasu_data();
     void przekroczenieCzasu();
@@ -205,8 +205,9 @@ void TstCGdaka::nieprawidlowyWzorNigdyNiePasuje()
     QCOMPARE(p->odpowiedz, QString());
 }
 
-// Text arriving while nothing is current is kept and counts toward the next command.
-void TstCGdaka::obcyTekstLiczySieDoNastepnego()
+// Text arriving while nothing is current answers nothing: a stray or very
+// late "OK" must not settle the next command before the device has said a word.
+void TstCGdaka::obcyTekstNieOdpowiadaNastepnemu()
 {
     Stanowisko s;
     QVERIFY(s.otworz());
@@ -216,12 +217,14 @@ void TstCGdaka::obcyTekstLiczySieDoNastepnego()
     auto p = polecenie("AT\r", 1500);
     s.gdaka.pognaj(p);
     QVERIFY(s.pty.waitFor("AT\r"));
+    s.pty.write("x");
+    QVERIFY(s.czekajNaOdebrane("x"));
     QCOMPARE(s.wyniki.count(), 0);
 
-    s.pty.write("x");
+    s.pty.write("\r\nOK\r\n");
     QVERIFY(s.czekajNaWyniki(1));
     QCOMPARE(s.wynik(0), PolecenieWsk(p));
-    QCOMPARE(p->odpowiedz, QStringLiteral("\r\nOK\r\nx"));
+    QCOMPARE(p->odpowiedz, QStringLiteral("x\r\nOK\r\n"));
 }
 
 // An accepted command stays current while nothing replaces it: unsolicited
@@ -298,10 +301,11 @@ void TstCGdaka::przekroczenieCzasu()
         QCOMPARE(s.wynik(i), PolecenieWsk(p));
         QCOMPARE(s.wynik(i)->odpowiedz, QString());
     }
-    QVERIFY(!s.ostatnioZajety());
+    // Busy a moment longer, in case the device still answers late.
+    QTRY_VERIFY_WITH_TIMEOUT(!s.ostatnioZajety(), 2000);
 
-    // Partial text of an unanswered reply would stay; here a full reply is
-    // judged against the command only if it stayed current.
+    // A full reply once the line was quiet is judged against the command only
+    // if it stayed current.
     s.pty.write("\r\nOK\r\n");
     QVERIFY(s.czekajNaOdebrane("\r\nOK\r\n"));
     QCOMPARE(s.wyniki.count(), dostarczen + (przetoczPoTimeoucie ? 1 : 0));

@@ -184,11 +184,16 @@ void TstCGdakaPort::zabijPortPorzucaPrace()
     QVERIFY(s.czekajNaOdebrane("\r\nOK\r\n"));
     QCOMPARE(s.wyniki.count(), 0);
 
-    s.gdaka.pognaj(polecenie("N"));
+    auto n = polecenie("N");
+    s.gdaka.pognaj(n);
     QVERIFY(s.pty.waitFor("N"));
-    // The old "OK" is still in the buffer, so the first byte settles N; B is gone.
+    // The old "OK" came before N was written, so it does not settle N; B is gone.
     s.pty.write("\n");
+    QVERIFY(s.czekajNaOdebrane("\r\nOK\r\n\n"));
+    QCOMPARE(s.wyniki.count(), 0);
+    s.pty.write("\r\nOK\r\n");
     QVERIFY(s.czekajNaWyniki(1));
+    QCOMPARE(n->odpowiedz, QStringLiteral("\n\r\nOK\r\n"));
     QTRY_VERIFY(!s.ostatnioZajety());
     QCOMPARE(s.pty.received(), QByteArray("N"));
 }
