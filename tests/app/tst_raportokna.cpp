@@ -209,9 +209,7 @@ void TestRaportOkna::drukBezPonownegoOdczytu()
     uruchom({});
     zapamietaj(QStringLiteral("Magazyn B"), QStringLiteral("Anna Nowak"));
     QVERIFY(st->polacz(kHaslo));
-    QSignalSpy odczyt(st->okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
-    Stanowisko::klik(st->okno->dawajOgolneInfo()->dawajGuzikOdczytaj());
-    QVERIFY(odczyt.wait(kCzekaj));
+    QVERIFY(st->odczytajKonfiguracje());
 
     CDialogRaportu *dialog = otworzDialog();
     QVERIFY(dialog);
