@@ -161,6 +161,25 @@ public:
         return s;
     }
 
+    // The recipients, limit and period of a record, put into a state of the
+    // simulated transmitter as they are.
+    static void wpiszDoUrzadzenia(const DaneKonfiguracji &k, StanUrzadzenia *s)
+    {
+        for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
+            const DaneAdresata &a = k.adresaci[n];
+            AdresatUrzadzenia &u = s->adresaci[size_t(n)];
+            u.tel = a.tel;
+            u.aktywny = a.aktywny;
+            u.zdarzenia = a.zdarzenia;
+            for (int w = 0; w < DaneAdresata::kLiczbaWejsc; ++w) {
+                u.wejscia[size_t(w)] = a.czyIOaktywny.at(w);
+                u.teksty[size_t(w)] = a.trescIOsmsa.at(w);
+            }
+        }
+        s->ile = k.ile;
+        s->okno = k.okno;
+    }
+
     // Reads the configuration with the general panel's button. True once the
     // last filter of "KODY", the read's second command, has arrived.
     bool odczytajKonfiguracje()
