@@ -369,6 +369,12 @@ int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
         return kod;
     // Configuration mode ended with the change: leaving it needs the new one.
     haslo = nowe;
+    // The window's remembered password is left alone: the window writes its
+    // own fields back when it closes, so a copy written here would not last.
+    // Said, so the next connection from the window is not a surprise refusal.
+    if (opcje.zapamietaneHaslo)
+        uwaga(QStringLiteral("the window still remembers the old access password: type the new one into its "
+                             "\"Dostęp do konfiguracji\" tab before it connects again"));
     return KWGotowe;
 }
 

@@ -103,6 +103,7 @@ QString OpcjeCli::komenda() const
 bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad)
 {
     QHash<QString, QString> wartosci;
+    QStringList kolejnosc; // as given, so a refusal names the first that does not fit
     bool tylkoSlowa = false;
     for (int i = 0; i < argumenty.size(); ++i) {
         const QString a = argumenty.at(i);
@@ -149,6 +150,8 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
             *blad = QStringLiteral("option \"--%1\" takes no value").arg(nazwa);
             return false;
         }
+        if (!o->podane.contains(nazwa))
+            kolejnosc.append(nazwa);
         o->podane.insert(nazwa);
         wartosci.insert(nazwa, wartosc);
     }
@@ -214,7 +217,7 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     const QStringList dozwolone =
         QString::fromLatin1(kOgolne).split(QLatin1Char(' ')) +
         QString::fromLatin1(opis->opcje).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &n : qAsConst(o->podane)) {
+    for (const QString &n : qAsConst(kolejnosc)) {
         if (!dozwolone.contains(n)) {
             *blad = QStringLiteral("\"%1\" does not take %2%3")
                         .arg(komenda, n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), n);

@@ -131,6 +131,9 @@ void TestCli::bledy_data()
                                      << "unknown command";
     QTest::newRow("option of another command") << QStringList{} << QStringList{"info", "--all"}
                                                << QStringList{kHasloEnv} << 2 << "does not take --all";
+    QTest::newRow("options of other commands: the first given is named")
+        << QStringList{} << QStringList{"info", "--watch", "--all", "--yes"} << QStringList{kHasloEnv} << 2
+        << "does not take --watch";
     QTest::newRow("sms text with Ctrl-Z") << QStringList{}
                                           << QStringList{"sms", "send", "600100200",
                                                          "ab\x1a"

@@ -35,6 +35,7 @@ private slots:
     void zapamietaneHaslo_data();
     void zapamietaneHaslo();
     void plikHaslaWykluczaZapamietane();
+    void zmianaHaslaZapamietanym();
 
 private:
     // Remembers `haslo` as the window does when it closes with "Zapamiętaj
@@ -142,6 +143,25 @@ void TestCliPek::plikHaslaWykluczaZapamietane()
         katalog->path());
     QCOMPARE(u.kod, 2);
     QVERIFY2(u.bledy.contains(QLatin1String("use one of them")), qPrintable(u.bledy));
+}
+
+// A password changed with the remembered one as the old: the change is made,
+// and the user is told that the window still holds the old one, which this
+// tool only reads.
+void TestCliPek::zmianaHaslaZapamietanym()
+{
+    QVERIFY(zapamietaj(kHaslo, true));
+    const UruchomienieCli u =
+        UruchomienieCli::uruchom({"--port", sim->slavePath(), "--remembered-password", "password", "change"},
+                                 {QStringLiteral("VRM4_NEW_PASSWORD=nowe8")}, katalog->path());
+    QVERIFY2(u.skonczone, qPrintable(u.bledy));
+    QVERIFY2(u.kod == 0, qPrintable(QStringLiteral("exit %1: %2").arg(u.kod).arg(u.bledy)));
+    QVERIFY2(u.bledy.contains(QLatin1String("still remembers the old access password")), qPrintable(u.bledy));
+    QCOMPARE(sim->stateOnDisk().haslo, QStringLiteral("nowe8"));
+    if (sesjaPeku() == "jest")
+        QCOMPARE(wpisWPeku(QLatin1String(PekKluczy::kUsluga),
+                           ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::PoleDostepu)),
+                 kHaslo.toLatin1());
 }
 
 QTEST_GUILESS_MAIN(TestCliPek)
