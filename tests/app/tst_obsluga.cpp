@@ -16,7 +16,6 @@
 namespace
 {
 const QString kHaslo = QStringLiteral("tajne7");
-
 } // namespace
 
 class TestObsluga : public ZestawZOknem
