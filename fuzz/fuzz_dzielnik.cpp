@@ -8,26 +8,13 @@
 #include "cmodelurzadzenia.h"
 #include "dzielnikzadan.h"
 
-#include <cstdlib>
-
-namespace
-{
-
-void wymagaj(bool warunek)
-{
-    if (!warunek)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
 {
     if (rozmiar < 1)
         return 0;
     CModelUrzadzenia model;
     model.ustawAplikacje((dane[0] & 0x80) != 0);
-    const QByteArray linia(reinterpret_cast<const char *>(dane) + 1, int(rozmiar - 1));
+    const QByteArray linia = resztaWejscia(dane, rozmiar, 1);
 
     QByteArray bufor;
     for (const QByteArray &kawalek : pokrojNaKawalki(linia, dane[0] & 0x7f, 64)) {

@@ -6,8 +6,6 @@
 #include "kawalki.h"
 #include "maskowanie.h"
 
-#include <cstdlib>
-
 namespace
 {
 
@@ -55,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
         od += kawalek.size();
     }
     const QString wCalosci = zamaskujSekrety(tekst);
-    if (wynik.contains(kZnakTajny) || wCalosci.contains(kZnakTajny))
-        std::abort();
+    wymagaj(!wynik.contains(kZnakTajny) && !wCalosci.contains(kZnakTajny));
     return 0;
 }

@@ -32,7 +32,6 @@
 #include "czapodajtelefon.h"
 #include "sedziaodpowiedzi.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace
@@ -86,12 +85,6 @@ const QVector<Fabryka> &polecenia()
     return lista;
 }
 
-void wymagaj(bool warunek)
-{
-    if (!warunek)
-        std::abort();
-}
-
 // What the controller does with a delivered command.
 void dostarcz(const PolecenieWsk &p)
 {
@@ -106,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     if (rozmiar < 2)
         return 0;
     const Fabryka &fabryka = polecenia().at(dane[0] % polecenia().size());
-    const QByteArray linia(reinterpret_cast<const char *>(dane) + 2, int(rozmiar - 2));
+    const QByteArray linia = resztaWejscia(dane, rozmiar, 2);
 
     CDekoderOdbioru dekoder;
     SedziaOdpowiedzi sedzia;

@@ -2,35 +2,26 @@
 // describe a state that saves and loads back unchanged; any other file is
 // refused with a reason, and neither may crash.
 
+#include "kawalki.h"
+
 #include "plikstanu.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
 {
     static QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("sim-state.json"));
-    {
-        QFile f(sciezka);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        f.write(reinterpret_cast<const char *>(dane), qint64(rozmiar));
-    }
+    zapiszPlik(sciezka, resztaWejscia(dane, rozmiar, 0));
     const PlikStanu plik(sciezka);
     StanUrzadzenia stan;
     QString blad;
     if (!plik.wczytaj(&stan, &blad)) {
-        if (blad.isEmpty())
-            std::abort();
+        wymagaj(!blad.isEmpty());
         return 0;
     }
     StanUrzadzenia ponownie;
-    if (!plik.zapisz(stan, &blad) || !plik.wczytaj(&ponownie, &blad) || ponownie.doJson() != stan.doJson())
-        std::abort();
+    wymagaj(plik.zapisz(stan, &blad) && plik.wczytaj(&ponownie, &blad) && ponownie.doJson() == stan.doJson());
     return 0;
 }

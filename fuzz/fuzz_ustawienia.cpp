@@ -3,6 +3,8 @@
 // must not crash, and every value the record takes from the file must lie in
 // its range, so no panel or write command starts from an impossible one.
 
+#include "kawalki.h"
+
 #include "danekonfiguracji.h"
 #include "kluczeszyfru.h"
 #include "odczytstartowy.h"
@@ -10,19 +12,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <cstdlib>
-
-namespace
-{
-
-void wymagaj(bool warunek)
-{
-    if (!warunek)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
 {
@@ -32,11 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     static int numer = 0;
     // A fresh name each time: QSettings caches a file it has read by its name.
     const QString sciezka = katalog.filePath(QStringLiteral("temp%1.ini").arg(numer++));
-    {
-        QFile f(sciezka);
-        wymagaj(f.open(QIODevice::WriteOnly));
-        f.write(reinterpret_cast<const char *>(dane) + 1, qint64(rozmiar - 1));
-    }
+    zapiszPlik(sciezka, resztaWejscia(dane, rozmiar, 1));
     {
         QSettings ustawienia(sciezka, QSettings::IniFormat);
         const QStringList argumenty = (dane[0] & 1)

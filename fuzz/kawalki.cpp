@@ -1,5 +1,9 @@
 #include "kawalki.h"
 
+#include <QFile>
+
+#include <cstdlib>
+
 QList<QByteArray> pokrojNaKawalki(const QByteArray &dane, quint8 ziarno, int maksDlugosc)
 {
     QList<QByteArray> kawalki;
@@ -15,4 +19,22 @@ QList<QByteArray> pokrojNaKawalki(const QByteArray &dane, quint8 ziarno, int mak
         od += dlugosc;
     }
     return kawalki;
+}
+
+void wymagaj(bool warunek)
+{
+    if (!warunek)
+        std::abort();
+}
+
+QByteArray resztaWejscia(const uint8_t *dane, size_t rozmiar, size_t naglowek)
+{
+    return QByteArray(reinterpret_cast<const char *>(dane) + naglowek, int(rozmiar - naglowek));
+}
+
+void zapiszPlik(const QString &sciezka, const QByteArray &tresc)
+{
+    QFile f(sciezka);
+    wymagaj(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(tresc);
 }

@@ -7,6 +7,7 @@
 #include "c_operatorlogu.h"
 #include "cdostep.h"
 #include "cgdaka.h"
+#include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "custokno.h"
 #include "mainwindow.h"
@@ -17,8 +18,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -128,6 +131,63 @@ public:
     }
 
     StanProgramu stan() const { return okno->dawajOverminda()->dawajStan(); }
+
+    // The commands written since the `od`-th, without the signal polls that
+    // run beside them.
+    QStringList wyslaneBezOdpytywania(int od = 0) const
+    {
+        QStringList w;
+        for (const QString &s : wyslane.mid(od))
+            if (s != QLatin1String("AT+CSQ\r"))
+                w << s;
+        return w;
+    }
+
+    // The simulator's state with recipient 2 set up as an installer leaves
+    // one (number, active, three events, inputs 1 and 3, a text on input 1)
+    // and a limit and period away from their defaults. Callers add their own
+    // texts before handing it to the simulator.
+    StanUrzadzenia stanZAdresatem() const
+    {
+        StanUrzadzenia s = sim->state();
+        AdresatUrzadzenia &a = s.adresaci[1];
+        a.tel = QStringLiteral("48600100200");
+        a.aktywny = true;
+        a.zdarzenia = QStringLiteral("10100000000000001");
+        a.wejscia = {true, false, true, false, false};
+        a.teksty[0] = QStringLiteral("Alarm strefy A");
+        s.ile = 30;
+        s.okno = 3;
+        return s;
+    }
+
+    // The recipients, limit and period of a record, put into a state of the
+    // simulated transmitter as they are.
+    static void wpiszDoUrzadzenia(const DaneKonfiguracji &k, StanUrzadzenia *s)
+    {
+        for (int n = 0; n < DaneKonfiguracji::kLiczbaAdresatow; ++n) {
+            const DaneAdresata &a = k.adresaci[n];
+            AdresatUrzadzenia &u = s->adresaci[size_t(n)];
+            u.tel = a.tel;
+            u.aktywny = a.aktywny;
+            u.zdarzenia = a.zdarzenia;
+            for (int w = 0; w < DaneAdresata::kLiczbaWejsc; ++w) {
+                u.wejscia[size_t(w)] = a.czyIOaktywny.at(w);
+                u.teksty[size_t(w)] = a.trescIOsmsa.at(w);
+            }
+        }
+        s->ile = k.ile;
+        s->okno = k.okno;
+    }
+
+    // Reads the configuration with the general panel's button. True once the
+    // last filter of "KODY", the read's second command, has arrived.
+    bool odczytajKonfiguracje()
+    {
+        QSignalSpy ostatniFiltr(okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
+        klik(okno->dawajOgolneInfo()->dawajGuzikOdczytaj());
+        return ostatniFiltr.wait(kCzekaj);
+    }
 
     // A check box reacts only on its indicator and text, not on the empty
     // rest of its width: click where the user would, on the indicator.

@@ -6,7 +6,7 @@
 #include "cogolneinfomk2.h"
 #include "csymulator.h"
 #include "ctimerdostepu.h"
-#include "stanowisko.h"
+#include "zestawzoknem.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,34 +18,19 @@ namespace
 const QString kHaslo = QStringLiteral("stare1");
 } // namespace
 
-class TestE2EDostep : public QObject
+class TestE2EDostep : public ZestawZOknem
 {
     Q_OBJECT
 
+public:
+    TestE2EDostep() : ZestawZOknem(kHaslo, SimHarness::realLine(), true) {}
+
 private slots:
-    void init();
-    void cleanup();
     void wylaczenieIUruchomienieAplikacji();
     void zmianaHaslaIPolaczenieNowym();
     void koniecOdliczaniaWyszarza();
     void rozlaczenie();
-
-private:
-    std::unique_ptr<Stanowisko> st;
 };
-
-void TestE2EDostep::init()
-{
-    QString blad;
-    st = Stanowisko::zOknem(kHaslo, &blad, SimHarness::realLine());
-    QVERIFY2(st, qPrintable(blad));
-    QVERIFY(st->polacz(kHaslo));
-}
-
-void TestE2EDostep::cleanup()
-{
-    st.reset();
-}
 
 void TestE2EDostep::wylaczenieIUruchomienieAplikacji()
 {

@@ -42,16 +42,8 @@ void TestE2EKonfiguracja::init()
     st = std::make_unique<Stanowisko>();
     QString blad;
     QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
-    StanUrzadzenia s = st->sim->state();
-    AdresatUrzadzenia &a = s.adresaci[1];
-    a.tel = QStringLiteral("48600100200");
-    a.aktywny = true;
-    a.zdarzenia = QStringLiteral("10100000000000001");
-    a.wejscia = {true, false, true, false, false};
-    a.teksty[0] = QStringLiteral("Alarm strefy A");
-    a.teksty[2] = QStringLiteral("Pozar w kotlowni");
-    s.ile = 30;
-    s.okno = 3;
+    StanUrzadzenia s = st->stanZAdresatem();
+    s.adresaci[1].teksty[2] = QStringLiteral("Pozar w kotlowni");
     st->sim->setState(s);
     st->otworzOkno();
 }
@@ -63,11 +55,7 @@ void TestE2EKonfiguracja::cleanup()
 
 void TestE2EKonfiguracja::odczytajKonfiguracje()
 {
-    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
-    // The last filter of "KODY", the read's second command, ends the read.
-    QSignalSpy ostatniFiltr(st->okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
-    Stanowisko::klik(panel->dawajGuzikOdczytaj());
-    QVERIFY(ostatniFiltr.wait(kCzekaj));
+    QVERIFY(st->odczytajKonfiguracje());
     QVERIFY(st->statusLog().contains(QStringLiteral("Konfiguracja telefonów odczytana.")));
 }
 

@@ -1,7 +1,7 @@
 // The SMS tab against the simulator: send a message, list the received ones,
 // page through them and delete one, all by clicks on the real window.
 #include "ciosmsy.h"
-#include "stanowisko.h"
+#include "zestawzoknem.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,35 +16,20 @@ namespace
 const QString kHaslo = QStringLiteral("sms123");
 } // namespace
 
-class TestE2ESms : public QObject
+class TestE2ESms : public ZestawZOknem
 {
     Q_OBJECT
 
+public:
+    TestE2ESms() : ZestawZOknem(kHaslo, SimHarness::realLine(), true) {}
+
 private slots:
-    void init();
-    void cleanup();
     void wyslanieSms();
     void niedozwolonaTrescNieWychodzi();
     void odczytStronicowanieIUsuniecie();
     void znakiSpozaLatin1();
     void usuniecieJedynej();
-
-private:
-    std::unique_ptr<Stanowisko> st;
 };
-
-void TestE2ESms::init()
-{
-    QString blad;
-    st = Stanowisko::zOknem(kHaslo, &blad, SimHarness::realLine());
-    QVERIFY2(st, qPrintable(blad));
-    QVERIFY(st->polacz(kHaslo));
-}
-
-void TestE2ESms::cleanup()
-{
-    st.reset();
-}
 
 void TestE2ESms::wyslanieSms()
 {

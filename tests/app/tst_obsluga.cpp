@@ -5,7 +5,7 @@
 #include "cinne.h"
 #include "cpasekzaglady.h"
 #include "ctemplog.h"
-#include "stanowisko.h"
+#include "zestawzoknem.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,25 +16,16 @@
 namespace
 {
 const QString kHaslo = QStringLiteral("tajne7");
-
-// The commands of a batch, without the signal polls that run beside it.
-QStringList bezOdpytywania(const QStringList &wyslane)
-{
-    QStringList w;
-    for (const QString &s : wyslane)
-        if (s != QLatin1String("AT+CSQ\r"))
-            w << s;
-    return w;
-}
 } // namespace
 
-class TestObsluga : public QObject
+class TestObsluga : public ZestawZOknem
 {
     Q_OBJECT
 
+public:
+    TestObsluga() : ZestawZOknem(kHaslo) {}
+
 private slots:
-    void init();
-    void cleanup();
     void guzikGlownyNaprzemian();
     void skryptyZOpoznieniem_data();
     void skryptyZOpoznieniem();
@@ -43,22 +34,7 @@ private slots:
     void odrzuconeTeksty();
     void portNieDoOtwarcia();
     void utraconyPort();
-
-private:
-    std::unique_ptr<Stanowisko> st;
 };
-
-void TestObsluga::init()
-{
-    QString blad;
-    st = Stanowisko::zOknem(kHaslo, &blad);
-    QVERIFY2(st, qPrintable(blad));
-}
-
-void TestObsluga::cleanup()
-{
-    st.reset();
-}
 
 void TestObsluga::guzikGlownyNaprzemian()
 {
@@ -119,12 +95,12 @@ void TestObsluga::skryptyZOpoznieniem()
     // A password typed after the click does not change the batch.
     st->okno->dawajDostep()->poleHasla()->setText(QStringLiteral("inne"));
     QTRY_VERIFY_WITH_TIMEOUT(!st->sim->state().aplikacjaDziala, kCzekaj);
-    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList{"WYLACZ"});
+    QCOMPARE(st->wyslaneBezOdpytywania(przed), QStringList{"WYLACZ"});
 
     QTRY_COMPARE_WITH_TIMEOUT(pasek->pozostale, 0, kCzekaj);
-    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList{"WYLACZ"} + pozniej);
+    QCOMPARE(st->wyslaneBezOdpytywania(przed), QStringList{"WYLACZ"} + pozniej);
     QTest::qWait(300);
-    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)).size(), pozniej.size() + 1);
+    QCOMPARE(st->wyslaneBezOdpytywania(przed).size(), pozniej.size() + 1);
 }
 
 void TestObsluga::nieznanyJezykSms()
@@ -182,7 +158,7 @@ void TestObsluga::odrzuconeTeksty()
     }
     QVERIFY2(st->statusLog().last().startsWith(powod), qPrintable(st->statusLog().last()));
     QTest::qWait(200);
-    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)), QStringList());
+    QCOMPARE(st->wyslaneBezOdpytywania(przed), QStringList());
     QCOMPARE(st->sim->state().haslo, kHaslo);
 }
 

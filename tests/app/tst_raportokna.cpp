@@ -8,6 +8,7 @@
 #include "cobslugaraportu.h"
 #include "cogolneinfomk2.h"
 #include "poppler.h"
+#include "przykladowyraport.h"
 #include "stanowisko.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ namespace
 {
 const QString kHaslo = QStringLiteral("Tajne7haslo");
 const QString kPin = QStringLiteral("2468");
-const QString kNumer = QStringLiteral("48600100200");
+const QString kNumer = przykladowaKonfiguracja().adresaci[0].tel;
 } // namespace
 
 class TestRaportOkna : public QObject
@@ -37,7 +38,8 @@ private slots:
     void nieudanyOdczytNicNieTworzy();
 
 private:
-    // The simulator with one known recipient; `opcje` as on its command line.
+    // The simulator holding the sample report's configuration; `opcje` as on
+    // its command line.
     void uruchom(const QStringList &opcje);
     // Remembered site and installer, as an earlier report left them.
     void zapamietaj(const QString &obiekt, const QString &instalator);
@@ -74,16 +76,7 @@ void TestRaportOkna::uruchom(const QStringList &opcje)
     QString blad;
     QVERIFY2(st->uruchomSymulator(kHaslo, &blad, opcje), qPrintable(blad));
     StanUrzadzenia s = st->sim->state();
-    s.adresaci[0].tel = kNumer;
-    s.adresaci[0].aktywny = true;
-    s.adresaci[0].zdarzenia = QStringLiteral("11100000000100001");
-    s.adresaci[0].wejscia = {true, false, true, false, false};
-    s.adresaci[0].teksty[0] = QStringLiteral("Strefa A");
-    s.adresaci[1].tel = QStringLiteral("48500400300");
-    s.adresaci[1].aktywny = true;
-    s.adresaci[1].zdarzenia = QStringLiteral("00000000000100000");
-    s.ile = 10;
-    s.okno = 4;
+    Stanowisko::wpiszDoUrzadzenia(przykladowaKonfiguracja(), &s);
     s.pin = kPin;
     s.rssi = 20; // -73 dBm
     st->sim->setState(s);
@@ -183,7 +176,7 @@ void TestRaportOkna::pdfPoOdczycie()
     QVERIFY2(!tekst.isEmpty(), "pdftotext (poppler-utils) is missing or refused the file");
     for (const QString &t :
          {QStringLiteral("Długa 5"), QStringLiteral("Jan Kowalski"), QStringLiteral("+") + kNumer,
-          QStringLiteral("Strefa A"), QStringLiteral("2.10"), QStringLiteral("READY"),
+          QStringLiteral("Zasilanie"), QStringLiteral("2.10"), QStringLiteral("READY"),
           QStringLiteral("-73 dBm"), QStringLiteral("Polski (0)"), QStringLiteral("Podpis instalatora")})
         QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + tekst));
     for (const QString &sekret : {kHaslo, kPin})
@@ -209,9 +202,7 @@ void TestRaportOkna::drukBezPonownegoOdczytu()
     uruchom({});
     zapamietaj(QStringLiteral("Magazyn B"), QStringLiteral("Anna Nowak"));
     QVERIFY(st->polacz(kHaslo));
-    QSignalSpy odczyt(st->okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
-    Stanowisko::klik(st->okno->dawajOgolneInfo()->dawajGuzikOdczytaj());
-    QVERIFY(odczyt.wait(kCzekaj));
+    QVERIFY(st->odczytajKonfiguracje());
 
     CDialogRaportu *dialog = otworzDialog();
     QVERIFY(dialog);

@@ -61,9 +61,7 @@ void TestZrzuty::zakladki()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(st.polacz(kHaslo));
-    QSignalSpy odczyt(w->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
-    Stanowisko::klik(w->dawajOgolneInfo()->dawajGuzikOdczytaj());
-    QVERIFY(odczyt.wait(kCzekaj));
+    QVERIFY(st.odczytajKonfiguracje());
     Stanowisko::klik(w->dawajOperacjeSms()->dawajGuzikOdczytaj());
     QTRY_COMPARE_WITH_TIMEOUT(w->dawajOperacjeSms()->dawajWiadomosci().size(), 1, kCzekaj);
     w->dawajOperacjeSms()->dawajPoleNumeru()->setText(QStringLiteral("48600100200"));

@@ -8,7 +8,7 @@
 #include "cpasekzaglady.h"
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
-#include "stanowisko.h"
+#include "zestawzoknem.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,16 +21,6 @@ namespace
 {
 const QString kHaslo = QStringLiteral("tajne7");
 
-// The commands sent, without the signal polls that run beside them.
-QStringList bezOdpytywania(const QStringList &wyslane)
-{
-    QStringList w;
-    for (const QString &s : wyslane)
-        if (s != QLatin1String("AT+CSQ\r"))
-            w << s;
-    return w;
-}
-
 // Commands that unlock, delete or disable the transmitter's files.
 QStringList naPlikach(const QStringList &wyslane)
 {
@@ -42,13 +32,14 @@ QStringList naPlikach(const QStringList &wyslane)
 }
 } // namespace
 
-class TestZywotnosc : public QObject
+class TestZywotnosc : public ZestawZOknem
 {
     Q_OBJECT
 
+public:
+    TestZywotnosc() : ZestawZOknem(kHaslo) {}
+
 private slots:
-    void init();
-    void cleanup();
     void odlozonePoleceniaNiePrzezywajaRozlaczenia_data();
     void odlozonePoleceniaNiePrzezywajaRozlaczenia();
     void bezPolaczeniaNicNieCzeka_data();
@@ -59,20 +50,7 @@ private slots:
 
 private:
     void sprawdzPlikiNietkniete();
-    std::unique_ptr<Stanowisko> st;
 };
-
-void TestZywotnosc::init()
-{
-    QString blad;
-    st = Stanowisko::zOknem(kHaslo, &blad);
-    QVERIFY2(st, qPrintable(blad));
-}
-
-void TestZywotnosc::cleanup()
-{
-    st.reset();
-}
 
 void TestZywotnosc::sprawdzPlikiNietkniete()
 {
@@ -121,7 +99,7 @@ void TestZywotnosc::odlozonePoleceniaNiePrzezywajaRozlaczenia()
         QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(porzucone), kCzekaj);
 
     QCOMPARE(naPlikach(st->wyslane.mid(przed)), QStringList());
-    QCOMPARE(bezOdpytywania(st->wyslane.mid(przed)).first(), QStringLiteral("WYLACZ"));
+    QCOMPARE(st->wyslaneBezOdpytywania(przed).first(), QStringLiteral("WYLACZ"));
     QCOMPARE(st->statusLog().count(porzucone), 1);
     sprawdzPlikiNietkniete();
 }
@@ -178,7 +156,7 @@ void TestZywotnosc::bezPolaczeniaNicNieCzeka()
     // The next connection runs its own sequence and nothing else.
     QVERIFY(st->polacz(kHaslo));
     const QStringList polaczenie{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"};
-    QCOMPARE(bezOdpytywania(st->wyslane), polaczenie);
+    QCOMPARE(st->wyslaneBezOdpytywania(), polaczenie);
     QVERIFY(st->sim->state().aplikacjaDziala);
     sprawdzPlikiNietkniete();
 }

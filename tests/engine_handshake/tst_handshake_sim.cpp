@@ -3,11 +3,9 @@
 // verdict and the result items the controller then receives.
 
 #include "cdawajcpin.h"
-#include "cgdaka.h"
 #include "cjakoscsygnalu.h"
 #include "cpollat.h"
-#include "parametryportu.h"
-#include "simharness.h"
+#include "gdakasymulatora.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -28,39 +26,18 @@ private slots:
     void zEchemBajtPoBajcie();
 
 private:
-    // Sends one command and returns its result items, or none when it was not delivered.
-    QVector<WynikPolecenia> wykonaj(const PolecenieWsk &p, bool *dostarczone);
-
-    std::unique_ptr<SimHarness> sim;
-    std::unique_ptr<CGdaka> gdaka;
+    GdakaSymulatora linia;
 };
 
 void TestHandshakeSim::init()
 {
-    sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start(), qPrintable(sim->errorText()));
-    gdaka = std::make_unique<CGdaka>();
-    QCOMPARE(gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())), RSPortOtwarty);
+    QString blad;
+    QVERIFY2(linia.uruchom({}, &blad), qPrintable(blad));
 }
 
 void TestHandshakeSim::cleanup()
 {
-    gdaka.reset();
-    sim.reset();
-}
-
-QVector<WynikPolecenia> TestHandshakeSim::wykonaj(const PolecenieWsk &p, bool *dostarczone)
-{
-    QSignalSpy wyniki(gdaka.get(), &CGdaka::przetoczWynik);
-    QSignalSpy zajetosc(gdaka.get(), &CGdaka::spawnujZajetosc);
-    gdaka->pognaj(p);
-    // Done when the worker is idle again: delivered, refused or timed out.
-    const bool skonczone =
-        QTest::qWaitFor([&] { return !zajetosc.isEmpty() && !zajetosc.constLast().at(0).toBool(); }, 15000);
-    *dostarczone = skonczone && wyniki.count() == 1;
-    if (!*dostarczone)
-        return {};
-    return p->dawajWyniki(p->rozbierzOdpowiedz());
+    linia.zamknij();
 }
 
 void TestHandshakeSim::zapytanieOKarte_data()
@@ -87,10 +64,10 @@ void TestHandshakeSim::zapytanieOKarte()
     QFETCH(QString, komunikat);
     QFETCH(QString, wStanie);
 
-    sim->setSimCard(karta);
+    linia.sim->setSimCard(karta);
     bool dostarczone = false;
     const QVector<WynikPolecenia> w =
-        wykonaj(PolecenieWsk(new CDawajCPIN(QString(), QString(), false)), &dostarczone);
+        linia.wykonaj(PolecenieWsk(new CDawajCPIN(QString(), QString(), false)), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(w.size(), 2);
     QCOMPARE(w.at(0).kod, pierwszyKod);
@@ -117,13 +94,13 @@ void TestHandshakeSim::pollATiJakosc()
     QFETCH(QString, poziom);
 
     bool dostarczone = false;
-    const QVector<WynikPolecenia> at = wykonaj(PolecenieWsk(new CPollAT), &dostarczone);
+    const QVector<WynikPolecenia> at = linia.wykonaj(PolecenieWsk(new CPollAT), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(at.size(), 1);
     QCOMPARE(at.at(0).kod, 40);
 
-    sim->setSignal(rssi);
-    const QVector<WynikPolecenia> csq = wykonaj(PolecenieWsk(new CjakoscSygnalu), &dostarczone);
+    linia.sim->setSignal(rssi);
+    const QVector<WynikPolecenia> csq = linia.wykonaj(PolecenieWsk(new CjakoscSygnalu), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(csq.size(), 2);
     QCOMPARE(csq.at(0).kod, 68);
@@ -136,26 +113,22 @@ void TestHandshakeSim::zEchemBajtPoBajcie()
 {
     // A modem with echo on, its replies arriving one byte at a time: the echo
     // never reaches the SIM state shown, and every reply is judged whole.
-    sim.reset();
-    gdaka.reset();
-    sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start({QStringLiteral("--echo"), QStringLiteral("--chunk"), QStringLiteral("1")}),
-             qPrintable(sim->errorText()));
-    gdaka = std::make_unique<CGdaka>();
-    QCOMPARE(gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())), RSPortOtwarty);
+    QString blad;
+    QVERIFY2(linia.uruchom({QStringLiteral("--echo"), QStringLiteral("--chunk"), QStringLiteral("1")}, &blad),
+             qPrintable(blad));
 
     bool dostarczone = false;
-    QCOMPARE(wykonaj(PolecenieWsk(new CPollAT), &dostarczone).value(0).kod, 40);
+    QCOMPARE(linia.wykonaj(PolecenieWsk(new CPollAT), &dostarczone).value(0).kod, 40);
     const QVector<WynikPolecenia> cpin =
-        wykonaj(PolecenieWsk(new CDawajCPIN(QString(), QString(), false)), &dostarczone);
+        linia.wykonaj(PolecenieWsk(new CDawajCPIN(QString(), QString(), false)), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(cpin.size(), 2);
     QCOMPARE(cpin.at(0).kod, 37);
     QCOMPARE(cpin.at(1).wartosc, QStringLiteral("+CPIN: READYOK"));
     QCOMPARE(cpin.at(1).komunikat, QStringLiteral("CPIN: +CPIN: READYOK."));
 
-    sim->setSignal(21);
-    const QVector<WynikPolecenia> csq = wykonaj(PolecenieWsk(new CjakoscSygnalu), &dostarczone);
+    linia.sim->setSignal(21);
+    const QVector<WynikPolecenia> csq = linia.wykonaj(PolecenieWsk(new CjakoscSygnalu), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(csq.value(0).wartosc, QStringLiteral("-71 dBm  "));
     QCOMPARE(csq.value(1).wartosc, QStringLiteral("21"));

@@ -11,17 +11,6 @@
 
 namespace
 {
-// The worker's rule: the acceptance pattern first, then the refusal pattern,
-// each found anywhere in the text, compiled with default options.
-QString osad(const CAbsPolecenie &p, const QString &tekst)
-{
-    if (QRegularExpression(p.kluczAkceptacji).match(tekst).hasMatch())
-        return QStringLiteral("przyjeta");
-    if (QRegularExpression(p.kluczBledu).match(tekst).hasMatch())
-        return QStringLiteral("odrzucona");
-    return QStringLiteral("czeka");
-}
-
 PolecenieWsk nowe(const QString &rodzaj)
 {
     if (rodzaj == QLatin1String("AT"))
@@ -46,8 +35,7 @@ QStringList opisz(const QVector<WynikPolecenia> &wyniki)
 
 QStringList dostarcz(const PolecenieWsk &p, const QString &odpowiedz)
 {
-    p->odpowiedz = odpowiedz;
-    return opisz(p->dawajWyniki(p->rozbierzOdpowiedz()));
+    return opisz(wynikiDla(*p, odpowiedz));
 }
 } // namespace
 
@@ -107,7 +95,7 @@ void TestPoleceniaModemu::pola()
     QVERIFY(QRegularExpression(p->kluczAkceptacji).isValid());
     QVERIFY(QRegularExpression(p->kluczBledu).isValid());
     // An empty text must never count as a refusal.
-    QCOMPARE(osad(*p, QString()), QStringLiteral("czeka"));
+    QCOMPARE(osadz(*p, QString()), Osad::Czeka);
 }
 
 void TestPoleceniaModemu::rozkazCPIN_data()
@@ -137,76 +125,74 @@ void TestPoleceniaModemu::osadOdpowiedzi_data()
 {
     QTest::addColumn<QString>("rodzaj");
     QTest::addColumn<QString>("tekst");
-    QTest::addColumn<QString>("werdykt");
+    QTest::addColumn<Osad>("werdykt");
 
     QTest::newRow("AT ok") << "AT"
                            << "\r\nOK\r\n"
-                           << "przyjeta";
+                           << Osad::Przyjete;
     QTest::newRow("AT z echem") << "AT"
                                 << "AT\r\r\nOK\r\n"
-                                << "przyjeta";
+                                << Osad::Przyjete;
     QTest::newRow("AT niepelne") << "AT"
-                                 << "\r\nOK\r"
-                                 << "czeka";
+                                 << "\r\nOK\r" << Osad::Czeka;
     QTest::newRow("AT error") << "AT"
                               << "\r\nERROR\r\n"
-                              << "odrzucona";
+                              << Osad::Odrzucone;
 
     QTest::newRow("CPIN ready") << "CPIN?"
                                 << "\r\n+CPIN: READY\r\n\r\nOK\r\n"
-                                << "przyjeta";
+                                << Osad::Przyjete;
     // Accepted only with its closing OK, which would otherwise be left over
     // and count toward the next command's reply.
     QTest::newRow("CPIN ready bez OK") << "CPIN?"
                                        << "\r\n+CPIN: READY\r\n"
-                                       << "czeka";
+                                       << Osad::Czeka;
     QTest::newRow("CPIN czeka na PIN") << "CPIN?"
                                        << "\r\n+CPIN: SIM PIN\r\n"
-                                       << "czeka";
+                                       << Osad::Czeka;
     QTest::newRow("CPIN SIM PIN z OK") << "CPIN?"
                                        << "\r\n+CPIN: SIM PIN\r\n\r\nOK\r\n"
-                                       << "przyjeta";
+                                       << Osad::Przyjete;
     QTest::newRow("brak karty") << "CPIN?"
                                 << "\r\n+CME ERROR: SIM not inserted\r\n"
-                                << "przyjeta";
+                                << Osad::Przyjete;
     QTest::newRow("zly PIN") << "CPIN?"
                              << "\r\n+CME ERROR: incorrect password\r\n"
-                             << "odrzucona";
+                             << Osad::Odrzucone;
     QTest::newRow("CME numer") << "CPIN?"
                                << "\r\n+CME ERROR: 16\r\n"
-                               << "odrzucona";
+                               << Osad::Odrzucone;
     QTest::newRow("CME bez konca linii") << "CPIN?"
-                                         << "\r\n+CME ERROR: 16"
-                                         << "czeka";
+                                         << "\r\n+CME ERROR: 16" << Osad::Czeka;
 
     QTest::newRow("CSQ pelne") << "CSQ"
                                << "\r\n+CSQ: 21,99\r\n\r\nOK\r\n"
-                               << "przyjeta";
+                               << Osad::Przyjete;
     QTest::newRow("CSQ z echem") << "CSQ"
                                  << "AT+CSQ\r\r\n+CSQ: 21,99\r\n\r\nOK\r\n"
-                                 << "przyjeta";
+                                 << Osad::Przyjete;
     QTest::newRow("CSQ jedna liczba") << "CSQ"
                                       << "\r\n+CSQ: 21\r\n\r\nOK\r\n"
-                                      << "przyjeta";
+                                      << Osad::Przyjete;
     QTest::newRow("CSQ bez OK") << "CSQ"
                                 << "\r\n+CSQ: 21,99\r\n"
-                                << "czeka";
+                                << Osad::Czeka;
     QTest::newRow("CSQ bez plusa") << "CSQ"
                                    << "\r\nCSQ: 21,99\r\n\r\nOK\r\n"
-                                   << "czeka";
+                                   << Osad::Czeka;
     QTest::newRow("samo OK") << "CSQ"
                              << "\r\nOK\r\n"
-                             << "czeka";
+                             << Osad::Czeka;
     QTest::newRow("CSQ error") << "CSQ"
                                << "\r\nERROR\r\n"
-                               << "odrzucona";
+                               << Osad::Odrzucone;
 }
 
 void TestPoleceniaModemu::osadOdpowiedzi()
 {
     QFETCH(QString, rodzaj);
     QFETCH(QString, tekst);
-    QTEST(osad(*nowe(rodzaj), tekst), "werdykt");
+    QTEST(osadz(*nowe(rodzaj), tekst), "werdykt");
 }
 
 void TestPoleceniaModemu::wyniki_data()
@@ -350,8 +336,8 @@ void TestPoleceniaModemu::tabelaDbm()
 
     // The same value through the reply, as the controller receives it.
     CjakoscSygnalu p;
-    p.odpowiedz = QStringLiteral("\r\n+CSQ: %1,0\r\n\r\nOK\r\n").arg(rssi);
-    const QVector<WynikPolecenia> wyniki = p.dawajWyniki(p.rozbierzOdpowiedz());
+    const QVector<WynikPolecenia> wyniki =
+        wynikiDla(p, QStringLiteral("\r\n+CSQ: %1,0\r\n\r\nOK\r\n").arg(rssi));
     QCOMPARE(wyniki.size(), 2);
     if (rssi < 0) {
         // "-1,0" is not a +CSQ number pair: no level at all.

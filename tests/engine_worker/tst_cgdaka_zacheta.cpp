@@ -3,10 +3,10 @@
 // leaves it with ESC, and only then goes on with the queue.
 
 #include "c_porzuczachete.h"
+#include "osadzanie.h"
 #include "stanowisko.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace
@@ -73,38 +73,26 @@ private slots:
 void TstCGdakaZacheta::anulowanie_data()
 {
     QTest::addColumn<QString>("odpowiedz");
-    QTest::addColumn<QString>("osad");
+    QTest::addColumn<Osad>("osad");
 
-    QTest::newRow("OK") << "\r\nOK\r\n"
-                        << "accepted";
-    QTest::newRow("error line") << "\r\nERROR\r\n"
-                                << "refused";
-    QTest::newRow("SMS error line") << "\r\n+CMS ERROR: 321\r\n"
-                                    << "refused";
-    QTest::newRow("nothing yet") << ""
-                                 << "waiting";
-    QTest::newRow("error inside a line") << "\r\nNO ERRORS\r\n"
-                                         << "waiting";
-    QTest::newRow("error line not ended yet") << "\r\nERROR"
-                                              << "waiting";
+    QTest::newRow("OK") << "\r\nOK\r\n" << Osad::Przyjete;
+    QTest::newRow("error line") << "\r\nERROR\r\n" << Osad::Odrzucone;
+    QTest::newRow("SMS error line") << "\r\n+CMS ERROR: 321\r\n" << Osad::Odrzucone;
+    QTest::newRow("nothing yet") << "" << Osad::Czeka;
+    QTest::newRow("error inside a line") << "\r\nNO ERRORS\r\n" << Osad::Czeka;
+    QTest::newRow("error line not ended yet") << "\r\nERROR" << Osad::Czeka;
 }
 
 void TstCGdakaZacheta::anulowanie()
 {
     QFETCH(QString, odpowiedz);
-    QFETCH(QString, osad);
+    QFETCH(Osad, osad);
     C_PorzucZachete p;
     QCOMPARE(p.rozkaz, kEsc);
     QCOMPARE(p.czasOczekiwania, 2000);
     QVERIFY(!p.podtrzymujDostep && !p.przetoczPoBledzie && !p.przetoczPoTimeoucie);
-    QString wynik = QStringLiteral("waiting");
-    if (QRegularExpression(p.kluczAkceptacji).match(odpowiedz).hasMatch())
-        wynik = QStringLiteral("accepted");
-    else if (QRegularExpression(p.kluczBledu).match(odpowiedz).hasMatch())
-        wynik = QStringLiteral("refused");
-    QCOMPARE(wynik, osad);
-    p.odpowiedz = odpowiedz;
-    QVERIFY(p.dawajWyniki(p.rozbierzOdpowiedz()).isEmpty());
+    QCOMPARE(osadz(p, odpowiedz), osad);
+    QVERIFY(wynikiDla(p, odpowiedz).isEmpty());
 }
 
 // What the worker writes after the number, for each way the message can go,

@@ -50,8 +50,6 @@ private slots:
 
 private:
     void odczytaj();
-    // The commands written since `od`, without the signal-quality polls.
-    QStringList wyslaneOd(int od) const;
     std::unique_ptr<Stanowisko> st;
     CObslugaProfilu *obsluga = nullptr;
     COgolneInfoMk2 *panel = nullptr;
@@ -62,16 +60,8 @@ void TstE2EProfil::init()
     st = std::make_unique<Stanowisko>();
     QString blad;
     QVERIFY2(st->uruchomSymulator(kHaslo, &blad), qPrintable(blad));
-    StanUrzadzenia s = st->sim->state();
-    AdresatUrzadzenia &a = s.adresaci[1];
-    a.tel = QStringLiteral("48600100200");
-    a.aktywny = true;
-    a.zdarzenia = QStringLiteral("10100000000000001");
-    a.wejscia = {true, false, true, false, false};
-    a.teksty[0] = QStringLiteral("Alarm strefy A");
-    a.teksty[3] = QStringLiteral("Stary tekst");
-    s.ile = 30;
-    s.okno = 3;
+    StanUrzadzenia s = st->stanZAdresatem();
+    s.adresaci[1].teksty[3] = QStringLiteral("Stary tekst");
     st->sim->setState(s);
     st->otworzOkno();
     obsluga = st->okno->dawajObslugeProfilu();
@@ -86,20 +76,8 @@ void TstE2EProfil::cleanup()
 
 void TstE2EProfil::odczytaj()
 {
-    QSignalSpy ostatniFiltr(st->okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
-    Stanowisko::klik(panel->dawajGuzikOdczytaj());
-    QVERIFY(ostatniFiltr.wait(kCzekaj));
+    QVERIFY(st->odczytajKonfiguracje());
     QVERIFY(obsluga->znanaKonfiguracjaNadajnika());
-}
-
-QStringList TstE2EProfil::wyslaneOd(int od) const
-{
-    QStringList wynik;
-    for (const QString &r : st->wyslane.mid(od)) {
-        if (!r.startsWith(QLatin1String("AT+CSQ")))
-            wynik << r;
-    }
-    return wynik;
 }
 
 void TstE2EProfil::zapisOdczytanego()
@@ -175,7 +153,7 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
     // A fresh read, the three commands of the changed fields alone, a read that
     // checks them. (The traffic shows the text's bytes decoded for display;
     // the device's state below holds what it got.)
-    QStringList wyslane = wyslaneOd(od);
+    QStringList wyslane = st->wyslaneBezOdpytywania(od);
     QVERIFY(wyslane.value(3).startsWith(QStringLiteral("I42\x1C")));
     wyslane[3] = QStringLiteral("I42");
     QCOMPARE(wyslane, QStringList({"CONFIG", "KODY", "TEL1:+48111222333,AKT:0,IO:00000;", "I42",
@@ -238,7 +216,7 @@ void TstE2EProfil::profilZBledemNieZmieniaOkna()
              QStringLiteral("Nie wczytano profilu zly.json: smsLimit.period: okres poza zakresem 1–6."));
     QCOMPARE(panel->daneKonfiguracji().ile, 30);
     QVERIFY(panel->oznaczonePola().isEmpty());
-    QCOMPARE(wyslaneOd(od), QStringList());
+    QCOMPARE(st->wyslaneBezOdpytywania(od), QStringList());
 }
 
 QTEST_MAIN(TstE2EProfil)

@@ -5,9 +5,7 @@
 #include "c_at_cmgl.h"
 #include "c_dost_haslo.h"
 #include "cdawajkonfig.h"
-#include "cgdaka.h"
-#include "parametryportu.h"
-#include "simharness.h"
+#include "gdakasymulatora.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,40 +21,19 @@ private slots:
     void konfiguracjaZTekstamiIHaslemError();
 
 private:
-    // Sends one command; its result items, or none when it was not delivered.
-    QVector<WynikPolecenia> wykonaj(const PolecenieWsk &p, bool *dostarczone);
-
-    std::unique_ptr<SimHarness> sim;
-    std::unique_ptr<CGdaka> gdaka;
+    GdakaSymulatora linia;
 };
 
 void TstOdpowiedziSim::init()
 {
-    sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start({QStringLiteral("--echo"), QStringLiteral("--chunk"), QStringLiteral("1")}),
-             qPrintable(sim->errorText()));
-    gdaka = std::make_unique<CGdaka>();
-    QCOMPARE(gdaka->probojOtworzycPort(parametryPortu(sim->slavePath())), RSPortOtwarty);
+    QString blad;
+    QVERIFY2(linia.uruchom({QStringLiteral("--echo"), QStringLiteral("--chunk"), QStringLiteral("1")}, &blad),
+             qPrintable(blad));
 }
 
 void TstOdpowiedziSim::cleanup()
 {
-    gdaka.reset();
-    sim.reset();
-}
-
-QVector<WynikPolecenia> TstOdpowiedziSim::wykonaj(const PolecenieWsk &p, bool *dostarczone)
-{
-    QSignalSpy wyniki(gdaka.get(), &CGdaka::przetoczWynik);
-    QSignalSpy zajetosc(gdaka.get(), &CGdaka::spawnujZajetosc);
-    gdaka->pognaj(p);
-    // Done when the worker is idle again: delivered, refused or timed out.
-    const bool skonczone =
-        QTest::qWaitFor([&] { return !zajetosc.isEmpty() && !zajetosc.constLast().at(0).toBool(); }, 20000);
-    *dostarczone = skonczone && wyniki.count() == 1;
-    if (!*dostarczone)
-        return {};
-    return p->dawajWyniki(p->rozbierzOdpowiedz());
+    linia.zamknij();
 }
 
 void TstOdpowiedziSim::listaSmsZTekstamiJakLinieModemu()
@@ -64,10 +41,10 @@ void TstOdpowiedziSim::listaSmsZTekstamiJakLinieModemu()
     const QStringList teksty = {QStringLiteral("OK"), QStringLiteral("ERROR"), QStringLiteral("Alarm ACME"),
                                 QStringLiteral("+CMS ERROR: 500")};
     for (const QString &t : teksty)
-        QVERIFY(sim->addSms(QStringLiteral("+48600100200"), t) >= 0);
+        QVERIFY(linia.sim->addSms(QStringLiteral("+48600100200"), t) >= 0);
 
     bool dostarczone = false;
-    const QVector<WynikPolecenia> w = wykonaj(PolecenieWsk(new C_AT_CMGL), &dostarczone);
+    const QVector<WynikPolecenia> w = linia.wykonaj(PolecenieWsk(new C_AT_CMGL), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(w.size(), teksty.size() + 1);
     for (int i = 0; i < teksty.size(); ++i) {
@@ -82,15 +59,16 @@ void TstOdpowiedziSim::listaSmsZTekstamiJakLinieModemu()
 
 void TstOdpowiedziSim::konfiguracjaZTekstamiIHaslemError()
 {
-    StanUrzadzenia stan = sim->state();
+    StanUrzadzenia stan = linia.sim->state();
     stan.haslo = QStringLiteral("ERROR");
     stan.adresaci[0].teksty[0] = QStringLiteral("Alarm ERROR");
     stan.adresaci[4].teksty[4] = QStringLiteral("+CME ERROR: 3");
-    sim->setState(stan);
+    linia.sim->setState(stan);
 
     bool dostarczone = false;
-    QCOMPARE(wykonaj(PolecenieWsk(new C_DOST_Haslo(true, stan.haslo, 1)), &dostarczone).value(0).kod, 57);
-    const QVector<WynikPolecenia> w = wykonaj(PolecenieWsk(new CdawajKonfig), &dostarczone);
+    QCOMPARE(linia.wykonaj(PolecenieWsk(new C_DOST_Haslo(true, stan.haslo, 1)), &dostarczone).value(0).kod,
+             57);
+    const QVector<WynikPolecenia> w = linia.wykonaj(PolecenieWsk(new CdawajKonfig), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(w.size(), 45);
     QCOMPARE(w.at(18).kod, 54);

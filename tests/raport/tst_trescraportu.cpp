@@ -1,5 +1,6 @@
 #include "czytnikprofilu.h"
 #include "profilkonfiguracji.h"
+#include "przykladowyraport.h"
 #include "trescraportu.h"
 
 #include <QRegularExpression>
@@ -8,34 +9,6 @@
 
 namespace
 {
-// A configuration and its surroundings with something to see in every field.
-DaneRaportu przykladowe()
-{
-    DaneRaportu d;
-    DaneKonfiguracji &k = d.konfiguracja;
-    k.adresaci[0].tel = QStringLiteral("48600100200");
-    k.adresaci[0].aktywny = true;
-    k.adresaci[0].zdarzenia = QStringLiteral("01000000000100000"); // fire alarm, fault
-    k.adresaci[0].czyIOaktywny = {true, false, false, false, true};
-    k.adresaci[0].trescIOsmsa = {QStringLiteral("Pożar hala <A> & \"B\""), QString(), QString(), QString(),
-                                 QStringLiteral("Zasilanie")};
-    k.adresaci[2].tel = QStringLiteral("48500400300");
-    k.adresaci[4].tel.clear(); // no number at all
-    k.adresaci[2].zdarzenia = QString(17, QLatin1Char('0'));
-    k.ile = 10;
-    k.okno = 4;
-    k.ustawHaslo(QStringLiteral("Tajne!Haslo7"));
-    d.wersjaNarzedzia = QStringLiteral("1.1");
-    d.kiedy = QDateTime(QDate(2026, 3, 14), QTime(9, 26));
-    d.obiekt = QStringLiteral("Hala 3, ul. Długa 5, Kraków");
-    d.instalator = QStringLiteral("Jan Kowalski");
-    d.wersjaAplikacji = QStringLiteral("VRM4 app 2.07");
-    d.stanSim = QStringLiteral("READY");
-    d.jezykSms = 2;
-    d.sygnal = {-71, -999, -65, -80, -67};
-    return d;
-}
-
 // The rows of the recipients' table, tags removed, one string per row.
 QStringList wierszeTabeli(const QString &html)
 {
@@ -100,7 +73,7 @@ void TstTrescRaportu::pola_data()
     };
     for (const auto &w : wiersze)
         QTest::addRow("%s: %s", qPrintable(w.first), qPrintable(w.second.left(40))) << w.first << w.second;
-    const QString odcisk = TrescRaportu::odcisk(przykladowe().konfiguracja);
+    const QString odcisk = TrescRaportu::odcisk(przykladowyRaport().konfiguracja);
     QTest::addRow("pl: odcisk") << "pl" << QStringLiteral("Odcisk konfiguracji: <b>%1</b>").arg(odcisk);
     QTest::addRow("en: odcisk") << "en" << QStringLiteral("Configuration fingerprint: <b>%1</b>").arg(odcisk);
 }
@@ -109,7 +82,7 @@ void TstTrescRaportu::pola()
 {
     QFETCH(QString, jezyk);
     QFETCH(QString, fragment);
-    const QString html = TrescRaportu::html(przykladowe(), jezyk);
+    const QString html = TrescRaportu::html(przykladowyRaport(), jezyk);
     QVERIFY2(html.contains(fragment), qPrintable(html));
 }
 
@@ -151,7 +124,7 @@ void TstTrescRaportu::adresaci()
     QFETCH(QString, jezyk);
     QFETCH(int, wiersz);
     QFETCH(QString, oczekiwany);
-    const QStringList wiersze = wierszeTabeli(TrescRaportu::html(przykladowe(), jezyk));
+    const QStringList wiersze = wierszeTabeli(TrescRaportu::html(przykladowyRaport(), jezyk));
     QCOMPARE(wiersze.size(), 1 + DaneKonfiguracji::kLiczbaAdresatow);
     QCOMPARE(wiersze.at(wiersz), oczekiwany);
 }
@@ -159,7 +132,7 @@ void TstTrescRaportu::adresaci()
 // The record carries the access password; the report must show it in no form.
 void TstTrescRaportu::bezSekretow()
 {
-    const DaneRaportu d = przykladowe();
+    const DaneRaportu d = przykladowyRaport();
     QCOMPARE(d.konfiguracja.dawajHaslo(), QByteArrayLiteral("Tajne!Haslo7"));
     for (const QString &jezyk : {QStringLiteral("pl"), QStringLiteral("en")}) {
         const QString html = TrescRaportu::html(d, jezyk);
@@ -184,17 +157,17 @@ void TstTrescRaportu::jezykNiezaleznyOdZainstalowanego()
     QTranslator angielski;
     QVERIFY(angielski.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")));
     QCoreApplication::installTranslator(&angielski);
-    const QString pl = TrescRaportu::html(przykladowe(), QStringLiteral("pl"));
+    const QString pl = TrescRaportu::html(przykladowyRaport(), QStringLiteral("pl"));
     QCoreApplication::removeTranslator(&angielski);
     QVERIFY(pl.contains(QStringLiteral("<td>Alarm pożarowy, Uszkodzenie</td>")));
     QVERIFY(pl.contains(QStringLiteral("<th>Instalator</th>")));
     // An unknown language falls back to Polish rather than a mix.
-    QCOMPARE(TrescRaportu::html(przykladowe(), QStringLiteral("de")), pl);
+    QCOMPARE(TrescRaportu::html(przykladowyRaport(), QStringLiteral("de")), pl);
 }
 
 void TstTrescRaportu::sygnalBezPomiarow()
 {
-    DaneRaportu d = przykladowe();
+    DaneRaportu d = przykladowyRaport();
     d.sygnal.clear();
     QVERIFY(TrescRaportu::html(d, QStringLiteral("pl"))
                 .contains(QStringLiteral("<tr><th>Poziom sygnału</th><td>nieznany</td></tr>")));
@@ -211,7 +184,7 @@ void TstTrescRaportu::sygnalBezPomiarow()
 // back, and of the same configuration with another password, is one text.
 void TstTrescRaportu::odciskStaly()
 {
-    const DaneKonfiguracji k = przykladowe().konfiguracja;
+    const DaneKonfiguracji k = przykladowyRaport().konfiguracja;
     const QString odcisk = TrescRaportu::odcisk(k);
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{4}(-[0-9a-f]{4}){3}$")).match(odcisk).hasMatch(),
              qPrintable(odcisk));
@@ -246,7 +219,7 @@ void TstTrescRaportu::odciskRozrozniaKonfiguracje_data()
 void TstTrescRaportu::odciskRozrozniaKonfiguracje()
 {
     QFETCH(int, zmiana);
-    const DaneKonfiguracji k = przykladowe().konfiguracja;
+    const DaneKonfiguracji k = przykladowyRaport().konfiguracja;
     DaneKonfiguracji z = k;
     DaneAdresata &a = z.adresaci[4];
     switch (zmiana) {

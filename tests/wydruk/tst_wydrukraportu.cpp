@@ -2,42 +2,12 @@
 // program (poppler's pdfinfo, pdftotext and pdftoppm).
 #include "cwydrukraportu.h"
 #include "poppler.h"
+#include "przykladowyraport.h"
 #include "trescraportu.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace
-{
-DaneRaportu przykladowe()
-{
-    DaneRaportu d;
-    DaneKonfiguracji &k = d.konfiguracja;
-    k.adresaci[0].tel = QStringLiteral("48600100200");
-    k.adresaci[0].aktywny = true;
-    k.adresaci[0].zdarzenia = QStringLiteral("01000000000100001");
-    k.adresaci[0].czyIOaktywny = {true, false, true, false, false};
-    k.adresaci[0].trescIOsmsa = {QStringLiteral("Pożar hala A"), QString(),
-                                 QStringLiteral("Awaria zasilania"), QString(), QString()};
-    k.adresaci[1].tel = QStringLiteral("48500400300");
-    k.adresaci[1].aktywny = true;
-    k.adresaci[1].zdarzenia = QStringLiteral("00000000000100000");
-    k.ile = 10;
-    k.okno = 4;
-    k.ustawHaslo(QStringLiteral("Tajne!Haslo7"));
-    d.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
-    d.kiedy = QDateTime(QDate(2026, 3, 14), QTime(9, 26));
-    d.obiekt = QStringLiteral("Hala 3, ul. Długa 5, Kraków");
-    d.instalator = QStringLiteral("Jan Kowalski");
-    d.wersjaAplikacji = QStringLiteral("2.10");
-    d.stanSim = QStringLiteral("READY");
-    d.jezykSms = 0;
-    d.sygnal = {-71, -69, -75, -67};
-    return d;
-}
-
-} // namespace
 
 class TstWydrukRaportu : public QObject
 {
@@ -53,19 +23,19 @@ void TstWydrukRaportu::pdf_data()
 {
     QTest::addColumn<QString>("jezyk");
     QTest::addColumn<QStringList>("teksty");
-    const QString odcisk = TrescRaportu::odcisk(przykladowe().konfiguracja);
+    const QString odcisk = TrescRaportu::odcisk(przykladowyRaport().konfiguracja);
     QTest::newRow("pl") << "pl"
                         << QStringList{"Raport konfiguracji",
                                        "Jan Kowalski",
                                        "Długa 5",
                                        "+48600100200",
                                        "Alarm pożarowy",
-                                       "Pożar hala A",
+                                       "Pożar hala <A>",
                                        "10 SMS na okres 1 godzina",
                                        odcisk,
                                        "Podpis instalatora"};
     QTest::newRow("en") << "en" << QStringList{"VRM-4 transmitter",    "Jan Kowalski",      "Fire alarm",
-                                               "Pożar hala A",         "10 SMS per 1 hour", odcisk,
+                                               "Pożar hala <A>",       "10 SMS per 1 hour", odcisk,
                                                "Installer's signature"};
 }
 
@@ -76,7 +46,7 @@ void TstWydrukRaportu::pdf()
     QTemporaryDir katalog;
     QVERIFY(katalog.isValid());
     const QString sciezka = katalog.filePath(QStringLiteral("raport.pdf"));
-    QCOMPARE(CWydrukRaportu::zapiszPdf(TrescRaportu::html(przykladowe(), jezyk), sciezka), QString());
+    QCOMPARE(CWydrukRaportu::zapiszPdf(TrescRaportu::html(przykladowyRaport(), jezyk), sciezka), QString());
 
     QFile plik(sciezka);
     QVERIFY(plik.open(QIODevice::ReadOnly));
