@@ -10,10 +10,14 @@ const char *const kNazwy[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK",
                                 "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
                                 "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
+// The byte or bytes a received or sent character stood for. The tool sends
+// Latin-1 and the transmitter returns the single bytes it stored, so a
+// character up to U+00FF was one byte on the wire; one above it can only
+// have come as UTF-8.
 QString hexZnaku(QChar c)
 {
     QString wynik;
-    const QByteArray bajty = QString(c).toUtf8();
+    const QByteArray bajty = c.unicode() <= 0xFF ? QByteArray(1, char(c.unicode())) : QString(c).toUtf8();
     for (char b : bajty) {
         if (!wynik.isEmpty())
             wynik += QLatin1Char(' ');

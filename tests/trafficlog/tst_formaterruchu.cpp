@@ -81,6 +81,15 @@ void TestFormaterRuchu::widoki_data()
                                                wpis(QStringLiteral("\r\nOK"), LKFioletowy),
                                                wpis(QStringLiteral("Ź"), LKFioletowy)}
                          << false << false << true << QStringLiteral("41 54 0D\n0D 0A\n4F 4B C5 B9");
+    // Latin-1 goes out and comes back as single bytes; only a character
+    // beyond Latin-1 can have come as a UTF-8 sequence.
+    QTest::newRow("hex: Latin-1 jednym bajtem")
+        << QVector<WpisRuchu>{wpis(QStringLiteral("I11\x1c"
+                                                  "Pozar ó"),
+                                   LKRozowy),
+                              wpis(QString(QChar(0x80)) + QChar(0xFF), LKFioletowy),
+                              wpis(QStringLiteral("€"), LKFioletowy)}
+        << false << false << true << QStringLiteral("49 31 31 1C 50 6F 7A 61 72 20 F3 80 FF E2 82 AC");
     QTest::newRow("hex z czasem") << QVector<WpisRuchu>{wpis(QStringLiteral("OK\r\n"), LKFioletowy),
                                                         wpis(QStringLiteral("A"), LKRozowy, 0, kT2)}
                                   << true << false << true
