@@ -35,7 +35,7 @@ uruchom() {
   # Qt is built without frame pointers: where a leak inside Qt must be told
   # apart by name (fuzz/lsan.supp), the slow unwinder is needed.
   local odwijanie=
-  [ "$nazwa" = plikstanu ] && odwijanie=:fast_unwind_on_malloc=0
+  case $nazwa in plikstanu|profil) odwijanie=:fast_unwind_on_malloc=0 ;; esac
   # The options are the harnesses' own, never inherited: run-tests exports the
   # test suite's suppressions, which do not know the fuzzing runs' leaks.
   ASAN_OPTIONS=abort_on_error=1:detect_leaks=1$odwijanie \
