@@ -14,6 +14,19 @@
 
 using TestoweWsk = QSharedPointer<PolecenieTestowe>;
 
+Q_DECLARE_METATYPE(Rozstrzygniecie)
+
+// How the worker settled `p`, by a spy on CGdaka::rozstrzygnieto (its
+// suite registers Rozstrzygniecie first), or -1 when it has not (yet).
+inline int rozstrzygniecie(const QSignalSpy &spy, const PolecenieWsk &p)
+{
+    for (const QList<QVariant> &l : spy) {
+        if (l.at(0).value<PolecenieWsk>() == p)
+            return l.at(1).value<Rozstrzygniecie>();
+    }
+    return -1;
+}
+
 inline TestoweWsk polecenie(const QByteArray &rozkaz, int czas = 5000)
 {
     return TestoweWsk(new PolecenieTestowe(rozkaz, czas));

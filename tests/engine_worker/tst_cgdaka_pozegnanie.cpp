@@ -7,8 +7,6 @@
 #include <QtTest>
 #include <memory>
 
-Q_DECLARE_METATYPE(Rozstrzygniecie)
-
 namespace
 {
 const QByteArray kOk("\r\nOK\r\n");
@@ -22,16 +20,6 @@ TestoweWsk pozegnanie()
 QSerialPort *portGdaki(CGdaka &gdaka)
 {
     return gdaka.findChild<QSerialPort *>();
-}
-
-// How the worker settled `p`, or -1 when it has not (yet).
-int rozstrzygniecie(const QSignalSpy &spy, const PolecenieWsk &p)
-{
-    for (const QList<QVariant> &l : spy) {
-        if (l.at(0).value<PolecenieWsk>() == p)
-            return l.at(1).value<Rozstrzygniecie>();
-    }
-    return -1;
 }
 } // namespace
 

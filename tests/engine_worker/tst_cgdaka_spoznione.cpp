@@ -8,21 +8,6 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Rozstrzygniecie)
-
-namespace
-{
-// How the worker settled `p`, or -1 when it has not (yet).
-int rozstrzygniecie(const QSignalSpy &spy, const PolecenieWsk &p)
-{
-    for (const QList<QVariant> &l : spy) {
-        if (l.at(0).value<PolecenieWsk>() == p)
-            return l.at(1).value<Rozstrzygniecie>();
-    }
-    return -1;
-}
-} // namespace
-
 class TstCGdakaSpoznione : public QObject
 {
     Q_OBJECT
