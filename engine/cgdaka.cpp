@@ -264,8 +264,7 @@ void CGdaka::odebranoReadyRead()
     // Whatever comes after a time-out, before the line goes quiet, answers
     // the command that timed out: shown in the traffic window, judged never.
     if (czekaNaCisze) {
-        sedzia.wyczysc();
-        cisza.start();
+        przedluzCisze();
         return;
     }
     if (!aktualne)

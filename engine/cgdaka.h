@@ -118,17 +118,18 @@ private:
     bool tenSamPort(const RSInit &init) const;
     QList<SlowoPozegnania> pozegnanie;
     QTimer limitPozegnania;
+    RSInit otwarty; // the parameters the open port was opened with
 
     // A command that timed out may still be answered. Until the line has been
     // quiet for a moment, nothing is written and nothing received is judged,
     // so a late answer is never taken for the next command's.
     void przeczekajSpoznione();
+    void przedluzCisze(); // text arrived while waiting: drop it, wait again
     void koniecCiszy();
     void przerwijCisze();
     QTimer cisza;      // restarted by every arrival while waiting for quiet
     QTimer limitCiszy; // the longest the next command is held back
     bool czekaNaCisze = false;
-    RSInit otwarty; // the parameters the open port was opened with
 
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.

@@ -25,6 +25,12 @@ void CGdaka::przeczekajSpoznione()
     limitCiszy.start(kLimitCiszyMs);
 }
 
+void CGdaka::przedluzCisze()
+{
+    sedzia.wyczysc();
+    cisza.start(kCiszaMs);
+}
+
 void CGdaka::koniecCiszy()
 {
     if (!czekaNaCisze)
