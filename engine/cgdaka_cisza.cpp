@@ -35,8 +35,8 @@ void CGdaka::koniecCiszy()
 {
     if (!czekaNaCisze)
         return;
+    // Nothing is left to judge: every arrival while waiting was dropped.
     przerwijCisze();
-    sedzia.wyczysc();
     nastepne();
 }
 
