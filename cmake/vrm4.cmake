@@ -26,22 +26,36 @@ set(VRM4_TEST_ENV "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vrm4-no-sessi
 
 # One QtTest suite = one executable = one CTest test. PRZEZ names a command
 # (with its arguments) that runs the suite, such as a script that first sets
-# up what the suite needs.
+# up what the suite needs. KOSZT is the suite's usual run time in seconds:
+# CTest starts the costliest suites first, so a long one never starts last.
+# CZESCI N registers a long suite as N CTest tests (NAME_0 ...), each running
+# its share of the test functions (tests/czesc.sh), so that they run at once.
 function(vrm4_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;PRZEZ" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;KOSZT;CZESCI" "SOURCES;LIBS;PRZEZ" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt::Test ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  vrm4_test_uruchom(${name} ${name} TIMEOUT ${ARG_TIMEOUT} PRZEZ ${ARG_PRZEZ})
+  if(ARG_CZESCI)
+    math(EXPR _ostatnia "${ARG_CZESCI} - 1")
+    foreach(_k RANGE ${_ostatnia})
+      vrm4_test_uruchom(${name}_${_k} ${name} TIMEOUT ${ARG_TIMEOUT} KOSZT ${ARG_KOSZT}
+                        PRZEZ ${ARG_PRZEZ} bash ${PROJECT_SOURCE_DIR}/tests/czesc.sh ${_k} ${ARG_CZESCI})
+    endforeach()
+  else()
+    vrm4_test_uruchom(${name} ${name} TIMEOUT ${ARG_TIMEOUT} KOSZT ${ARG_KOSZT} PRZEZ ${ARG_PRZEZ})
+  endif()
 endfunction()
 
 # One more CTest test of a suite already built, under its own name: the same
 # executable run another way (PRZEZ).
 function(vrm4_test_uruchom name suite)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "PRZEZ" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;KOSZT" "PRZEZ" ${ARGN})
   add_test(NAME ${name} COMMAND ${ARG_PRZEZ} $<TARGET_FILE:${suite}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${VRM4_TEST_ENV}")
+  if(ARG_KOSZT)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_KOSZT})
+  endif()
 endfunction()

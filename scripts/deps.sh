@@ -4,7 +4,7 @@
 # looks for Qt's OpenGL module when configured, whose package it does not pull in.
 vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev qtkeychain-qt5-dev
   qttools5-dev qttools5-dev-tools libqt5charts5-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
-  clang libclang-rt-14-dev libsecret-1-0 gnome-keyring dbus libsecret-tools
+  clang libclang-rt-14-dev lld libsecret-1-0 gnome-keyring dbus libsecret-tools
   lintian desktop-file-utils appstream dpkg-dev poppler-utils
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev qtkeychain-qt6-dev
   libqt6opengl6-dev)
@@ -29,10 +29,23 @@ vrm4_install_deps() {
 # vrm4_build DIR [cmake options...]: configure once, then let Ninja rebuild only what changed.
 # Every tree is configured for the prefix /usr: the package test makes the
 # Debian package from the normal tree instead of compiling it all again.
+# Debug information is line tables only (-g1): sanitizer reports and
+# backtraces still name file and line, while compiling and linking some hundred
+# suites costs much less than with full debug information (configure a tree of
+# your own for a debugger). A compiler cache is used when one is installed
+# (never required); the precompiled headers need its sloppiness about their
+# macros and times.
 vrm4_build() {
   local dir=$1; shift
+  local cache=()
+  if command -v ccache >/dev/null && [ "${VRM4_CCACHE:-1}" != 0 ]; then
+    cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  fi
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$vrm4_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr "$@" || return 1
+    cmake -S "$vrm4_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+      "${cache[@]}" "$@" || return 1
   fi
   cmake --build "$dir" -- -j"${VRM4_JOBS:-$(nproc)}"
 }
