@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSettings>
@@ -87,6 +88,15 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
         qWarning().noquote() << ostrzezenieUstawien();
         loguj(ostrzezenieUstawien());
     }
+
+    // Auto-connect opens the port at once, and everything that hooks on a
+    // connection (its log file, the graph, the profile handler, the
+    // remembered passwords) must already be there: it starts from the event
+    // loop, once the window is whole.
+    if (autokonektNaStarcie)
+        QMetaObject::invokeMethod(
+            this, [this] { overmind->napedzStan(SPLaczenie, tr("Czytanie ustawień...")); },
+            Qt::QueuedConnection);
 }
 
 // The worker, the countdown and the controller go first, in that order: while

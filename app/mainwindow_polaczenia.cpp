@@ -50,7 +50,7 @@ void MainWindow::polaczTimerDostepu()
 }
 
 // Not in the numbered table: what the window shows of two widget-free parts,
-// made before auto-connect can start at the end of polaczReszte.
+// made before auto-connect can start.
 void MainWindow::polaczKrokiIOdliczanie()
 {
     // The connection steps report the port they opened and why one would not open.
@@ -163,8 +163,8 @@ void MainWindow::polaczReszte()
     connect(gdaka, &CGdaka::cpajPasekZaglady, pasekZaglady, &CPasekZaglady::dekrementuj);             // 68
     connect(overmind, &COvermind::cpajPasekZaglady, pasekZaglady, &CPasekZaglady::dopodajTransakcji); // 69
     QPushButton *sprawdzSim = inne->dawajGuzikSprawdzSIM();
-    connect(sprawdzSim, &QPushButton::clicked, sprawdzSim, [this] { sprawdzKarteSim(); });       // 70
-    connect(overmind, &COvermind::zapodajRawCPIN, inne->dawajLabelStanuSIM(), &QLabel::setText); // 71
+    connect(sprawdzSim, &QPushButton::clicked, sprawdzSim, [this] { sprawdzKarteSim(); }); // 70
+    connect(overmind, &COvermind::zapodajRawCPIN, inne, &CInne::pokazStanSIM);             // 71
     connect(overmind, &COvermind::zapodajZmienionyKolorPaskaCSQ, pasekSygnalu,
             &QProgressBar::setStyleSheet); // 72
     QPushButton *wpiszPinG = inne->dawajGuzikWpiszPIN();
@@ -191,11 +191,6 @@ void MainWindow::polaczReszte()
     connect(overmind, &COvermind::zapodajOperujSkryptem, inne->dawajLabelOperujSkryptem(),
             &QLabel::setText);                                                                  // 85
     connect(overmind, &COvermind::zapodajExecscr, inne->dawajLabelExecscr(), &QLabel::setText); // 86
-
-    // Auto-connect starts here, once everything the sequence reaches is wired;
-    // its first reply can only arrive after the constructor has finished.
-    if (autokonektNaStarcie)
-        overmind->napedzStan(SPLaczenie, tr("Czytanie ustawień..."));
 
     connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { wpiszHasloPoWczytaniu(); }); // 87
     QCheckBox *zapamietaj = dostep->boxZapamietajHaslo();

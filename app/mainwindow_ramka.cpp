@@ -108,6 +108,8 @@ void MainWindow::zbudujGrupePortu()
     etykietaPortu = new QLabel(grupaPortu);
     etykietaPortu->setObjectName(QStringLiteral("etykietaPortu"));
     etykietaPortu->setToolTip(tr("Numer portu szeregowego"));
+    // The port's name comes from the system or the environment, not from us.
+    etykietaPortu->setTextFormat(Qt::PlainText);
     etykietaOpcji = new QLabel(grupaPortu);
     etykietaOpcji->setObjectName(QStringLiteral("etykietaOpcji"));
     etykietaOpcji->setToolTip(tr("Ilość bitów danych/parzystość/ilość bitów stopu"));

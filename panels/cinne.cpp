@@ -91,6 +91,9 @@ QGroupBox *CInne::budujGrupeAplikacji()
     siatka->setHorizontalSpacing(4);
 
     labelWersji = new QLabel(tr("Wersja aplikacji: nieodczytana"), grupa);
+    // These three show what the transmitter answered: a reply holding "<b>"
+    // must not be rendered as markup.
+    labelWersji->setTextFormat(Qt::PlainText);
     guzikOdczytajWersje = new QPushButton(tr("Odczytaj wersję"), grupa);
     guzikOdczytajWersje->setToolTip(tr("Odczytanie wersji aplikacji transmitera"));
     guzikLog = new QPushButton(tr("Log"), grupa);
@@ -100,6 +103,7 @@ QGroupBox *CInne::budujGrupeAplikacji()
     guzikWylacz = new QPushButton(tr("Wyłącz aplikację"), grupa);
     guzikWylacz->setToolTip(tr("Wyłączenie aktualnie uruchomionej aplikacji"));
     labelOperujSkryptem = new QLabel(grupa);
+    labelOperujSkryptem->setTextFormat(Qt::PlainText);
     labelOperujSkryptem->setEnabled(false);
     labelOperujSkryptem->setWordWrap(true);
 
@@ -110,6 +114,7 @@ QGroupBox *CInne::budujGrupeAplikacji()
     guzikDezaktywuj->setToolTip(tr("Wyłączenie automatycznego startu aplikacji po zasileniu transmitera"));
     guzikDezaktywuj->setEnabled(false);
     labelExecscr = new QLabel(grupa);
+    labelExecscr->setTextFormat(Qt::PlainText);
     labelExecscr->setEnabled(false);
     labelExecscr->setWordWrap(true);
 
@@ -192,4 +197,11 @@ void CInne::inicjalizujKomboBoxOzorow(int i)
     for (int indeks = 0; indeks < qMin(i, kMaksOzorow); ++indeks)
         komboBoxOzorow->addItem(C_Zmien_Jezyk_SMS::nazwaJezyka(indeks));
     komboBoxOzorow->setEnabled(true);
+}
+
+void CInne::pokazStanSIM(const QString &odpowiedz)
+{
+    // Only the label's own first text is markup; the modem's answer is not.
+    labelStanuSIM->setTextFormat(Qt::PlainText);
+    labelStanuSIM->setText(odpowiedz);
 }

@@ -43,6 +43,8 @@ public:
 public slots:
     void aktuvovatWidzety(bool _czy);
     void inicjalizujKomboBoxOzorow(int i);
+    // The SIM answer as the modem sent it, as plain text.
+    void pokazStanSIM(const QString &odpowiedz);
 
 private:
     QGroupBox *budujGrupePIN();

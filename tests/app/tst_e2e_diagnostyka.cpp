@@ -37,6 +37,7 @@ private slots:
     void sygnalNaWykresie();
     void logPolaczeniaZamaskowany();
     void logNieDoZapisania();
+    void autolaczenieZapisujeLog();
 
 private:
     // Polls once more and waits until the graph has the answer.
@@ -163,6 +164,22 @@ void TestE2EDiagnostyka::logNieDoZapisania()
     // Once per connection that could not be written, never once per line.
     QCOMPARE(ile, 2);
     QCOMPARE(st->stan(), SPOdpytywanieCSQ);
+}
+
+void TestE2EDiagnostyka::autolaczenieZapisujeLog()
+{
+    // The port opens before the user can click anything: the first
+    // connection of the day still gets its file, from its first line on.
+    QSettings(st->plikIni(), QSettings::IniFormat).setValue(QStringLiteral("ustawienia/autokonekt"), true);
+    MainWindow *w = st->otworzOkno();
+    const auto log = [&] {
+        w->dawajDziennikPolaczen()->czekajNaZapis();
+        const QStringList pliki = plikiLogow(st->folderLogow());
+        return pliki.size() == 1 ? tresc(QDir(st->folderLogow()).filePath(pliki.at(0))) : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("<ROZKAZ> AT\\r\\n")), kCzekaj);
+    QVERIFY2(log().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1String("INFO Port: ") + st->dowiazanie()),
+             qPrintable(log()));
 }
 
 QTEST_MAIN(TestE2EDiagnostyka)

@@ -24,6 +24,15 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace
+{
+// Device text shows as it came: its angle brackets are never read as markup.
+bool tylkoTekst(const QLabel *etykieta, const QString &tekst)
+{
+    return etykieta->textFormat() == Qt::PlainText && etykieta->text() == tekst;
+}
+} // namespace
+
 void TestPolaczenia::init()
 {
     st = std::make_unique<Stanowisko>();
@@ -190,8 +199,8 @@ void TestPolaczenia::kontrolerDoWidzetow()
         QCOMPARE(sms->dawajWiadomosci().first().indeks, 3);
         break;
     case 62:
-        emit o->rnijWersjaLabeLInne(QStringLiteral("Wersja skryptu: 2.10"));
-        QCOMPARE(inne->dawajLabelWersji()->text(), QStringLiteral("Wersja skryptu: 2.10"));
+        emit o->rnijWersjaLabeLInne(QStringLiteral("Wersja skryptu: <b>2.10</b>"));
+        QVERIFY(tylkoTekst(inne->dawajLabelWersji(), QStringLiteral("Wersja skryptu: <b>2.10</b>")));
         break;
     case 63:
         QVERIFY(!inne->dawajGuzikOdczytajWersje()->isEnabled());
@@ -215,8 +224,8 @@ void TestPolaczenia::kontrolerDoWidzetow()
         QVERIFY(sms->dawajGuzikOdczytaj()->isEnabled());
         break;
     case 71:
-        emit o->zapodajRawCPIN(QStringLiteral("READY"));
-        QCOMPARE(inne->dawajLabelStanuSIM()->text(), QStringLiteral("READY"));
+        emit o->zapodajRawCPIN(QStringLiteral("+CPIN: <b>READY</b>"));
+        QVERIFY(tylkoTekst(inne->dawajLabelStanuSIM(), QStringLiteral("+CPIN: <b>READY</b>")));
         break;
     case 72:
         emit o->zapodajZmienionyKolorPaskaCSQ(QStringLiteral("QProgressBar {}"));
@@ -239,12 +248,12 @@ void TestPolaczenia::kontrolerDoWidzetow()
         QVERIFY(dostep->guzikZmienHaslo()->isEnabled());
         break;
     case 85:
-        emit o->zapodajOperujSkryptem(QStringLiteral("Skrypt uruchomiony"));
-        QCOMPARE(inne->dawajLabelOperujSkryptem()->text(), QStringLiteral("Skrypt uruchomiony"));
+        emit o->zapodajOperujSkryptem(QStringLiteral("Skrypt <i>uruchomiony"));
+        QVERIFY(tylkoTekst(inne->dawajLabelOperujSkryptem(), QStringLiteral("Skrypt <i>uruchomiony")));
         break;
     case 86:
-        emit o->zapodajExecscr(QStringLiteral("Start OK"));
-        QCOMPARE(inne->dawajLabelExecscr()->text(), QStringLiteral("Start OK"));
+        emit o->zapodajExecscr(QStringLiteral("<a href=\"x\">Start</a> OK"));
+        QVERIFY(tylkoTekst(inne->dawajLabelExecscr(), QStringLiteral("<a href=\"x\">Start</a> OK")));
         break;
     case 88:
         Stanowisko::klik(dostep->boxZapamietajHaslo());
