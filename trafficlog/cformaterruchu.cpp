@@ -47,7 +47,19 @@ QString CFormaterRuchu::nazwaZnaku(QChar c)
         return QLatin1Char('<') + QLatin1String(kNazwy[u]) + QLatin1Char('>');
     if (u == 0x7F)
         return QStringLiteral("<DEL>");
+    // C1 controls: a Latin-1 byte 0x80..0x9F from the transmitter, or the
+    // same character from UTF-8. Shown raw, U+0085 breaks a line in some
+    // viewers and others act on the rest.
+    if (u >= 0x80 && u <= 0x9F)
+        return QStringLiteral("<U+%1>").arg(
+            QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
     return QString();
+}
+
+bool CFormaterRuchu::czySterujacy(QChar c)
+{
+    const ushort u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
 }
 
 QString CFormaterRuchu::jednaLinia(const QString &tekst)
@@ -59,7 +71,7 @@ QString CFormaterRuchu::jednaLinia(const QString &tekst)
             wynik += QLatin1String("\\r");
         else if (c == kLF)
             wynik += QLatin1String("\\n");
-        else if (c.unicode() < 32 || c.unicode() == 0x7F)
+        else if (czySterujacy(c))
             wynik += nazwaZnaku(c);
         else
             wynik += c;

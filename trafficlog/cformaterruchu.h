@@ -33,9 +33,13 @@ public:
     // The entry on one line with every control character named, CR and LF
     // included: the form of the connection log files.
     static QString jednaLinia(const QString &tekst);
-    // The visible name of a control character other than CR and LF ("<FS>"),
-    // or an empty text for any other character.
+    // The visible name of a control character other than CR and LF ("<FS>",
+    // "<DEL>", "<U+0085>" for the C1 controls), or an empty text for any
+    // other character.
     static QString nazwaZnaku(QChar c);
+    // C0, DEL and C1: the characters that must never reach a log, a terminal
+    // or a column as they are.
+    static bool czySterujacy(QChar c);
     // "<WYNIK> Czas oczekiwania: 0.25 s" for 250 ms.
     static QString naglowekCzasu(float czasMs);
 

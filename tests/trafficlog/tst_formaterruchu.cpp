@@ -145,6 +145,10 @@ void TestFormaterRuchu::jednaLinia_data()
     QTest::newRow("sms") << QStringLiteral("tekst\x1a\x1b") << QStringLiteral("tekst<SUB><ESC>");
     QTest::newRow("NUL i DEL") << QString(QChar(0)) + QChar(0x7f) << QStringLiteral("<NUL><DEL>");
     QTest::newRow("polskie litery") << QStringLiteral("Źródło") << QStringLiteral("Źródło");
+    QTest::newRow("C1: NEL i CSI") << QStringLiteral("a") + QChar(0x85) + QStringLiteral("b") + QChar(0x9b) +
+                                          QChar(0x80)
+                                   << QStringLiteral("a<U+0085>b<U+009B><U+0080>");
+    QTest::newRow("tuz za C1") << QString(QChar(0xa0)) + QChar(0xff) << QString(QChar(0xa0)) + QChar(0xff);
 }
 
 void TestFormaterRuchu::jednaLinia()
