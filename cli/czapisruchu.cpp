@@ -1,16 +1,19 @@
 #include "czapisruchu.h"
 
+#include "plikwlasny.h"
+
 #include <QDateTime>
 
 bool CZapisRuchu::otworz(const QString &sciezka, QString *blad)
 {
-    plik.setFileName(sciezka);
-    // Owner-only: even masked, the traffic is the site's configuration.
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        *blad = QStringLiteral("cannot write the trace file %1: %2").arg(sciezka, plik.errorString());
+    // Owner-only from its first byte, even masked the traffic is the site's
+    // configuration: an earlier trace of the user's own is replaced, never a
+    // symbolic link followed or someone else's file written into.
+    QString powod;
+    if (!PlikWlasny::zastap(plik, sciezka, &powod)) {
+        *blad = QStringLiteral("cannot write the trace file %1").arg(powod);
         return false;
     }
-    plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 
@@ -25,7 +28,7 @@ QString CZapisRuchu::czytelnie(const QString &tekst)
             wynik += QStringLiteral("\\n");
         else if (z == QLatin1Char('\\'))
             wynik += QStringLiteral("\\\\");
-        else if (z.unicode() < 0x20 || z.unicode() == 0x7F)
+        else if (z.unicode() < 0x20 || (z.unicode() >= 0x7F && z.unicode() <= 0x9F))
             wynik += QStringLiteral("\\x%1").arg(z.unicode(), 2, 16, QLatin1Char('0'));
         else
             wynik += z;

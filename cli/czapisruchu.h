@@ -22,7 +22,7 @@ public:
     // A line of the tool's own (connection steps, outcome).
     void uwaga(const QString &tekst);
 
-    // Control characters as \r, \n, \xHH.
+    // Control characters (C0, DEL and C1) as \r, \n, \xHH.
     static QString czytelnie(const QString &tekst);
 
 private:

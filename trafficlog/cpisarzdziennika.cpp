@@ -1,9 +1,12 @@
 #include "cpisarzdziennika.h"
 
-#include <QCoreApplication>
+#include "plikwlasny.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace
 {
@@ -12,15 +15,6 @@ const QRegularExpression &wzorNazwy()
     static const QRegularExpression wzor(
         QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}(_\\d+)?\\.log$"));
     return wzor;
-}
-
-// Traffic holds telephone numbers and messages: the folder is the user's alone.
-bool przygotujFolder(const QString &sciezka)
-{
-    if (!QDir().mkpath(sciezka))
-        return false;
-    QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return true;
 }
 } // namespace
 
@@ -42,23 +36,25 @@ void CPisarzDziennika::otworz(const QDateTime &poczatek)
 {
     zamknij();
     zgloszony = false;
-    if (!przygotujFolder(folder)) {
-        zglos(folder + QStringLiteral(": ") +
-              QCoreApplication::translate("CDziennikPolaczen", "nie można utworzyć folderu"));
+    // Traffic holds telephone numbers and messages: the folder and its files
+    // are the user's alone, and a folder someone else could reach is refused.
+    QString powod;
+    if (!PlikWlasny::przygotujFolder(folder, &powod)) {
+        zglos(powod);
         return;
     }
     const QString nazwa = nazwaPliku(poczatek);
     QString sciezka = QDir(folder).filePath(nazwa);
+    bool istnial = false;
     // Two connections in one second get two files.
-    for (int n = 2; QFileInfo::exists(sciezka); ++n)
+    for (int n = 2; !PlikWlasny::utworz(plik, sciezka, &powod, &istnial); ++n) {
+        if (!istnial || n > 1000) {
+            zglos(powod);
+            return;
+        }
         sciezka = QDir(folder).filePath(nazwa.chopped(4) + QStringLiteral("_%1.log").arg(n));
-    plik.setFileName(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Text)) {
-        zglos(sciezka + QStringLiteral(": ") + plik.errorString());
-        return;
     }
-    plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    usunNadmiarowe();
+    usunNadmiarowe(QFileInfo(sciezka).fileName());
 }
 
 void CPisarzDziennika::zapisz(const QString &linia)
@@ -87,15 +83,22 @@ void CPisarzDziennika::zglos(const QString &powod)
     emit blad(powod);
 }
 
-void CPisarzDziennika::usunNadmiarowe()
+void CPisarzDziennika::usunNadmiarowe(const QString &biezacy)
 {
-    QStringList nasze;
-    const QStringList wszystkie = QDir(folder).entryList(QDir::Files, QDir::Name);
-    for (const QString &n : wszystkie) {
-        if (czyNaszPlik(n))
-            nasze.append(n);
+    // Oldest first by the time each was last written, not by name: after the
+    // clock was set back, the newest file has the smallest name. The file
+    // just opened always stays.
+    QFileInfoList nasze;
+    const QFileInfoList wszystkie = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &f : wszystkie) {
+        if (czyNaszPlik(f.fileName()) && f.fileName() != biezacy)
+            nasze.append(f);
     }
-    // Names sort as their times do: the oldest come first.
-    for (int i = 0; i < nasze.size() - kZachowanePliki; ++i)
-        QFile::remove(QDir(folder).filePath(nasze.at(i)));
+    std::sort(nasze.begin(), nasze.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QDateTime ta = a.lastModified();
+        const QDateTime tb = b.lastModified();
+        return ta != tb ? ta < tb : a.fileName() < b.fileName();
+    });
+    for (int i = 0; i < nasze.size() - (kZachowanePliki - 1); ++i)
+        QFile::remove(nasze.at(i).filePath());
 }

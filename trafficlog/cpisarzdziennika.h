@@ -16,7 +16,8 @@ public:
     explicit CPisarzDziennika(const QString &folder);
 
     // Closes the current file and starts a new one named by poczatek; keeps
-    // the newest kZachowanePliki log files of the folder.
+    // the kZachowanePliki most recently written log files of the folder, the
+    // new one always among them.
     void otworz(const QDateTime &poczatek);
     void zapisz(const QString &linia);
     void zamknij();
@@ -32,7 +33,7 @@ signals:
 
 private:
     void zglos(const QString &powod);
-    void usunNadmiarowe();
+    void usunNadmiarowe(const QString &biezacy);
 
     QString folder;
     QFile plik;

@@ -34,6 +34,7 @@ private slots:
     void portZUstawienOkna();
     void hasloZPliku();
     void sladBezSekretow();
+    void sladTylkoDlaWlasciciela();
     void sms();
     void jezyki();
     void aplikacja();
@@ -242,6 +243,46 @@ void TestCli::sladBezSekretow()
     for (const QString &linia : slad.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         QVERIFY2(QDateTime::fromString(linia.section(QLatin1Char(' '), 0, 0), Qt::ISODateWithMs).isValid(),
                  qPrintable(linia));
+}
+
+void TestCli::sladTylkoDlaWlasciciela()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    // An earlier trace of the user's own, readable by all: replaced by a new
+    // file that is the user's alone from its first byte.
+    const QString plik = katalog->filePath(QStringLiteral("ruch.txt"));
+    {
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("stary\n");
+    }
+    QVERIFY(QFile::setPermissions(plik, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    UruchomienieCli u = cli(naSim({"--trace", plik, "signal"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(QFile::permissions(plik) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    {
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("stary"));
+    }
+
+    // A symbolic link is never followed: what it points at stays as it was.
+    const QString cel = katalog->filePath(QStringLiteral("cel"));
+    {
+        QFile f(cel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("cel\n");
+    }
+    const QString lacze = katalog->filePath(QStringLiteral("lacze.txt"));
+    QVERIFY(QFile::link(cel, lacze));
+    u = cli(naSim({"--trace", lacze, "signal"}));
+    QCOMPARE(u.kod, 2);
+    QVERIFY2(u.bledy.contains(QStringLiteral("cannot write the trace file ") + lacze), qPrintable(u.bledy));
+    QFile f(cel);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("cel\n"));
 }
 
 void TestCli::sms()

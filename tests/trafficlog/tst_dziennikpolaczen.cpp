@@ -34,6 +34,7 @@ private slots:
     void linia();
     void plikNaPolaczenie();
     void zostajeTrzydziesci();
+    void zegarCofnietyNieUsuwaNowego();
     void bladZgloszonyRaz();
 };
 
@@ -152,6 +153,35 @@ void TestDziennikPolaczen::zostajeTrzydziesci()
     QVERIFY(p.contains(CPisarzDziennika::nazwaPliku(QDateTime(QDate(2025, 1, 1), QTime(0, 6)))));
     QVERIFY(p.contains(CPisarzDziennika::nazwaPliku(QDateTime::currentDateTime())) ||
             p.contains(CPisarzDziennika::nazwaPliku(QDateTime::currentDateTime().addSecs(-1))));
+}
+
+void TestDziennikPolaczen::zegarCofnietyNieUsuwaNowego()
+{
+    // A clock that ran years ahead and was set right: 35 files named in
+    // 2030, the one named latest written longest ago. The new file has the
+    // smallest name of all, and is the newest.
+    QTemporaryDir katalog;
+    const QString folder = katalog.path();
+    const QDateTime teraz = QDateTime::currentDateTime();
+    const auto nazwa = [](int i) {
+        return CPisarzDziennika::nazwaPliku(QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(i * 60));
+    };
+    for (int i = 0; i < 35; ++i) {
+        QFile f(QDir(folder).filePath(nazwa(i)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.setFileTime(teraz.addSecs(-3600 * (i + 1)), QFileDevice::FileModificationTime));
+    }
+    CDziennikPolaczen dziennik(folder, nullptr);
+    dziennik.nowePolaczenie(QStringLiteral("p"));
+    dziennik.zapisz({teraz, QStringLiteral("linia"), LKCzarny, 0});
+    dziennik.czekajNaZapis();
+    const QStringList p = pliki(folder);
+    QCOMPARE(p.size(), CPisarzDziennika::kZachowanePliki);
+    QVERIFY(p.contains(CPisarzDziennika::nazwaPliku(QDateTime::currentDateTime())) ||
+            p.contains(CPisarzDziennika::nazwaPliku(QDateTime::currentDateTime().addSecs(-1))));
+    // The ones written longest ago went, whatever their names.
+    for (int i = 0; i < 35; ++i)
+        QVERIFY2(p.contains(nazwa(i)) == (i < CPisarzDziennika::kZachowanePliki - 1), qPrintable(nazwa(i)));
 }
 
 void TestDziennikPolaczen::bladZgloszonyRaz()
