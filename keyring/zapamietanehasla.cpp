@@ -2,6 +2,7 @@
 
 #include "kluczeszyfru.h"
 #include "pekkluczy.h"
+#include "plikwlasny.h"
 #include "szyfrowaniehasla.h"
 
 #include <QSettings>
@@ -29,6 +30,9 @@ const std::array<MiejsceHasla, ZapamietaneHasla::kLiczbaPol> kMiejsca = {{
 }};
 
 const char *const kKluczPamietaj = "dane/wOgolePytajOHaslo";
+// Set when the passwords were forgotten while no keyring answered: its
+// entries are still there and go at the next start that reaches one.
+const char *const kKluczDoUsuniecia = "dane/usunHaslaZPeku";
 
 QStringList wszystkieWpisy()
 {
@@ -75,9 +79,17 @@ bool ZapamietaneHasla::czyZapamietywac(const QSettings &u)
 
 void ZapamietaneHasla::zapiszWszystkieDoPliku(const Hasla &hasla)
 {
-    for (int i = 0; i < kLiczbaPol; ++i)
+    bool sekrety = false;
+    for (int i = 0; i < kLiczbaPol; ++i) {
         doPliku(*ustawienia, Pole(i), hasla[i]);
+        sekrety = sekrety || !hasla[i].isEmpty();
+    }
     ustawienia->sync();
+    // The scrambling hides nothing from whoever can read the file: a file of
+    // an earlier version, made readable by everyone, becomes the user's alone.
+    if (sekrety && PlikWlasny::zawez(ustawienia->fileName()))
+        emit komunikat(tr("Plik ustawień %1 przechowuje hasła: odtąd może go czytać tylko jego właściciel.")
+                           .arg(ustawienia->fileName()));
 }
 
 void ZapamietaneHasla::zglosBrakPeku(const QString &powod)
@@ -97,8 +109,32 @@ void ZapamietaneHasla::zakonczWczytanie(const Hasla &hasla)
     emit gotowe(hasla);
 }
 
+void ZapamietaneHasla::usunZaleglePoStarcie()
+{
+    if (!ustawienia->value(QLatin1String(kKluczDoUsuniecia), false).toBool())
+        return;
+    // Queued before any read or move below, so it can never delete entries
+    // this start writes.
+    pek->usunWszystkie(
+        wszystkieWpisy(), [this, zywy = QPointer<ZapamietaneHasla>(this)](bool ok, const QString &) {
+            if (!zywy || !ok)
+                return;
+            ustawienia->remove(QLatin1String(kKluczDoUsuniecia));
+            ustawienia->sync();
+            emit komunikat(
+                tr("Hasła zapomniane, gdy pęk kluczy pulpitu był niedostępny, usunięto z niego teraz."));
+        });
+}
+
+void ZapamietaneHasla::zapiszZalegleUsuniecie()
+{
+    ustawienia->setValue(QLatin1String(kKluczDoUsuniecia), true);
+    ustawienia->sync();
+}
+
 void ZapamietaneHasla::wczytaj()
 {
+    usunZaleglePoStarcie();
     Hasla zPlikuHasla;
     bool plikMaHasla = false;
     for (int i = 0; i < kLiczbaPol; ++i) {
@@ -180,6 +216,8 @@ void ZapamietaneHasla::zapisz(const Hasla &hasla, bool pamietaj)
                 return;
             if (ok) {
                 gdzie = WPeku;
+                // The entries are this save's now: nothing is left to delete.
+                ustawienia->remove(QLatin1String(kKluczDoUsuniecia));
                 zapiszWszystkieDoPliku(Hasla());
             } else {
                 zglosBrakPeku(powod);
@@ -193,8 +231,12 @@ void ZapamietaneHasla::zapomnij()
 {
     zajete = true;
     zapiszWszystkieDoPliku(Hasla());
-    // A start without a keyring deletes nothing from it.
+    // A start without a keyring cannot delete its entries now: the next
+    // start that reaches one does.
     if (gdzie == WPliku) {
+        zapiszZalegleUsuniecie();
+        emit komunikat(tr("Hasła zostaną usunięte z pęku kluczy pulpitu przy następnym starcie, w którym "
+                          "będzie on dostępny."));
         QTimer::singleShot(0, this, [this] { zakonczZapis(); });
         return;
     }
@@ -202,8 +244,15 @@ void ZapamietaneHasla::zapomnij()
                        [this, zywy = QPointer<ZapamietaneHasla>(this)](bool ok, const QString &powod) {
                            if (!zywy)
                                return;
-                           if (!ok)
-                               emit komunikat(tr("Nie usunięto haseł z pęku kluczy pulpitu: %1.").arg(powod));
+                           if (ok) {
+                               ustawienia->remove(QLatin1String(kKluczDoUsuniecia));
+                               ustawienia->sync();
+                           } else {
+                               zapiszZalegleUsuniecie();
+                               emit komunikat(tr("Nie usunięto haseł z pęku kluczy pulpitu: %1. Zostaną "
+                                                 "usunięte przy następnym starcie.")
+                                                  .arg(powod));
+                           }
                            zakonczZapis();
                        });
 }

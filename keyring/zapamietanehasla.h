@@ -50,7 +50,9 @@ public:
     // Save: keyring first, file when the keyring fails; answers with zapisano().
     void zapisz(const Hasla &hasla, bool pamietaj);
     // The user stopped remembering: the file's copies and the keyring's
-    // entries go; answers with zapisano().
+    // entries go; answers with zapisano(). Entries that cannot be deleted now
+    // (no keyring this session, or it refused) are deleted by the next
+    // wczytaj() that reaches a keyring.
     void zapomnij();
 
     bool czyGotowe() const { return gotoweHasla; }
@@ -64,6 +66,8 @@ signals:
 
 private:
     void zapiszWszystkieDoPliku(const Hasla &hasla);
+    void usunZaleglePoStarcie();
+    void zapiszZalegleUsuniecie();
     void zglosBrakPeku(const QString &powod);
     void zakonczWczytanie(const Hasla &hasla);
     void zakonczZapis();

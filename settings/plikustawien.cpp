@@ -1,5 +1,7 @@
 #include "plikustawien.h"
 
+#include "plikwlasny.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,7 @@ QString PlikUstawien::wybierzKatalog(const QString &katalogAplikacji, const QStr
 {
     const QString zeSrodowiska = qEnvironmentVariable(zmiennaKatalogu);
     if (!zeSrodowiska.isEmpty()) {
-        QDir().mkpath(zeSrodowiska);
+        utworzKatalog(zeSrodowiska);
         return QDir(zeSrodowiska).absolutePath();
     }
     if (!katalogAplikacji.isEmpty() && !czyZainstalowany(katalogAplikacji, zainstalowany) &&
@@ -38,7 +40,7 @@ QString PlikUstawien::wybierzKatalog(const QString &katalogAplikacji, const QStr
         return QDir(katalogAplikacji).absolutePath();
 
     const QString konfiguracja = katalogUzytkownika();
-    QDir().mkpath(konfiguracja);
+    utworzKatalog(konfiguracja);
     return konfiguracja;
 }
 
@@ -48,9 +50,30 @@ QString PlikUstawien::katalogUzytkownika()
     return QDir(ogolny.isEmpty() ? QDir::homePath() : ogolny).filePath(QLatin1String(nazwaProgramu));
 }
 
+void PlikUstawien::utworzKatalog(const QString &katalog)
+{
+    if (QFileInfo::exists(katalog))
+        return;
+    // Ours to make, so ours alone: the file in it may hold passwords.
+    if (QDir().mkpath(katalog))
+        QFile::setPermissions(katalog,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void PlikUstawien::utworzPlik(const QString &sciezka)
+{
+    // The settings are saved by replacing the file with a new one that takes
+    // the old one's mode: a file made owner-only stays so at every save.
+    QFile plik;
+    QString powod;
+    if (!QFileInfo::exists(sciezka) && PlikWlasny::utworz(plik, sciezka, &powod))
+        plik.close();
+}
+
 std::unique_ptr<QSettings> PlikUstawien::otworz(const QString &katalogAplikacji, bool *zapisywalny)
 {
     const QString sciezka = QDir(wybierzKatalog(katalogAplikacji)).filePath(QLatin1String(nazwaPliku));
+    utworzPlik(sciezka);
     if (zapisywalny)
         *zapisywalny = czyZapisywalny(sciezka);
     return std::make_unique<QSettings>(sciezka, QSettings::IniFormat);

@@ -40,7 +40,15 @@ public:
     // (symbolic links resolved), so /bin linked to /usr/bin counts too.
     static bool czyZainstalowany(const QString &katalogAplikacji, const QString &zainstalowany);
 
-    // Opens "temp.ini" in the chosen directory as an INI file, with no parent.
+    // A missing settings folder is created owner-only (0700); an existing one
+    // is left as it is (a build or unpacked folder keeps its mode).
+    static void utworzKatalog(const QString &katalog);
+    // A missing settings file is created empty and owner-only (0600) before
+    // anything is written into it; an existing one is left as it is.
+    static void utworzPlik(const QString &sciezka);
+
+    // Opens "temp.ini" in the chosen directory as an INI file, with no parent,
+    // creating it owner-only when it is missing.
     // zapisywalny (when given) says whether the file can be written.
     static std::unique_ptr<QSettings> otworz(const QString &katalogAplikacji, bool *zapisywalny = nullptr);
 

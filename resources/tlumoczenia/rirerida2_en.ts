@@ -1442,6 +1442,37 @@ BER: %6   No level: %7 of %8 polls</translation>
     </message>
 </context>
 <context>
+    <name>PlikWlasny</name>
+    <message>
+        <source>to dowiązanie symboliczne, nie zwykły plik</source>
+        <translation>a symbolic link, not a regular file</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>plik należy do innego użytkownika</source>
+        <translation>the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>folder jest dowiązaniem symbolicznym</source>
+        <translation>the folder is a symbolic link</translation>
+    </message>
+    <message>
+        <source>to nie jest folder</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>folder należy do innego użytkownika</source>
+        <translation>the folder belongs to another user</translation>
+    </message>
+    <message>
+        <source>folder jest dostępny dla innych użytkowników (wymagane 0700)</source>
+        <translation>the folder is open to other users (0700 required)</translation>
+    </message>
+</context>
+<context>
     <name>ZapamietaneHasla</name>
     <message>
         <source>Pęk kluczy pulpitu niedostępny (%1): zapamiętane hasła zostają w pliku ustawień, zakodowane jak dotąd.</source>
@@ -1452,8 +1483,20 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>Remembered passwords were moved from the settings file into the desktop keyring.</translation>
     </message>
     <message>
-        <source>Nie usunięto haseł z pęku kluczy pulpitu: %1.</source>
-        <translation>The passwords were not deleted from the desktop keyring: %1.</translation>
+        <source>Nie usunięto haseł z pęku kluczy pulpitu: %1. Zostaną usunięte przy następnym starcie.</source>
+        <translation>The passwords were not deleted from the desktop keyring: %1. They will be deleted at the next start.</translation>
+    </message>
+    <message>
+        <source>Hasła zostaną usunięte z pęku kluczy pulpitu przy następnym starcie, w którym będzie on dostępny.</source>
+        <translation>The passwords will be deleted from the desktop keyring at the next start that finds it available.</translation>
+    </message>
+    <message>
+        <source>Hasła zapomniane, gdy pęk kluczy pulpitu był niedostępny, usunięto z niego teraz.</source>
+        <translation>Passwords forgotten while the desktop keyring was unavailable have now been deleted from it.</translation>
+    </message>
+    <message>
+        <source>Plik ustawień %1 przechowuje hasła: odtąd może go czytać tylko jego właściciel.</source>
+        <translation>The settings file %1 holds passwords: from now on only its owner can read it.</translation>
     </message>
 </context>
 <context>

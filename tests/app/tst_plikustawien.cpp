@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestPlikUstawien : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ private slots:
     void zapisywalnosc();
     void sprawdzenieNieZmieniaPliku();
     void otwarcieDajePlikIni();
+    void nowyPlikTylkoDlaWlasciciela();
     void klucze_data();
     void klucze();
     void domyslneUlozenie_data();
@@ -204,6 +207,48 @@ void TestPlikUstawien::otwarcieDajePlikIni()
     QVERIFY(plik.open(QIODevice::ReadOnly));
     const QByteArray tresc = plik.readAll();
     QVERIFY2(tresc.contains("[mainokno]") && tresc.contains("tab=3"), tresc.constData());
+}
+
+namespace
+{
+int tryb(const QString &sciezka)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+} // namespace
+
+void TestPlikUstawien::nowyPlikTylkoDlaWlasciciela()
+{
+    // Without a keyring the file holds the scrambled passwords: one the tool
+    // makes is the user's alone from the start, whatever the umask allows.
+    const QString katalog = tmp.filePath(QStringLiteral("wlasny/vrm4"));
+    const QString plik = QDir(katalog).filePath(QStringLiteral("temp.ini"));
+    qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog));
+    const mode_t maska = ::umask(0);
+    {
+        auto ustawienia = PlikUstawien::otworz(QStringLiteral("/proc"));
+        ustawienia->setValue(QStringLiteral("dane/GenialneHaslo2"), QByteArray("x"));
+        ustawienia->sync();
+        QCOMPARE(ustawienia->status(), QSettings::NoError);
+    }
+    QCOMPARE(tryb(katalog), 0700);
+    QCOMPARE(tryb(plik), 0600);
+    // A later save keeps it so.
+    {
+        auto ustawienia = PlikUstawien::otworz(QStringLiteral("/proc"));
+        ustawienia->setValue(QStringLiteral("mainokno/tab"), 2);
+    }
+    QCOMPARE(tryb(plik), 0600);
+    // A folder the user made is left as it is.
+    const QString istniejacy = tmp.filePath(QStringLiteral("istniejacy"));
+    QVERIFY(QDir().mkpath(istniejacy));
+    QVERIFY(::chmod(QFile::encodeName(istniejacy).constData(), 0755) == 0);
+    qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(istniejacy));
+    PlikUstawien::otworz(QStringLiteral("/proc"));
+    ::umask(maska);
+    QCOMPARE(tryb(istniejacy), 0755);
+    QCOMPARE(tryb(QDir(istniejacy).filePath(QStringLiteral("temp.ini"))), 0600);
 }
 
 void TestPlikUstawien::klucze_data()

@@ -2,6 +2,7 @@
 // and against a session where none answers.
 
 #include "pekkluczy.h"
+#include "plikwlasny.h"
 #include "sesjatestowa.h"
 #include "zapamietanehasla.h"
 
@@ -48,6 +49,7 @@ private slots:
     void zapamietaneTrafiajaDoPekuAPlikNieMaHasel();
     void kolejnyStartDostajeHaslaZPeku();
     void odznaczenieUsuwaWpisy();
+    void zapomnianeBezPekuUsuwanePrzyNastepnymStarcie();
     void staryPlikPrzenoszonyDoPeku_data();
     void staryPlikPrzenoszonyDoPeku();
     void awariaWPolowiePrzenosinNieRuszaPliku_data();
@@ -76,6 +78,12 @@ private:
 void TestPekKluczy::init()
 {
     katalog = std::make_unique<QTemporaryDir>();
+    // Owner-only, as the tool makes its settings file.
+    QFile plik;
+    QString blad;
+    QVERIFY2(PlikWlasny::utworz(plik, katalog->filePath(QStringLiteral("temp.ini")), &blad),
+             qPrintable(blad));
+    plik.close();
     ustawienia =
         std::make_unique<QSettings>(katalog->filePath(QStringLiteral("temp.ini")), QSettings::IniFormat);
     pek = std::make_unique<PekKluczy>(nullptr, nowaUsluga());
@@ -218,6 +226,54 @@ void TestPekKluczy::odznaczenieUsuwaWpisy()
     }
 }
 
+void TestPekKluczy::zapomnianeBezPekuUsuwanePrzyNastepnymStarcie()
+{
+    WYMAGA_SESJI("jest");
+    const auto wpisDostepu = [this] {
+        return wpisWPeku(pek->usluga(), ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::PoleDostepu));
+    };
+    zapiszPlik(Hasla(), true);
+    {
+        auto z = nowe();
+        wczytane(*z);
+        QSignalSpy zapisano(z.get(), &ZapamietaneHasla::zapisano);
+        z->zapisz({"a1", "b2", "c3", "a1"}, true);
+        QVERIFY(zapisano.wait(kCzekaj));
+        QCOMPARE(wpisDostepu(), QByteArray("a1"));
+    }
+    {
+        // A start whose keyring takes nothing (locked, as a session may find
+        // it), with passwords in the file: it keeps to the file, and the user
+        // forgets the passwords there.
+        zapiszPlik({"a1", "b2", "c3", "a1"}, true);
+        PekKluczy zablokowany(nullptr, pek->usluga());
+        zablokowany.awariaPoWpisach = 0;
+        ZapamietaneHasla z(ustawienia.get(), &zablokowany);
+        QSignalSpy gotowe(&z, &ZapamietaneHasla::gotowe);
+        z.wczytaj();
+        QVERIFY(gotowe.wait(kCzekaj));
+        QCOMPARE(z.miejsce(), ZapamietaneHasla::WPliku);
+        QSignalSpy zapisano(&z, &ZapamietaneHasla::zapisano);
+        z.zapomnij();
+        QVERIFY(zapisano.wait(kCzekaj));
+        ustawienia->setValue(QStringLiteral("dane/wOgolePytajOHaslo"), false);
+        QCOMPARE(wpisDostepu(), QByteArray("a1"));
+    }
+    // The next start that reaches the keyring deletes them, and says so,
+    // though nothing is remembered any more.
+    komunikaty.clear();
+    auto z = nowe();
+    wczytane(*z);
+    QTRY_COMPARE_WITH_TIMEOUT(komunikaty.filter(QStringLiteral("usunięto z niego teraz")).size(), 1, kCzekaj);
+    for (int i = 0; i < ZapamietaneHasla::kLiczbaPol; ++i)
+        QVERIFY(wpisWPeku(pek->usluga(), ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::Pole(i))).isNull());
+    // Done once: a later start has nothing left to do.
+    komunikaty.clear();
+    auto kolejny = nowe();
+    wczytane(*kolejny);
+    QCOMPARE(komunikaty.size(), 0);
+}
+
 void TestPekKluczy::staryPlikPrzenoszonyDoPeku_data()
 {
     QTest::addColumn<Hasla>("hasla");
@@ -293,6 +349,10 @@ void TestPekKluczy::bezPekuHaslaZostajaWPliku()
     QCOMPARE(komunikaty.size(), 1);
     QVERIFY2(komunikaty.at(0).contains(QStringLiteral("niedostępny")), qPrintable(komunikaty.at(0)));
 
+    // An earlier version's file, readable by everyone.
+    const QFileDevice::Permissions wszyscy =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(ustawienia->fileName(), wszyscy));
     const Hasla hasla = {"dostep", "nowe", "stare", "dostep"};
     QSignalSpy zapisano(z.get(), &ZapamietaneHasla::zapisano);
     z->zapisz(hasla, true);
@@ -301,8 +361,15 @@ void TestPekKluczy::bezPekuHaslaZostajaWPliku()
     QSettings plik(ustawienia->fileName(), QSettings::IniFormat);
     for (int i = 0; i < ZapamietaneHasla::kLiczbaPol; ++i)
         QCOMPARE(ZapamietaneHasla::zPliku(plik, ZapamietaneHasla::Pole(i)), hasla[i]);
-    // Said once per session, not at every save.
-    QCOMPARE(komunikaty.size(), 1);
+    // The file now holds the passwords: the user's alone, said once.
+    QCOMPARE(QFile::permissions(ustawienia->fileName()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    QCOMPARE(komunikaty.size(), 2);
+    QVERIFY2(komunikaty.at(1).contains(ustawienia->fileName()), qPrintable(komunikaty.at(1)));
+    // The keyring's absence is said once per session, not at every save.
+    z->zapisz(hasla, true);
+    QVERIFY(zapisano.wait(kCzekaj));
+    QCOMPARE(komunikaty.size(), 2);
 }
 
 void TestPekKluczy::bezPekuStartCzytaPlik()
