@@ -1,5 +1,6 @@
 #include "poleprofilu.h"
 
+#include "cdekoderodbioru.h"
 #include "danekonfiguracji.h"
 #include "wzorcewyniku.h"
 #include "zdarzenie.h"
@@ -85,6 +86,17 @@ QJsonValue PoleProfilu::wartoscNaDrucie(const DaneKonfiguracji &dane) const
         return wartosc(dane);
     // The transmitter stores the bytes it is sent and returns them as they are.
     return QString::fromLatin1(WzorceWyniku::latin1(wartosc(dane).toString()));
+}
+
+bool PoleProfilu::zgodne(const DaneKonfiguracji &profil, const DaneKonfiguracji &nadajnik) const
+{
+    if (wartoscNaDrucie(profil) == wartoscNaDrucie(nadajnik))
+        return true;
+    if (rodzajPola != Tekst)
+        return false;
+    // The transmitter returns the very bytes it was sent.
+    const QByteArray wyslane = WzorceWyniku::latin1(wartosc(profil).toString());
+    return CDekoderOdbioru::dekodujCalosc(wyslane) == wartosc(nadajnik).toString();
 }
 
 void PoleProfilu::ustaw(DaneKonfiguracji &dane, const QJsonValue &wartosc) const

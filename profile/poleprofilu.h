@@ -29,6 +29,12 @@ public:
     // The form that is compared: a text as the transmitter will hold it after
     // the character rules of the wire, everything else as wartosc().
     QJsonValue wartoscNaDrucie(const DaneKonfiguracji &dane) const;
+    // Whether the transmitter's value (as read from it) is the profile's. A
+    // text matches when it is what writing the profile's text gives back: the
+    // Latin-1 bytes sent, read by the reply decoder (so "Ó" and a no-break
+    // space, D3 A0, return as one UTF-8 letter), or when the two are alike
+    // after the wire's character rules (a text that cannot be stored closer).
+    bool zgodne(const DaneKonfiguracji &profil, const DaneKonfiguracji &nadajnik) const;
     // Stores a value of the JSON form (already checked) into the record.
     void ustaw(DaneKonfiguracji &dane, const QJsonValue &wartosc) const;
 

@@ -12,7 +12,7 @@ QVector<RoznicaPola> RoznicaPola::porownaj(const ProfilKonfiguracji &profil, con
 {
     QVector<RoznicaPola> roznice;
     for (const PoleProfilu &pole : profil.pola()) {
-        if (pole.wartoscNaDrucie(profil.dane()) != pole.wartoscNaDrucie(nadajnik))
+        if (!pole.zgodne(profil.dane(), nadajnik))
             roznice.append({pole, pole.wartosc(nadajnik), pole.wartosc(profil.dane())});
     }
     return roznice;

@@ -22,8 +22,9 @@ public:
     QString linia() const;
 
     // The fields the profile holds whose value differs from `nadajnik`, in the
-    // stable field order. Texts are compared as the transmitter holds them
-    // after the wire's character rules, so a text that cannot be stored any
-    // closer is not a difference. After a write, an empty result verifies it.
+    // stable field order. Texts are compared as the transmitter returns them
+    // (PoleProfilu::zgodne), so a text that cannot be stored any closer is
+    // not a difference, and every text the tool writes verifies. After a
+    // write, an empty result verifies it.
     static QVector<RoznicaPola> porownaj(const ProfilKonfiguracji &profil, const DaneKonfiguracji &nadajnik);
 };

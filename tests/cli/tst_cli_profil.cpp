@@ -254,6 +254,12 @@ void TestCliProfil::zamianyZnakowZgloszone_data()
            {"inputs": [{"text": "Uwaga"}, null, null, null, {"text": "Ściana"}]}, null, null, null])")
                                     << QStringList{zamiany.arg(2).arg(1).arg(QStringLiteral("Ł→L, ź→z")),
                                                    zamiany.arg(5).arg(2).arg(QStringLiteral("Ś→S"))};
+    // Latin-1 bytes D3 A0 read back as a UTF-8 letter: written and verified all the same.
+    QTest::newRow("text read back as UTF-8")
+        << QStringList{}
+        << QByteArray(R"([null, {"inputs": [{"text": "Strefa \u00d3\u00a0parter"}, null, null,
+                                     null, null]}, null, null, null])")
+        << QStringList{};
     // The transmitter already holds recipient 1's text: only the number goes out.
     QTest::newRow("text not sent") << QStringList{} << QByteArray(R"([{"number": "+48600100999",
                                       "inputs": [{"text": "Pożar strefa A"}, null, null, null, null]},

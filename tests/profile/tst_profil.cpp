@@ -1,5 +1,6 @@
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
+#include "cdekoderodbioru.h"
 #include "czytnikprofilu.h"
 #include "odczytnadajnika.h"
 #include "plikprofilu.h"
@@ -57,6 +58,8 @@ private slots:
     void zlyJson();
     void roznice_data();
     void roznice();
+    void tekstWracaJakZapisany_data();
+    void tekstWracaJakZapisany();
     void odczytZOdpowiedzi();
     void plikNaDysku();
 };
@@ -249,6 +252,43 @@ void TstProfil::roznice()
     for (const RoznicaPola &r : RoznicaPola::porownaj(profil, przykladowa()))
         wynik << r.linia();
     QCOMPARE(wynik, linie);
+}
+
+void TstProfil::tekstWracaJakZapisany_data()
+{
+    QTest::addColumn<QString>("tekst");    // the profile's text
+    QTest::addColumn<QByteArray>("bajty"); // what the transmitter returns for it
+    QTest::addColumn<bool>("zgodny");
+    QTest::newRow("ASCII") << QStringLiteral("Strefa A") << QByteArray("Strefa A") << true;
+    // D3 A0 is also a valid UTF-8 letter (U+04E0): read back as one.
+    QTest::newRow("O acute and a no-break space")
+        << QStringLiteral("Strefa Ó\u00a0parter") << QByteArray("Strefa \xD3\xA0parter") << true;
+    QTest::newRow("A tilde and a copyright sign") << QStringLiteral("Ã©") << QByteArray("\xC3\xA9") << true;
+    QTest::newRow("Latin-1 letters") << QStringLiteral("Żółta łąka") << QByteArray("Z\xF3lta laka") << true;
+    QTest::newRow("a text the transmitter holds in UTF-8") << QStringLiteral("Pożar")
+                                                           << QByteArray("Po\xC5\xBC"
+                                                                         "ar")
+                                                           << true;
+    QTest::newRow("another text") << QStringLiteral("Strefa Ó\u00a0parter")
+                                  << QByteArray("Strefa \xD3 parter") << false;
+}
+
+// Every text the tool accepts verifies once written: compared as the
+// transmitter returns the bytes it was sent, through the reply decoder.
+void TstProfil::tekstWracaJakZapisany()
+{
+    QFETCH(QString, tekst);
+    QFETCH(QByteArray, bajty);
+    QFETCH(bool, zgodny);
+    DaneKonfiguracji zapisane = przykladowa();
+    zapisane.adresaci[2].trescIOsmsa[1] = tekst;
+    DaneKonfiguracji odczytane = przykladowa();
+    odczytane.adresaci[2].trescIOsmsa[1] = CDekoderOdbioru::dekodujCalosc(bajty);
+    const QVector<RoznicaPola> roznice =
+        RoznicaPola::porownaj(ProfilKonfiguracji::pelny(zapisane), odczytane);
+    QCOMPARE(roznice.isEmpty(), zgodny);
+    if (!zgodny)
+        QCOMPARE(roznice.first().pole.sciezka(), QStringLiteral("recipients[3].inputs[2].text"));
 }
 
 void TstProfil::odczytZOdpowiedzi()
