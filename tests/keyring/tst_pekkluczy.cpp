@@ -66,6 +66,9 @@ private:
     // in it, as an earlier version (or a session without a keyring) left it.
     void zapiszPlik(const Hasla &hasla, bool pamietaj = true);
     std::unique_ptr<ZapamietaneHasla> nowe();
+    // A start with the keyring that remembered "a1", "b2", "c3", "a1" in it;
+    // null when the keyring did not take them.
+    std::unique_ptr<ZapamietaneHasla> zapamietaneWPeku();
     // Starts the read and returns what gotowe() brought.
     Hasla wczytane(ZapamietaneHasla &z);
 
@@ -109,6 +112,19 @@ std::unique_ptr<ZapamietaneHasla> TestPekKluczy::nowe()
 {
     auto z = std::make_unique<ZapamietaneHasla>(ustawienia.get(), pek.get());
     connect(z.get(), &ZapamietaneHasla::komunikat, this, [this](const QString &t) { komunikaty << t; });
+    return z;
+}
+
+std::unique_ptr<ZapamietaneHasla> TestPekKluczy::zapamietaneWPeku()
+{
+    zapiszPlik(Hasla(), true);
+    auto z = nowe();
+    wczytane(*z);
+    QSignalSpy zapisano(z.get(), &ZapamietaneHasla::zapisano);
+    z->zapisz({"a1", "b2", "c3", "a1"}, true);
+    if (!zapisano.wait(kCzekaj) ||
+        wpisWPeku(pek->usluga(), ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::PoleDostepu)) != "a1")
+        return nullptr;
     return z;
 }
 
@@ -209,14 +225,9 @@ void TestPekKluczy::kolejnyStartDostajeHaslaZPeku()
 void TestPekKluczy::odznaczenieUsuwaWpisy()
 {
     WYMAGA_SESJI("jest");
-    zapiszPlik(Hasla(), true);
-    auto z = nowe();
-    wczytane(*z);
+    auto z = zapamietaneWPeku();
+    QVERIFY(z);
     QSignalSpy zapisano(z.get(), &ZapamietaneHasla::zapisano);
-    z->zapisz({"a1", "b2", "c3", "a1"}, true);
-    QVERIFY(zapisano.wait(kCzekaj));
-    QVERIFY(!wpisWPeku(pek->usluga(), ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::PoleDostepu)).isNull());
-
     z->zapomnij();
     QVERIFY(zapisano.wait(kCzekaj));
     for (int i = 0; i < ZapamietaneHasla::kLiczbaPol; ++i) {
@@ -232,15 +243,7 @@ void TestPekKluczy::zapomnianeBezPekuUsuwanePrzyNastepnymStarcie()
     const auto wpisDostepu = [this] {
         return wpisWPeku(pek->usluga(), ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::PoleDostepu));
     };
-    zapiszPlik(Hasla(), true);
-    {
-        auto z = nowe();
-        wczytane(*z);
-        QSignalSpy zapisano(z.get(), &ZapamietaneHasla::zapisano);
-        z->zapisz({"a1", "b2", "c3", "a1"}, true);
-        QVERIFY(zapisano.wait(kCzekaj));
-        QCOMPARE(wpisDostepu(), QByteArray("a1"));
-    }
+    QVERIFY(zapamietaneWPeku());
     {
         // A start whose keyring takes nothing (locked, as a session may find
         // it), with passwords in the file: it keeps to the file, and the user
