@@ -1,6 +1,7 @@
 #include "czapisruchu.h"
 
 #include "plikwlasny.h"
+#include "znakisterujace.h"
 
 #include <QDateTime>
 
@@ -28,7 +29,7 @@ QString CZapisRuchu::czytelnie(const QString &tekst)
             wynik += QStringLiteral("\\n");
         else if (z == QLatin1Char('\\'))
             wynik += QStringLiteral("\\\\");
-        else if (z.unicode() < 0x20 || (z.unicode() >= 0x7F && z.unicode() <= 0x9F))
+        else if (ZnakiSterujace::czySterujacy(z))
             wynik += QStringLiteral("\\x%1").arg(z.unicode(), 2, 16, QLatin1Char('0'));
         else
             wynik += z;

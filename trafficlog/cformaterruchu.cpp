@@ -1,14 +1,11 @@
 #include "cformaterruchu.h"
 
+#include "znakisterujace.h"
+
 namespace
 {
 const QLatin1Char kLF('\n');
 const QLatin1Char kCR('\r');
-
-// The ASCII names of the control characters 0x00 to 0x1F.
-const char *const kNazwy[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
-                                "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-                                "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
 // The byte or bytes a received or sent character stood for. The tool sends
 // Latin-1 and the transmitter returns the single bytes it stored, so a
@@ -38,30 +35,6 @@ void CFormaterRuchu::zacznijOdNowa()
     zaleglyCR = false;
 }
 
-QString CFormaterRuchu::nazwaZnaku(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u == '\r' || u == '\n')
-        return QString();
-    if (u < 32)
-        return QLatin1Char('<') + QLatin1String(kNazwy[u]) + QLatin1Char('>');
-    if (u == 0x7F)
-        return QStringLiteral("<DEL>");
-    // C1 controls: a Latin-1 byte 0x80..0x9F from the transmitter, or the
-    // same character from UTF-8. Shown raw, U+0085 breaks a line in some
-    // viewers and others act on the rest.
-    if (u >= 0x80 && u <= 0x9F)
-        return QStringLiteral("<U+%1>").arg(
-            QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-    return QString();
-}
-
-bool CFormaterRuchu::czySterujacy(QChar c)
-{
-    const ushort u = c.unicode();
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
-}
-
 QString CFormaterRuchu::jednaLinia(const QString &tekst)
 {
     QString wynik;
@@ -71,8 +44,8 @@ QString CFormaterRuchu::jednaLinia(const QString &tekst)
             wynik += QLatin1String("\\r");
         else if (c == kLF)
             wynik += QLatin1String("\\n");
-        else if (czySterujacy(c))
-            wynik += nazwaZnaku(c);
+        else if (ZnakiSterujace::czySterujacy(c))
+            wynik += ZnakiSterujace::nazwa(c);
         else
             wynik += c;
     }
@@ -188,7 +161,7 @@ void CFormaterRuchu::dopisz(QString &wynik, const QString &tekst, Tryb tryb, con
         if (tryb == Hex)
             znak(wynik, hexZnaku(c), czas, true);
         else
-            znak(wynik, nazwaZnaku(c).isEmpty() ? QString(c) : nazwaZnaku(c), czas);
+            znak(wynik, ZnakiSterujace::czySterujacy(c) ? ZnakiSterujace::nazwa(c) : QString(c), czas);
     }
 }
 

@@ -30,16 +30,10 @@ public:
     // How many lines an entry takes in the plain view, at least 1; the
     // window's line limit counts these.
     static int liczbaLinii(const WpisRuchu &wpis);
-    // The entry on one line with every control character named, CR and LF
-    // included: the form of the connection log files.
+    // The entry on one line with every control character named
+    // (ZnakiSterujace), CR and LF as \r and \n: the form of the connection
+    // log files.
     static QString jednaLinia(const QString &tekst);
-    // The visible name of a control character other than CR and LF ("<FS>",
-    // "<DEL>", "<U+0085>" for the C1 controls), or an empty text for any
-    // other character.
-    static QString nazwaZnaku(QChar c);
-    // C0, DEL and C1: the characters that must never reach a log, a terminal
-    // or a column as they are.
-    static bool czySterujacy(QChar c);
     // "<WYNIK> Czas oczekiwania: 0.25 s" for 250 ms.
     static QString naglowekCzasu(float czasMs);
 

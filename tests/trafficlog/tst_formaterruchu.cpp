@@ -62,6 +62,10 @@ void TestFormaterRuchu::widoki_data()
                                    LKFioletowy),
                               wpis(QStringLiteral("tekst\x1a|\x1b|\x15|\t"), LKRozowy)}
         << false << true << false << QStringLiteral("I11<FS>Alarm<RS>tekst<SUB>|<ESC>|<NAK>|<HT>");
+    QTest::newRow("sterujace: C1 nazwane")
+        << QVector<WpisRuchu>{wpis(QStringLiteral("a") + QChar(0x85) + QStringLiteral("b") + QChar(0x9f),
+                                   LKFioletowy)}
+        << false << true << false << QStringLiteral("a<U+0085>b<U+009F>");
     QTest::newRow("zwykly: ramki bez zmian") << QVector<WpisRuchu>{wpis(QStringLiteral("I11\x1c"
                                                                                        "A\x1e"),
                                                                         LKFioletowy)}
