@@ -7,11 +7,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -35,6 +40,7 @@ private slots:
     void hasloZPliku();
     void sladBezSekretow();
     void sladTylkoDlaWlasciciela();
+    void sladCudzegoPlikuOdmowiony();
     void sms();
     void jezyki();
     void aplikacja();
@@ -283,6 +289,42 @@ void TestCli::sladTylkoDlaWlasciciela()
     QFile f(cel);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("cel\n"));
+}
+
+// As an unprivileged user in a folder everyone may write to, as /tmp: a file
+// another user left under the trace's name is neither written nor emptied.
+void TestCli::sladCudzegoPlikuOdmowiony()
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
+        QSKIP("needs root and runuser, to run the tool as the user nobody");
+    QVERIFY(QFile::setPermissions(katalog->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::ExeOther));
+    const QString wspolny = katalog->filePath(QStringLiteral("wspolny"));
+    QVERIFY(QDir().mkdir(wspolny));
+    QVERIFY(::chmod(QFile::encodeName(wspolny).constData(), 01777) == 0);
+    const QString obcy = QDir(wspolny).filePath(QStringLiteral("slad.txt"));
+    {
+        QFile f(obcy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("root\n");
+    }
+    QVERIFY(::chmod(QFile::encodeName(obcy).constData(), 0666) == 0);
+
+    QProcess p;
+    p.start(QStringLiteral("runuser"),
+            {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), QStringLiteral("env"),
+             kHasloEnv, QStringLiteral("VRM4_SETTINGS_DIR=") + wspolny, QStringLiteral(VRM4_CLI_PATH),
+             QStringLiteral("--port"), QDir(wspolny).filePath(QStringLiteral("brak-portu")),
+             QStringLiteral("--trace"), obcy, QStringLiteral("signal")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString bledy = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY2(bledy.contains(QStringLiteral("cannot write the trace file ") + obcy), qPrintable(bledy));
+    QVERIFY2(bledy.contains(QStringLiteral("another user")), qPrintable(bledy));
+    QFile f(obcy);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("root\n"));
 }
 
 void TestCli::sms()
