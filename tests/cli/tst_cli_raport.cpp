@@ -167,21 +167,15 @@ void TestCliRaport::odciskProfiluJakNadajnika()
 {
     const QString profil = katalog->filePath(QStringLiteral("profil.json"));
     QVERIFY2(cli({"read", "-o", profil}).kod == 0, "read");
+    // The fixture's text, changed so the transmitter must take it anew.
     QFile f(profil);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QJsonObject korzen = QJsonDocument::fromJson(f.readAll()).object();
+    QString json = QString::fromUtf8(f.readAll());
     f.close();
-    QJsonArray adresaci = korzen.value("recipients").toArray();
-    QJsonObject adresat = adresaci.at(1).toObject();
-    QJsonArray wejscia = adresat.value("inputs").toArray();
-    QJsonObject wejscie = wejscia.at(0).toObject();
-    wejscie.insert("text", QStringLiteral("Pożar strefa A"));
-    wejscia[0] = wejscie;
-    adresat.insert("inputs", wejscia);
-    adresaci[1] = adresat;
-    korzen.insert("recipients", adresaci);
+    QVERIFY(json.contains(QStringLiteral("\"Pożar <strefa> A\"")));
+    json.replace(QStringLiteral("\"Pożar <strefa> A\""), QStringLiteral("\"Pożar strefa A\""));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QJsonDocument(korzen).toJson());
+    f.write(json.toUtf8());
     f.close();
 
     UruchomienieCli u = cli({"write", profil});
