@@ -12,6 +12,7 @@
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
 #include "plikustawien.h"
+#include "przerwaniecli.h"
 #include "skryptyaplikacji.h"
 #include "trescraportu.h"
 #include "zapamietanehaslocli.h"
@@ -155,6 +156,9 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
             return blad(KWUzycie, zly);
     }
 
+    // Interrupted at a prompt or while the keyring answered: nothing is opened.
+    if (PrzerwanieCli::sygnal() != 0)
+        return blad(KWPrzerwano, PrzerwanieCli::opis());
     CZapisRuchu slad;
     if (!opcje.plikSladu.isEmpty() && !slad.otworz(opcje.plikSladu, &powod))
         return blad(KWUzycie, powod);
