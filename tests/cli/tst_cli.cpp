@@ -162,6 +162,9 @@ void TestCli::bledy_data()
     QTest::newRow("password file that is a device")
         << QStringList{"-"} << bezPortu + QStringList{"--password-file", "/dev/zero", "info"} << QStringList{}
         << 2 << "/dev/zero is not a regular file";
+    QTest::newRow("profile that is a device")
+        << QStringList{"-"} << bezPortu + QStringList{"diff", "/dev/zero"} << QStringList{kHasloEnv} << 2
+        << "/dev/zero is not a regular file";
     QTest::newRow("password file that is a folder")
         << QStringList{"-"} << bezPortu + QStringList{"--password-file", "/", "info"} << QStringList{} << 2
         << "/ is not a regular file";
