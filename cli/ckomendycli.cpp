@@ -4,6 +4,7 @@
 #include "c_zmien_jezyk_sms.h"
 #include "c_zmienhaslo.h"
 #include "cdawajkonfig.h"
+#include "cformaterruchu.h"
 #include "cjakoscsygnalu.h"
 #include "csesjacli.h"
 #include "czapisruchu.h"
@@ -11,6 +12,7 @@
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
 #include "plikustawien.h"
+#include "przerwaniecli.h"
 #include "skryptyaplikacji.h"
 #include "trescraportu.h"
 #include "zapamietanehaslocli.h"
@@ -95,13 +97,12 @@ RSInit CKomendyCli::parametryPortu() const
 int CKomendyCli::wykonaj()
 {
     const QString k = opcje.komenda();
+    if (const int kod = sprawdzArgumenty(); kod != KWGotowe)
+        return kod;
     if (k == QLatin1String("ports"))
         return porty();
     if (k == QLatin1String("report") && !opcje.plikProfilu.isEmpty())
         return raportZProfilu();
-    if (k == QLatin1String("factory-reset") && !opcje.tak)
-        return blad(KWUzycie, QStringLiteral("factory-reset deletes the transmitter's configuration: "
-                                             "confirm with --yes"));
     using Praca = int (CKomendyCli::*)(CSesjaCli &);
     static const QHash<QString, Praca> zSesja{
         {"info", &CKomendyCli::info},
@@ -122,8 +123,6 @@ int CKomendyCli::wykonaj()
         {"password change", &CKomendyCli::zmianaHasla},
         {"factory-reset", &CKomendyCli::fabryczne},
     };
-    if (!zSesja.contains(k))
-        return blad(KWUzycie, QStringLiteral("unknown command \"%1\" (see --help)").arg(k));
     if (k == QLatin1String("diff") || k == QLatin1String("write")) {
         if (const int kod = wczytajProfil(); kod != KWGotowe)
             return kod;
@@ -147,7 +146,19 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
     if (const QString zly = KontrolaRamki::sprawdzHaslo(haslo, QStringLiteral("Access password"));
         !zly.isEmpty())
         return blad(KWUzycie, zly);
+    // The new password of a change is asked for before the port opens, so a
+    // refused one never unlocks the transmitter for nothing.
+    if (opcje.komenda() == QLatin1String("password change")) {
+        if (!HasloCli::nowe(opcje.plikNowegoHasla, &noweHaslo, &powod))
+            return blad(KWUzycie, powod);
+        if (const QString zly = KontrolaRamki::sprawdzHaslo(noweHaslo, QStringLiteral("New password"));
+            !zly.isEmpty())
+            return blad(KWUzycie, zly);
+    }
 
+    // Interrupted at a prompt or while the keyring answered: nothing is opened.
+    if (PrzerwanieCli::sygnal() != 0)
+        return blad(KWPrzerwano, PrzerwanieCli::opis());
     CZapisRuchu slad;
     if (!opcje.plikSladu.isEmpty() && !slad.otworz(opcje.plikSladu, &powod))
         return blad(KWUzycie, powod);
@@ -156,13 +167,20 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
     const int polaczenie = sesja.polacz(init, haslo);
     if (polaczenie != KWGotowe) {
         sesja.rozlacz();
+        slad.zamknij();
         return blad(polaczenie, sesja.opisBledu());
     }
     koniecPostepu();
-    const int kod = praca(sesja);
+    int kod = praca(sesja);
     koniecPostepu();
     sesja.rozlacz();
     slad.uwaga(QStringLiteral("exit status %1").arg(kod));
+    // The trace is part of the output a script asked for.
+    if (const QString niecaly = slad.zamknij(); !niecaly.isEmpty()) {
+        uwaga(niecaly);
+        if (kod == KWGotowe)
+            kod = KWWyjscie;
+    }
     return kod;
 }
 
@@ -264,9 +282,11 @@ int CKomendyCli::info(CSesjaCli &sesja)
             << '\n';
         return KWGotowe;
     }
+    // The SIM state and the version are the device's words: shown as text.
     out << "modem: " << (sesja.modemOdpowiada() ? "answers" : "no answer to AT") << '\n'
-        << "SIM: " << sim << '\n'
-        << "application version: " << (sesja.wersja().isEmpty() ? QStringLiteral("unknown") : sesja.wersja())
+        << "SIM: " << CFormaterRuchu::jednaLinia(sim) << '\n'
+        << "application version: "
+        << (sesja.wersja().isEmpty() ? QStringLiteral("unknown") : CFormaterRuchu::jednaLinia(sesja.wersja()))
         << '\n'
         << "signal: rssi " << rssi;
     if (dbm != CjakoscSygnalu::kNieznanyPoziom)
@@ -297,6 +317,10 @@ int CKomendyCli::sygnal(CSesjaCli &sesja)
                 out << "  " << dbm << " dBm";
             out << Qt::endl;
         }
+        // Nobody reads on ("signal --watch | head -1"): stop, and leave
+        // configuration mode as at any other end.
+        if (out.status() != QTextStream::Ok)
+            return blad(KWWyjscie, QStringLiteral("standard output was closed: stopping"));
     }
     return KWGotowe;
 }
@@ -304,20 +328,11 @@ int CKomendyCli::sygnal(CSesjaCli &sesja)
 int CKomendyCli::aplikacja(CSesjaCli &sesja)
 {
     const QString k = opcje.komenda();
-    if (k == QLatin1String("app start")) {
-        if (opcje.slowa.size() != 2)
-            return blad(KWUzycie, QStringLiteral("usage: app start"));
+    if (k == QLatin1String("app start"))
         return uruchom(sesja, SkryptyAplikacji::uruchom(), QStringLiteral("starting the application"));
-    }
-    if (k == QLatin1String("app stop")) {
-        if (opcje.slowa.size() != 2)
-            return blad(KWUzycie, QStringLiteral("usage: app stop"));
+    if (k == QLatin1String("app stop"))
         return uruchom(sesja, {SkryptyAplikacji::zatrzymaj()}, QStringLiteral("stopping the application"));
-    }
-    const QString stan = opcje.slowa.value(2);
-    if (opcje.slowa.size() != 3 || (stan != QLatin1String("on") && stan != QLatin1String("off")))
-        return blad(KWUzycie, QStringLiteral("usage: app autostart on|off"));
-    return uruchom(sesja, SkryptyAplikacji::autostart(stan == QLatin1String("on"), haslo),
+    return uruchom(sesja, SkryptyAplikacji::autostart(opcje.slowa.at(2) == QLatin1String("on"), haslo),
                    QStringLiteral("autostart"));
 }
 
@@ -345,24 +360,14 @@ int CKomendyCli::jezyki(CSesjaCli &sesja)
 
 int CKomendyCli::jezyk(CSesjaCli &sesja)
 {
-    bool ok = false;
-    const int n = opcje.slowa.value(2).toInt(&ok);
-    if (opcje.slowa.size() != 3 || !ok || n < 0 || n > 9)
-        return blad(KWUzycie, QStringLiteral("usage: language set N (N from 0 to 9)"));
+    const int n = opcje.slowa.at(2).toInt(); // checked by sprawdzArgumenty
     return potwierdz(sesja, PolecenieWsk(new C_Zmien_Jezyk_SMS(n)), 61,
                      QStringLiteral("the transmitter did not change the language"));
 }
 
 int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
 {
-    if (opcje.slowa.size() != 2)
-        return blad(KWUzycie, QStringLiteral("usage: password change"));
-    QString nowe;
-    QString powod;
-    if (!HasloCli::nowe(opcje.plikNowegoHasla, &nowe, &powod))
-        return blad(KWUzycie, powod);
-    if (const QString zly = KontrolaRamki::sprawdzHaslo(nowe, QStringLiteral("New password")); !zly.isEmpty())
-        return blad(KWUzycie, zly);
+    const QString nowe = noweHaslo;
     const int kod = potwierdz(sesja, PolecenieWsk(new C_ZmienHaslo(haslo, nowe)), 59,
                               QStringLiteral("the transmitter did not change the password"));
     if (kod != KWGotowe)
@@ -380,8 +385,6 @@ int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
 
 int CKomendyCli::fabryczne(CSesjaCli &sesja)
 {
-    if (opcje.slowa.size() != 1)
-        return blad(KWUzycie, QStringLiteral("usage: factory-reset --yes"));
     const int kod =
         uruchom(sesja, {SkryptyAplikacji::zatrzymaj()}, QStringLiteral("stopping the application"));
     if (kod != KWGotowe)

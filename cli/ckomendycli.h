@@ -36,6 +36,9 @@ public:
     RSInit parametryPortu() const;
 
 private:
+    // Every command's argument count and values, before anything is opened
+    // (ckomendycli_argumenty.cpp).
+    int sprawdzArgumenty();
     // Device-free commands.
     int porty();
     // Commands through a session (ckomendycli.cpp).
@@ -102,6 +105,7 @@ private:
     QTextStream &out;
     QTextStream &err;
     QString haslo;
+    QString noweHaslo;         // password change
     ProfilKonfiguracji profil; // diff and write
     bool postepWidoczny = false;
     bool postepNaEkranie = false;

@@ -53,8 +53,6 @@ int CKomendyCli::odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane, int *jezykSm
 
 int CKomendyCli::odczyt(CSesjaCli &sesja)
 {
-    if (opcje.slowa.size() != 1)
-        return blad(KWUzycie, QStringLiteral("usage: read [-o FILE] [--fingerprint]"));
     DaneKonfiguracji dane;
     const int kod = odczytaj(sesja, &dane);
     if (kod != KWGotowe)
@@ -78,8 +76,6 @@ int CKomendyCli::odczyt(CSesjaCli &sesja)
 
 int CKomendyCli::wczytajProfil()
 {
-    if (opcje.slowa.size() != 2)
-        return blad(KWUzycie, QStringLiteral("usage: %1 FILE").arg(opcje.komenda()));
     const QString plik = opcje.slowa.at(1);
     const QStringList bledy = PlikProfilu::czytaj(plik, &profil);
     if (!bledy.isEmpty())

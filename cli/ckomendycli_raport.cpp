@@ -14,8 +14,6 @@
 
 int CKomendyCli::raport(CSesjaCli &sesja)
 {
-    if (opcje.slowa.size() != 1)
-        return blad(KWUzycie, QStringLiteral("report takes no arguments (see report --help)"));
     DaneRaportu dane;
     int kod = odczytaj(sesja, &dane.konfiguracja, &dane.jezykSms);
     if (kod != KWGotowe)
@@ -34,8 +32,6 @@ int CKomendyCli::raport(CSesjaCli &sesja)
 
 int CKomendyCli::raportZProfilu()
 {
-    if (opcje.slowa.size() != 1)
-        return blad(KWUzycie, QStringLiteral("report takes no arguments (see report --help)"));
     ProfilKonfiguracji zPliku;
     const QStringList bledy = PlikProfilu::czytaj(opcje.plikProfilu, &zPliku);
     if (!bledy.isEmpty())

@@ -2,6 +2,7 @@
 #include "c_at_cmgd.h"
 #include "c_at_cmgl.h"
 #include "c_at_cmgs.h"
+#include "cformaterruchu.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
 #include "kodwyjscia.h"
@@ -18,46 +19,49 @@ namespace
 const QChar kKoniecPola(0x15);
 
 struct Wiadomosc {
-    int indeks = 0;
+    int indeks = -1; // -1: the listing could not read the entry
     QString stan;
     QString nadawca;
     QString czas;
     QString tresc;
 };
 
-// "+CMGL: 3,"REC UNREAD","+48600100200",,"24/05/01,12:00:00+08"\r\ntext\r\n"
+// "+CMGL: 3,"REC UNREAD","+48600100200",,"24/05/01,12:00:00+08"\r\ntext\r\n";
+// a header field may be empty and unquoted.
 Wiadomosc rozbierzWpis(int indeks, const QString &wpis)
 {
+    static const QString pole = QStringLiteral("(\".*?\"|)");
     static const QRegularExpression wzor(
-        QStringLiteral("^\\+CMGL: [0-9]*,\"(.*?)\",\"(.*?)\",\"?(.*?)\"?,\"(.*?)\"\r\n(.*?)\r\n"),
+        QStringLiteral("^\\+CMGL: [0-9]*,%1,%1,%1,%1\r\n(.*?)\r\n").arg(pole),
         QRegularExpression::DotMatchesEverythingOption);
+    const auto bezCudzyslowow = [](const QString &t) { return t.size() >= 2 ? t.mid(1, t.size() - 2) : t; };
     Wiadomosc w;
     w.indeks = indeks;
     const QRegularExpressionMatch m = wzor.match(wpis);
     if (m.hasMatch()) {
-        w.stan = m.captured(1);
-        w.nadawca = m.captured(2);
-        w.czas = m.captured(4);
+        w.stan = bezCudzyslowow(m.captured(1));
+        w.nadawca = bezCudzyslowow(m.captured(2));
+        w.czas = bezCudzyslowow(m.captured(4));
         w.tresc = m.captured(5);
     } else {
         w.tresc = wpis.trimmed();
     }
     return w;
 }
+
+// A field of the tab-separated listing: control characters named, tabs and
+// line ends escaped, so a message can neither drive the terminal nor break
+// the columns.
+QString kolumna(const QString &tekst)
+{
+    return CFormaterRuchu::jednaLinia(tekst);
+}
 } // namespace
 
 int CKomendyCli::smsWyslij(CSesjaCli &sesja)
 {
-    if (opcje.slowa.size() != 4)
-        return blad(KWUzycie, QStringLiteral("usage: sms send NUMBER TEXT"));
     const QString numer = opcje.slowa.at(2);
     const QString tresc = opcje.slowa.at(3);
-    // Checked before the first phase, so a message that cannot be finished is never started.
-    QString powod = KontrolaRamki::sprawdzNumerSms(numer, QStringLiteral("NUMBER"));
-    if (powod.isEmpty())
-        powod = KontrolaRamki::sprawdzTrescSms(tresc, QStringLiteral("TEXT"));
-    if (!powod.isEmpty())
-        return blad(KWUzycie, powod);
     if (const QString zamiany = KontrolaRamki::zamienioneZnaki(tresc, QStringLiteral("TEXT"));
         !zamiany.isEmpty())
         uwaga(zamiany);
@@ -78,8 +82,6 @@ int CKomendyCli::smsWyslij(CSesjaCli &sesja)
 
 int CKomendyCli::smsLista(CSesjaCli &sesja)
 {
-    if (opcje.slowa.size() != 2)
-        return blad(KWUzycie, QStringLiteral("usage: sms list"));
     sesja.wyczyscWyniki();
     const int kod = uruchom(sesja, {PolecenieWsk(new C_AT_CMGL)}, QString());
     if (kod != KWGotowe)
@@ -89,13 +91,20 @@ int CKomendyCli::smsLista(CSesjaCli &sesja)
         if (w.kod != 44)
             continue;
         const QStringList czesci = w.wartosc.split(kKoniecPola, Qt::SkipEmptyParts);
-        if (czesci.size() == 3 && czesci.at(2).toInt() != 0)
+        if (czesci.size() == 3 && czesci.at(2).toInt() != 0) {
             lista.append(rozbierzWpis(czesci.at(0).toInt(), czesci.at(1)));
+        } else {
+            // Listed all the same, as the window lists it: a message the
+            // user does not see may be the one they are looking for.
+            Wiadomosc nieczytelna;
+            nieczytelna.stan = QStringLiteral("unreadable");
+            lista.append(nieczytelna);
+        }
     }
     if (opcje.json) {
         QJsonArray tablica;
         for (const Wiadomosc &w : lista) {
-            tablica.append(QJsonObject{{"index", w.indeks},
+            tablica.append(QJsonObject{{"index", w.indeks < 0 ? QJsonValue() : QJsonValue(w.indeks)},
                                        {"status", w.stan},
                                        {"sender", w.nadawca},
                                        {"time", w.czas},
@@ -104,24 +113,17 @@ int CKomendyCli::smsLista(CSesjaCli &sesja)
         out << QString::fromUtf8(QJsonDocument(tablica).toJson(QJsonDocument::Indented));
         return KWGotowe;
     }
-    for (const Wiadomosc &w : lista)
-        out << w.indeks << '\t' << w.stan << '\t' << w.nadawca << '\t' << w.czas << '\t' << w.tresc << '\n';
+    for (const Wiadomosc &w : lista) {
+        out << (w.indeks < 0 ? QStringLiteral("?") : QString::number(w.indeks)) << '\t' << kolumna(w.stan)
+            << '\t' << kolumna(w.nadawca) << '\t' << kolumna(w.czas) << '\t' << kolumna(w.tresc) << '\n';
+    }
     return KWGotowe;
 }
 
 int CKomendyCli::smsUsun(CSesjaCli &sesja)
 {
     const bool wszystkie = opcje.komenda() == QLatin1String("sms delete-all");
-    int indeks = 1;
-    if (wszystkie) {
-        if (opcje.slowa.size() != 2)
-            return blad(KWUzycie, QStringLiteral("usage: sms delete-all"));
-    } else {
-        bool ok = false;
-        indeks = opcje.slowa.value(2).toInt(&ok);
-        if (opcje.slowa.size() != 3 || !ok || indeks < 0)
-            return blad(KWUzycie, QStringLiteral("usage: sms delete INDEX (a storage index from sms list)"));
-    }
+    const int indeks = wszystkie ? 1 : opcje.slowa.at(2).toInt(); // checked by sprawdzArgumenty
     return potwierdz(sesja, PolecenieWsk(new C_AT_CMGD(indeks, wszystkie)), 67,
                      QStringLiteral("the modem did not delete the message"), QStringLiteral("CMGD OK"));
 }

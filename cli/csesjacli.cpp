@@ -5,6 +5,7 @@
 #include "covermind.h"
 #include "czapisruchu.h"
 #include "kodwyjscia.h"
+#include "przerwaniecli.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,6 +18,9 @@ namespace
 constexpr int kLimitPolaczeniaMs = 60000;
 // Beyond the commands' own limits, for the worker's bookkeeping.
 constexpr int kZapasMs = 5000;
+// An interrupted session's end: the command in flight and the farewell, each
+// answered within the worker's own 2 s, and a margin.
+constexpr int kLimitPozegnaniaMs = 6000;
 } // namespace
 
 CSesjaCli::CSesjaCli(CZapisRuchu *_slad, QObject *parent) : QObject(parent), slad(_slad)
@@ -139,18 +143,28 @@ void CSesjaCli::wyciszOdpytywanie()
         overmind->togglujOdpytywanieCSQBoWkurza();
 }
 
-bool CSesjaCli::czekaj(const std::function<bool()> &gotowe, int limitMs)
+bool CSesjaCli::czekaj(const std::function<bool()> &gotowe, int limitMs, bool przerywalne)
 {
     QElapsedTimer zegar;
     zegar.start();
     while (!gotowe()) {
         const qint64 zostalo = limitMs - zegar.elapsed();
-        if (zostalo <= 0)
+        if (zostalo <= 0 || (przerywalne && PrzerwanieCli::sygnal() != 0))
             return false;
         QEventLoop petla;
         QTimer::singleShot(int(qMin<qint64>(zostalo, 50)), &petla, &QEventLoop::quit);
+        if (przerywalne && PrzerwanieCli::instancja())
+            connect(PrzerwanieCli::instancja(), &PrzerwanieCli::przerwano, &petla, &QEventLoop::quit);
         petla.exec();
     }
+    return true;
+}
+
+bool CSesjaCli::przerwana()
+{
+    if (PrzerwanieCli::sygnal() == 0)
+        return false;
+    blad = PrzerwanieCli::opis();
     return true;
 }
 
@@ -187,6 +201,8 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
         },
         kLimitPolaczeniaMs);
     wyciszOdpytywanie();
+    if (przerwana())
+        return KWPrzerwano;
     if (portUtracony)
         return KWBrakOdpowiedzi;
     if (hasloOdrzucone || odrzucone()) {
@@ -208,6 +224,8 @@ int CSesjaCli::wykonaj(const QVector<PolecenieWsk> &polecenia, const std::functi
     wyciszOdpytywanie();
     sledzone.clear();
     losy.clear();
+    if (przerwana())
+        return KWPrzerwano;
     if (portUtracony) {
         return KWBrakOdpowiedzi;
     }
@@ -245,6 +263,8 @@ int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::funct
         limit);
     if (portUtracony)
         return KWBrakOdpowiedzi;
+    if (!wCzasie && przerwana())
+        return KWPrzerwano;
     if (!wCzasie || bezOdpowiedzi) {
         urzadzenieOdpowiada = false;
         blad = QStringLiteral("no answer from the transmitter");
@@ -271,10 +291,20 @@ void CSesjaCli::rozlacz()
     // to open it, where it would pass for the answer to its own password.
     if (overmind->dawajStan() != SPBezczynny && !portUtracony) {
         if (const PolecenieWsk wyjscie = kroki->polecenieHasla(false, haslo, 0)) {
-            if (urzadzenieOdpowiada)
+            if (PrzerwanieCli::sygnal() != 0) {
+                // Interrupted: a command may still wait for its answer. The
+                // worker lets it finish (briefly), says the farewell, reads
+                // its answer and closes the port, as the window's disconnect.
+                // Not cut short by the signal: a second one exits at once.
+                sledzone.append(wyjscie);
+                losy.insert(wyjscie.data(), LCzeka);
+                gdaka->pozegnajIZamknij(wyjscie);
+                czekaj([&] { return losy.value(wyjscie.data()) != LCzeka; }, kLimitPozegnaniaMs, false);
+            } else if (urzadzenieOdpowiada) {
                 wykonaj({wyjscie});
-            else
+            } else {
                 pognaj(wyjscie);
+            }
         }
     }
     gdaka->zabijPort();

@@ -40,7 +40,8 @@ public:
     // Runs the commands in order and waits for all of them. postep (when
     // given) hears how many have finished. KWGotowe when each was delivered;
     // KWOdmowa when the device refused one; KWBrakOdpowiedzi when one went
-    // unanswered or the port was lost (the rest are then not waited for).
+    // unanswered or the port was lost (the rest are then not waited for);
+    // KWPrzerwano when a signal came (nothing more is sent).
     int wykonaj(const QVector<PolecenieWsk> &polecenia, const std::function<void(int)> &postep = {});
 
     // The second phase of an SMS: sent when the modem's prompt arrives, from
@@ -53,7 +54,8 @@ public:
     void odczekaj(int ms);
 
     // Leaves configuration mode and closes the port; waits for the answer
-    // unless the device has already stopped answering.
+    // unless the device has already stopped answering. After a signal the
+    // command still in flight is let finish first, all within a few seconds.
     void rozlacz();
 
     // The result items the controller dispatched since the last wyczyscWyniki.
@@ -81,8 +83,11 @@ private:
     void dobryLog(const QString &tekst);
     void wynik(const WynikPolecenia &w);
     void wyciszOdpytywanie();
-    // Runs the event loop until `gotowe` holds or limitMs passes; false on the limit.
-    bool czekaj(const std::function<bool()> &gotowe, int limitMs);
+    // Runs the event loop until `gotowe` holds or limitMs passes; false on
+    // the limit, or (when `przerywalne`) as soon as a signal has come.
+    bool czekaj(const std::function<bool()> &gotowe, int limitMs, bool przerywalne = true);
+    // True (with the reason in blad) once a signal has asked the tool to stop.
+    bool przerwana();
 
     CGdaka *gdaka = nullptr;
     COvermind *overmind = nullptr;

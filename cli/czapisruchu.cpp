@@ -78,8 +78,20 @@ void CZapisRuchu::uwaga(const QString &tekst)
 void CZapisRuchu::linia(const char *rodzaj, const QString &tekst)
 {
     const QString stempel = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    plik.write(
+    const QByteArray bajty =
         (stempel + QLatin1Char(' ') + QLatin1String(rodzaj) + QLatin1Char(' ') + tekst + QLatin1Char('\n'))
-            .toUtf8());
-    plik.flush();
+            .toUtf8();
+    if (plik.write(bajty) != bajty.size() || !plik.flush())
+        zapisanyCaly = false;
+}
+
+QString CZapisRuchu::zamknij()
+{
+    if (!plik.isOpen())
+        return QString();
+    const QString sciezka = plik.fileName();
+    plik.close();
+    if (zapisanyCaly && plik.error() == QFileDevice::NoError)
+        return QString();
+    return QStringLiteral("the trace file %1 was not written whole: %2").arg(sciezka, plik.errorString());
 }

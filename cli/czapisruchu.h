@@ -22,6 +22,9 @@ public:
     // A line of the tool's own (connection steps, outcome).
     void uwaga(const QString &tekst);
 
+    // Closes the file; empty when every line was written, else why not.
+    QString zamknij();
+
     // Control characters (C0, DEL and C1) as \r, \n, \xHH.
     static QString czytelnie(const QString &tekst);
 
@@ -30,4 +33,5 @@ private:
 
     QFile plik;
     StanMaskowania stanOdbioru;
+    bool zapisanyCaly = true;
 };

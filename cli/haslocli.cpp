@@ -1,8 +1,13 @@
 #include "haslocli.h"
 
+#include "odczytpliku.h"
+#include "przerwaniecli.h"
+
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -47,16 +52,32 @@ bool HasloCli::zeZrodla(const char *zmienna, const QString &plik, const QString 
 
 bool HasloCli::pierwszaLinia(const QString &plik, QString *linia, QString *blad)
 {
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *blad = QStringLiteral("cannot read the password file %1: %2").arg(plik, f.errorString());
+    QByteArray tresc;
+    QString powod;
+    if (!OdczytPliku::czytaj(plik, &tresc, &powod)) {
+        *blad = QStringLiteral("cannot read the password file: %1").arg(powod);
         return false;
     }
-    QByteArray bajty = f.readLine();
-    while (bajty.endsWith('\n') || bajty.endsWith('\r'))
+    const QString uwaga = uwagaOUprawnieniach(plik);
+    if (!uwaga.isEmpty())
+        std::fputs(("vrm4-cli: " + uwaga + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    QByteArray bajty = tresc.left(tresc.indexOf('\n') < 0 ? tresc.size() : tresc.indexOf('\n'));
+    while (bajty.endsWith('\r'))
         bajty.chop(1);
     *linia = QString::fromUtf8(bajty);
     return true;
+}
+
+QString HasloCli::uwagaOUprawnieniach(const QString &plik)
+{
+    struct stat opis {
+    };
+    if (::stat(QFile::encodeName(plik).constData(), &opis) != 0 || (opis.st_mode & (S_IRGRP | S_IROTH)) == 0)
+        return QString();
+    return QStringLiteral("warning: the password file %1 can be read by other users (mode %2); it is used "
+                          "all the same, but the password is no secret there: chmod 600 %1")
+        .arg(plik)
+        .arg(opis.st_mode & 07777, 4, 8, QLatin1Char('0'));
 }
 
 // The prompt goes to standard error, so standard output stays the command's
@@ -68,6 +89,8 @@ bool HasloCli::zapytaj(const QString &pytanie, QString *haslo, QString *blad)
     termios przed{};
     const bool terminal = tcgetattr(STDIN_FILENO, &przed) == 0;
     if (terminal) {
+        // A second Ctrl-C ends the program at once: it puts echo back first.
+        PrzerwanieCli::terminalDoPrzywrocenia(&przed);
         termios bezEcha = przed;
         bezEcha.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &bezEcha);
@@ -75,16 +98,24 @@ bool HasloCli::zapytaj(const QString &pytanie, QString *haslo, QString *blad)
     QByteArray bajty;
     char znak = 0;
     bool koniec = false;
-    while (!koniec) {
+    while (!koniec && PrzerwanieCli::sygnal() == 0) {
         const ssize_t n = ::read(STDIN_FILENO, &znak, 1);
+        if (n < 0 && errno == EINTR)
+            continue; // a signal: the loop's condition tells whether it was ours
         if (n <= 0 || znak == '\n' || znak == '\r')
             koniec = true;
         else
             bajty.append(znak);
     }
-    if (terminal)
+    if (terminal) {
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &przed);
+        PrzerwanieCli::terminalDoPrzywrocenia(nullptr);
+    }
     std::fputs("\n", stderr);
+    if (PrzerwanieCli::sygnal() != 0) {
+        *blad = PrzerwanieCli::opis();
+        return false;
+    }
     if (bajty.isEmpty() && znak != '\n' && znak != '\r') {
         *blad = QStringLiteral("no password was typed");
         return false;

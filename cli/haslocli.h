@@ -18,8 +18,12 @@ public:
     // `plik`, else a prompt asked twice that must match.
     static bool nowe(const QString &plik, QString *haslo, QString *blad);
 
-    // The first line of a file, without its line end.
+    // The first line of a file, without its line end. Only a regular file of
+    // at most 1 MiB is read; one that others may read is used, with the
+    // warning of uwagaOUprawnieniach on standard error.
     static bool pierwszaLinia(const QString &plik, QString *linia, QString *blad);
+    // A warning when group or others may read the file; else empty.
+    static QString uwagaOUprawnieniach(const QString &plik);
 
 private:
     static bool zapytaj(const QString &pytanie, QString *haslo, QString *blad);

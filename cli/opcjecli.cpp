@@ -193,7 +193,8 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     if (o->podane.contains(QStringLiteral("interval"))) {
         bool ok = false;
         const double s = wartosci.value(QStringLiteral("interval")).toDouble(&ok);
-        if (!ok || s < 0.5 || s > 86400) {
+        // Written so that NaN, which fails every comparison, is refused too.
+        if (!ok || !(s >= 0.5 && s <= 86400)) {
             *blad = QStringLiteral("--interval needs a number of seconds from 0.5 to 86400, not \"%1\"")
                         .arg(wartosci.value(QStringLiteral("interval")));
             return false;
@@ -252,7 +253,9 @@ QString OpcjeCli::pomocOgolna()
         "window remembered; it is never taken from the command line.\n\n"
         "Exit status: 0 done, 1 refused / differences / verification failed, 2 usage or profile\n"
         "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused,\n"
-        "6 --remembered-password found none remembered or the keyring did not answer.\n");
+        "6 --remembered-password found none remembered or the keyring did not answer,\n"
+        "7 output not written whole (standard output, -o FILE, --trace FILE),\n"
+        "129/130/143 interrupted by SIGHUP/SIGINT/SIGTERM, after leaving configuration mode.\n");
     return t;
 }
 

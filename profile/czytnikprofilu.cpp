@@ -1,6 +1,7 @@
 #include "czytnikprofilu.h"
 
 #include "kontrolaramki.h"
+#include "powtorzoneklucze.h"
 #include "zdarzenie.h"
 
 #include <QJsonArray>
@@ -42,9 +43,18 @@ QStringList CzytnikProfilu::czytaj(const QByteArray &json, ProfilKonfiguracji *p
 
     ProfilKonfiguracji nowy;
     CzytnikProfilu czytnik(&nowy);
+    for (const QString &sciezka : PowtorzoneKlucze::znajdz(json))
+        czytnik.bledy.append(tr("%1: powtórzony klucz.").arg(sciezka));
     czytnik.czytajKorzen(dokument.object());
     if (czytnik.bledy.isEmpty() && profil != nullptr)
         *profil = nowy;
+    // A file of thousands of faults is told by its first few: the list goes
+    // to one status-log line or one terminal screen.
+    if (czytnik.bledy.size() > kLimitOdmow) {
+        const int reszta = czytnik.bledy.size() - kLimitOdmow;
+        czytnik.bledy.erase(czytnik.bledy.begin() + kLimitOdmow, czytnik.bledy.end());
+        czytnik.bledy.append(tr("…oraz %1 innych.").arg(reszta));
+    }
     return czytnik.bledy;
 }
 

@@ -18,8 +18,12 @@ class CzytnikProfilu
     Q_DECLARE_TR_FUNCTIONS(CzytnikProfilu)
 
 public:
+    // The refusals listed at most; the rest are counted in one last line.
+    static constexpr int kLimitOdmow = 10;
+
     // The refusals, empty when the profile is sound; then `profil` holds it.
-    // On any refusal `profil` is left as it was.
+    // On any refusal `profil` is left as it was. A key given twice in one
+    // object is refused by its path.
     static QStringList czytaj(const QByteArray &json, ProfilKonfiguracji *profil);
 
 private:

@@ -1,17 +1,18 @@
 #include "plikprofilu.h"
 
 #include "czytnikprofilu.h"
+#include "odczytpliku.h"
 #include "profilkonfiguracji.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 QStringList PlikProfilu::czytaj(const QString &sciezka, ProfilKonfiguracji *profil)
 {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        return {tr("Nie można odczytać pliku %1: %2").arg(sciezka, plik.errorString())};
-    return CzytnikProfilu::czytaj(plik.readAll(), profil);
+    QByteArray json;
+    QString blad;
+    if (!OdczytPliku::czytaj(sciezka, &json, &blad))
+        return {blad};
+    return CzytnikProfilu::czytaj(json, profil);
 }
 
 QString PlikProfilu::zapisz(const QString &sciezka, const ProfilKonfiguracji &profil)

@@ -24,9 +24,11 @@ C_AT_CMGL::C_AT_CMGL(QObject *parent) : QObject(parent)
 
 QStringList C_AT_CMGL::rozbierzOdpowiedz()
 {
-    // An index, four quoted header fields, the line end, one line of text and its line end.
+    // An index, four header fields, the line end, one line of text and its
+    // line end. A field is quoted, or empty where the modem has nothing to
+    // give (no phonebook name: "+CMGL: 3,"REC READ","+48600100200",,"...").
     static const QRegularExpression wpis(QRegularExpression::anchoredPattern(
-        QStringLiteral("(([0-9]*),\".*?\",\".*?\",\".*?\",\".*?\"\r\n.*?\r\n)")));
+        QStringLiteral("(([0-9]*),%1,%1,%1,%1\r\n.*?\r\n)").arg(QStringLiteral("(?:\".*?\"|)"))));
     // Line by line, as the modem sent them: a header line and the text line
     // after it make one entry. Whatever else comes (the echo, unsolicited
     // lines) is no entry, and a message text is never read as a header.

@@ -156,9 +156,16 @@ bool TrescRaportu::znanyJezyk(const QString &jezyk)
 
 QString TrescRaportu::odcisk(const DaneKonfiguracji &konfiguracja)
 {
+    // Hashed as the transmitter holds the configuration, the form diff
+    // compares: a text typed with "ż" and the "z" read back after writing it
+    // are one configuration, whether the report is made from the profile or
+    // from the transmitter.
+    DaneKonfiguracji naDrucie = konfiguracja;
+    for (const PoleProfilu &pole : PoleProfilu::wszystkie())
+        pole.ustaw(naDrucie, pole.wartoscNaDrucie(konfiguracja));
     // QJsonObject keeps its keys sorted, so the compact form is one fixed text.
-    const QByteArray zwarty = QJsonDocument::fromJson(ProfilKonfiguracji::pelny(konfiguracja).doJson())
-                                  .toJson(QJsonDocument::Compact);
+    const QByteArray zwarty =
+        QJsonDocument::fromJson(ProfilKonfiguracji::pelny(naDrucie).doJson()).toJson(QJsonDocument::Compact);
     const QString hex =
         QString::fromLatin1(QCryptographicHash::hash(zwarty, QCryptographicHash::Sha256).toHex().left(16));
     return QStringList{hex.mid(0, 4), hex.mid(4, 4), hex.mid(8, 4), hex.mid(12, 4)}.join(QLatin1Char('-'));

@@ -15,7 +15,9 @@ public:
     static QString html(const DaneRaportu &dane, const QString &jezyk);
 
     // SHA-256 of the compact JSON of the full profile of `konfiguracja` (keys
-    // in alphabetical order), first 16 hex digits in groups of four:
+    // in alphabetical order), with every text as the transmitter holds it
+    // after the wire's character rules (the form diff compares), first 16
+    // hex digits in groups of four:
     // "3f2a-91c0-…". The same configuration always gives the same text, so a
     // printed page can be matched to a saved profile.
     static QString odcisk(const DaneKonfiguracji &konfiguracja);

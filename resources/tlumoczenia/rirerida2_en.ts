@@ -1197,16 +1197,35 @@
         <translation>%1: unknown key.</translation>
     </message>
     <message>
+        <source>%1: powtórzony klucz.</source>
+        <translation>%1: duplicate key.</translation>
+    </message>
+    <message>
+        <source>…oraz %1 innych.</source>
+        <translation>…and %1 more.</translation>
+    </message>
+    <message>
         <source>%1: oczekiwano tablicy %2 elementów.</source>
         <translation>%1: expected an array of %2 entries.</translation>
     </message>
 </context>
 <context>
-    <name>PlikProfilu</name>
+    <name>OdczytPliku</name>
     <message>
         <source>Nie można odczytać pliku %1: %2</source>
         <translation>Cannot read the file %1: %2</translation>
     </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem (urządzenie, potok lub katalog): nie zostanie odczytany.</source>
+        <translation>%1 is not a regular file (a device, pipe or folder): it is not read.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest za duży: więcej niż %2 KiB.</source>
+        <translation>The file %1 is too large: more than %2 KiB.</translation>
+    </message>
+</context>
+<context>
+    <name>PlikProfilu</name>
     <message>
         <source>Nie można zapisać pliku %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>

@@ -42,6 +42,9 @@ private slots:
     void sladTylkoDlaWlasciciela();
     void sladCudzegoPlikuOdmowiony();
     void sms();
+    void smsJakoTekst();
+    void wyjscieNiezapisane_data();
+    void wyjscieNiezapisane();
     void jezyki();
     void aplikacja();
     void zmianaHasla();
@@ -141,6 +144,37 @@ void TestCli::bledy_data()
     QTest::newRow("options of other commands: the first given is named")
         << QStringList{} << QStringList{"info", "--watch", "--all", "--yes"} << QStringList{kHasloEnv} << 2
         << "does not take --watch";
+    // Arguments are checked before anything is opened: with a port that does
+    // not exist the refusal is still the argument's (2), not the port's (3).
+    const QStringList bezPortu{"--port", "/dev/vrm4-nie-ma-portu"};
+    QTest::newRow("language out of range, before the port")
+        << QStringList{"-"} << bezPortu + QStringList{"language", "set", "12"} << QStringList{kHasloEnv} << 2
+        << "usage: language set N";
+    QTest::newRow("sms delete without an index, before the port")
+        << QStringList{"-"} << bezPortu + QStringList{"sms", "delete"} << QStringList{kHasloEnv} << 2
+        << "usage: sms delete INDEX";
+    QTest::newRow("autostart neither on nor off, before the port")
+        << QStringList{"-"} << bezPortu + QStringList{"app", "autostart", "maybe"} << QStringList{kHasloEnv}
+        << 2 << "usage: app autostart on|off";
+    QTest::newRow("info with an argument, before the port")
+        << QStringList{"-"} << bezPortu + QStringList{"info", "now"} << QStringList{kHasloEnv} << 2
+        << "usage: info";
+    QTest::newRow("sms number with letters, before the port")
+        << QStringList{"-"} << bezPortu + QStringList{"sms", "send", "600abc", "text"}
+        << QStringList{kHasloEnv} << 2 << "NUMBER";
+    QTest::newRow("interval not a number")
+        << QStringList{"-"} << bezPortu + QStringList{"signal", "--watch", "--interval", "nan"}
+        << QStringList{kHasloEnv} << 2 << "--interval needs a number of seconds";
+    // Only a regular file of bounded size is read: /dev/zero has no end and no line end.
+    QTest::newRow("password file that is a device")
+        << QStringList{"-"} << bezPortu + QStringList{"--password-file", "/dev/zero", "info"} << QStringList{}
+        << 2 << "/dev/zero is not a regular file";
+    QTest::newRow("profile that is a device")
+        << QStringList{"-"} << bezPortu + QStringList{"diff", "/dev/zero"} << QStringList{kHasloEnv} << 2
+        << "/dev/zero is not a regular file";
+    QTest::newRow("password file that is a folder")
+        << QStringList{"-"} << bezPortu + QStringList{"--password-file", "/", "info"} << QStringList{} << 2
+        << "/ is not a regular file";
     QTest::newRow("sms text with Ctrl-Z") << QStringList{}
                                           << QStringList{"sms", "send", "600100200",
                                                          "ab\x1a"
@@ -222,6 +256,108 @@ void TestCli::hasloZPliku()
     // The variable wins over the file.
     const UruchomienieCli zle = cli(naSim({"--password-file", plik, "signal"}), {"VRM4_PASSWORD=zle"});
     QCOMPARE(zle.kod, 5);
+
+    // A password file others may read is used, with a warning that says so.
+    QVERIFY(QFile::setPermissions(plik, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const UruchomienieCli odkryty = cli(naSim({"--password-file", plik, "signal"}), {});
+    QVERIFY2(odkryty.kod == 0, qPrintable(odkryty.bledy));
+    QVERIFY2(odkryty.bledy.contains(QStringLiteral("warning: the password file %1 can be read by other users "
+                                                   "(mode 0644); it is used all the same")
+                                        .arg(plik)),
+             qPrintable(odkryty.bledy));
+    QVERIFY(QFile::setPermissions(plik, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const UruchomienieCli wlasny = cli(naSim({"--password-file", plik, "signal"}), {});
+    QVERIFY2(wlasny.kod == 0, qPrintable(wlasny.bledy));
+    QVERIFY2(!wlasny.bledy.contains(QLatin1String("warning")), qPrintable(wlasny.bledy));
+}
+
+// Messages are the outside world's text: shown, they must not drive the
+// terminal or break the columns; none is left out because its header has
+// an empty field or cannot be read.
+void TestCli::smsJakoTekst()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    // The simulator always fills the name field; a status that carries the
+    // rest of a header gives the listing a real modem's shape: the name
+    // field empty and unquoted, then an entry whose header cannot be read,
+    // then an ordinary one.
+    StanUrzadzenia stan = sim->state();
+    SmsUrzadzenia sms;
+    sms.indeks = 3;
+    sms.status = QStringLiteral("REC UNREAD\",\"+48600100200\",,\"24/05/01,12:00:00+08\"\r\n"
+                                "Alarm\tstrefa \x1b]0;przejete\x07\x1b[31m\r\n"
+                                "+CMGL: 5,\"REC READ\",123\r\ntrzeci\r\n"
+                                "+CMGL: 4,\"REC READ");
+    sms.nadawca = QStringLiteral("+48600999777");
+    sms.czas = QStringLiteral("24/05/01,12:00:01+08");
+    sms.tekst = QStringLiteral("drugi");
+    stan.sms = {sms};
+    sim->setState(stan);
+
+    UruchomienieCli u = cli(naSim({"sms", "list"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY2(!u.wyjscie.contains(QChar(0x1b)) && !u.wyjscie.contains(QChar(0x07)), qPrintable(u.wyjscie));
+    const QStringList linie = u.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(linie,
+             (QStringList{"3\tREC UNREAD\t+48600100200\t24/05/01,12:00:00+08\t"
+                          "Alarm<HT>strefa <ESC>]0;przejete<BEL><ESC>[31m",
+                          "?\tunreadable\t\t\t", "4\tREC READ\t+48600999777\t24/05/01,12:00:01+08\tdrugi"}));
+
+    u = cli(naSim({"--json", "sms", "list"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    const QJsonArray lista = QJsonDocument::fromJson(u.wyjscie.toUtf8()).array();
+    QCOMPARE(lista.size(), 3);
+    QCOMPARE(lista.at(0).toObject().value("text").toString(),
+             QStringLiteral("Alarm\tstrefa \x1b]0;przejete\x07\x1b[31m"));
+    QCOMPARE(lista.at(0).toObject().value("sender").toString(), QStringLiteral("+48600100200"));
+    QVERIFY(lista.at(1).toObject().value("index").isNull());
+    QCOMPARE(lista.at(1).toObject().value("status").toString(), QStringLiteral("unreadable"));
+}
+
+// What could not be written is a failure, never a success: the profile of
+// "read > /dev/full" is lost. The transmitter is left as at any other end.
+void TestCli::wyjscieNiezapisane_data()
+{
+    QTest::addColumn<QString>("jak");
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("standard output on a full disk")
+        << "pelny" << QStringList{"read"} << 7 << "standard output was not written whole";
+    QTest::newRow("standard output closed")
+        << "zamkniety" << QStringList{"read"} << 7 << "standard output was not written whole";
+    QTest::newRow("closed standard output takes no file's place")
+        << "zamkniety" << QStringList{"--trace", "TRACE", "info"} << 7
+        << "standard output was not written whole";
+}
+
+void TestCli::wyjscieNiezapisane()
+{
+    QFETCH(QString, jak);
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, kod);
+    QFETCH(QString, komunikat);
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    const QString slad = katalog->filePath(QStringLiteral("ruch.txt"));
+    argumenty.replaceInStrings(QStringLiteral("TRACE"), slad);
+    const UruchomienieCli u =
+        UruchomienieCli::uruchom(naSim(argumenty), {kHasloEnv}, katalog->path(), 60000, [&](QProcess &p) {
+            if (jak == QLatin1String("pelny"))
+                p.setStandardOutputFile(QStringLiteral("/dev/full"));
+            if (jak == QLatin1String("zamkniety")) {
+                p.setArguments(QStringList{"-c", "exec \"$0\" \"$@\" >&-", p.program()} + p.arguments());
+                p.setProgram(QStringLiteral("/bin/sh"));
+            }
+        });
+    QVERIFY2(u.skonczone, qPrintable(u.bledy));
+    QVERIFY2(u.kod == kod, qPrintable(QStringLiteral("exit %1: %2").arg(u.kod).arg(u.bledy)));
+    QVERIFY2(u.bledy.contains(komunikat), qPrintable(u.bledy));
+    QTRY_VERIFY(!sim->inConfigMode());
+    // What was meant for the terminal never lands in a file opened later.
+    QFile f(slad);
+    if (f.open(QIODevice::ReadOnly))
+        QVERIFY(!f.readAll().contains("modem: answers"));
 }
 
 void TestCli::sladBezSekretow()

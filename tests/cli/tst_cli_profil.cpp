@@ -303,6 +303,11 @@ void TestCliProfil::zlyProfil_data()
                                  << "password";
     QTest::newRow("wrong version") << QByteArray(R"({"format": "vrm4-profile", "version": 2})") << "version";
     QTest::newRow("not JSON") << QByteArray("recipients: 1") << "";
+    // Read as JSON alone, the second number would be written without a word.
+    QTest::newRow("key given twice")
+        << poczatek +
+               R"("recipients": [{"number": "+48600100200", "number": "+48600100300"}, null, null, null, null]})"
+        << "recipients[1].number: duplicate key.";
 }
 
 // A profile is checked whole before the port is opened: nothing reaches the device.

@@ -40,6 +40,7 @@ private slots:
     void raportZNadajnika_data();
     void raportZNadajnika();
     void odciskJakWRaporcie();
+    void odciskProfiluJakNadajnika();
     void raportZProfiluBezNadajnika();
     void domyslneZUstawienOkna();
     void zlyProfilOdrzucony_data();
@@ -157,6 +158,37 @@ void TestCliRaport::odciskJakWRaporcie()
     const UruchomienieCli inny = cli({"read", "--fingerprint"});
     QVERIFY2(inny.kod == 0, qPrintable(inny.bledy));
     QVERIFY(inny.wyjscie.trimmed() != linia);
+}
+
+// A profile with a letter the transmitter cannot hold, written and verified:
+// the report made from that profile and the transmitter's own fingerprint
+// agree, since both stand for the configuration diff compares.
+void TestCliRaport::odciskProfiluJakNadajnika()
+{
+    const QString profil = katalog->filePath(QStringLiteral("profil.json"));
+    QVERIFY2(cli({"read", "-o", profil}).kod == 0, "read");
+    // The fixture's text, changed so the transmitter must take it anew.
+    QFile f(profil);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString json = QString::fromUtf8(f.readAll());
+    f.close();
+    QVERIFY(json.contains(QStringLiteral("\"Pożar <strefa> A\"")));
+    json.replace(QStringLiteral("\"Pożar <strefa> A\""), QStringLiteral("\"Pożar strefa A\""));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(json.toUtf8());
+    f.close();
+
+    UruchomienieCli u = cli({"write", profil});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    u = cli({"diff", profil});
+    QVERIFY2(u.kod == 0, qPrintable(u.wyjscie + u.bledy));
+    const UruchomienieCli odcisk = cli({"read", "--fingerprint"});
+    QVERIFY2(odcisk.kod == 0, qPrintable(odcisk.bledy));
+    const UruchomienieCli zProfilu =
+        UruchomienieCli::uruchom({"report", "--profile", profil}, {}, katalog->path());
+    QVERIFY2(zProfilu.kod == 0, qPrintable(zProfilu.bledy));
+    QVERIFY2(zProfilu.wyjscie.contains(QStringLiteral("<b>%1</b>").arg(odcisk.wyjscie.trimmed())),
+             qPrintable(odcisk.wyjscie));
 }
 
 void TestCliRaport::raportZProfiluBezNadajnika()

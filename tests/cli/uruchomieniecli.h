@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 struct UruchomienieCli {
     int kod = -1;
     QString wyjscie;
@@ -17,9 +19,12 @@ struct UruchomienieCli {
 
     // `srodowisko` adds to (or, with an empty value, removes from) the
     // inherited environment; VRM4_SETTINGS_DIR always points at `ustawienia`,
-    // so no test reads the user's own settings. Standard input is closed.
+    // so no test reads the user's own settings. Standard input is /dev/null.
+    // `przygotuj` may change the process before it starts (its output, or a
+    // shell around the program).
     static UruchomienieCli uruchom(const QStringList &argumenty, const QStringList &srodowisko,
-                                   const QString &ustawienia, int limitMs = 60000)
+                                   const QString &ustawienia, int limitMs = 60000,
+                                   const std::function<void(QProcess &)> &przygotuj = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("VRM4_PASSWORD"));
@@ -32,7 +37,11 @@ struct UruchomienieCli {
         QProcess p;
         p.setProcessEnvironment(env);
         p.setStandardInputFile(QProcess::nullDevice());
-        p.start(QStringLiteral(VRM4_CLI_PATH), argumenty);
+        p.setProgram(QStringLiteral(VRM4_CLI_PATH));
+        p.setArguments(argumenty);
+        if (przygotuj)
+            przygotuj(p);
+        p.start();
         UruchomienieCli u;
         QEventLoop petla;
         QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &petla,

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 // A configuration with something different in every field kind.
@@ -55,6 +57,7 @@ private slots:
     void bezHasla();
     void odmowy_data();
     void odmowy();
+    void wieleOdmow();
     void zlyJson();
     void roznice_data();
     void roznice();
@@ -62,6 +65,8 @@ private slots:
     void tekstWracaJakZapisany();
     void odczytZOdpowiedzi();
     void plikNaDysku();
+    void plikTylkoZwykly_data();
+    void plikTylkoZwykly();
 };
 
 void TstProfil::pelnyWObieStrony()
@@ -188,6 +193,19 @@ void TstProfil::odmowy_data()
                                     << QStringList{"version: nieobsługiwana wersja \"1\" (obsługiwana: 1)."};
     QTest::newRow("tablica zamiast obiektu")
         << QByteArray("[1]") << QStringList{"Profil musi być obiektem JSON."};
+    // A JSON reader keeps the last of two equal keys without a word.
+    QTest::newRow("klucz powtórzony")
+        << plik(
+               R"(, "recipients": [null, {"number": "+48600100200", "number": "+48600100300"}, null, null, null],
+                   "smsLimit": {"count": 5}, "smsLimit": {"count": 6})")
+        << QStringList{"recipients[2].number: powtórzony klucz.", "smsLimit: powtórzony klucz."};
+    QTest::newRow("klucz powtórzony w wejściu, zapisany inaczej")
+        << plik(R"(, "recipients": [null, null, null, null,
+                   {"inputs": [null, null, {"text": "a", "t\u0065xt": "b"}, null, null]}])")
+        << QStringList{"recipients[5].inputs[3].text: powtórzony klucz."};
+    QTest::newRow("klucz powtórzony w korzeniu")
+        << QByteArray(R"({"format": "vrm4-profile", "version": 1, "version": 1})")
+        << QStringList{"version: powtórzony klucz."};
     QTest::newRow("wszystkie odmowy naraz")
         << plik(R"(, "recipients": [{"number": "x", "active": 1}, null, null, null, null],
                    "smsLimit": {"period": 9})")
@@ -206,6 +224,19 @@ void TstProfil::odmowy()
     // A refused profile leaves the one held before as it was.
     QCOMPARE(profil.pola().size(), 1);
     QCOMPARE(profil.dane().ile, 7);
+}
+
+// Thousands of faults are told by the first ten and a count: the list goes
+// to one status-log line or one screen.
+void TstProfil::wieleOdmow()
+{
+    QByteArray klucze;
+    for (int i = 0; i < 5000; ++i)
+        klucze += ", \"k" + QByteArray::number(i) + "\": 0";
+    const QStringList bledy = CzytnikProfilu::czytaj(plik(klucze.constData()), nullptr);
+    QCOMPARE(bledy.size(), CzytnikProfilu::kLimitOdmow + 1);
+    QCOMPARE(bledy.first(), QStringLiteral("k0: nieznany klucz."));
+    QCOMPARE(bledy.last(), QStringLiteral("…oraz 4990 innych."));
 }
 
 void TstProfil::zlyJson()
@@ -351,6 +382,49 @@ void TstProfil::plikNaDysku()
     QVERIFY(brak.first().startsWith(QStringLiteral("Nie można odczytać pliku ")));
     QVERIFY(PlikProfilu::zapisz(katalog.filePath(QStringLiteral("nie/ma/katalogu.json")), profil)
                 .startsWith(QStringLiteral("Nie można zapisać pliku ")));
+}
+
+// A profile comes only from a regular file of at most 1 MiB: a device, a
+// pipe or a huge file would be read without end, block, or fill the memory
+// (and, in the window, hold its thread).
+void TstProfil::plikTylkoZwykly_data()
+{
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("urządzenie bez końca") << "/dev/zero"
+                                          << "nie jest zwykłym plikiem";
+    QTest::newRow("katalog") << "katalog"
+                             << "nie jest zwykłym plikiem";
+    QTest::newRow("potok bez piszącego") << "potok"
+                                         << "nie jest zwykłym plikiem";
+    QTest::newRow("ponad 1 MiB") << "duzy"
+                                 << "jest za duży: więcej niż 1024 KiB";
+}
+
+void TstProfil::plikTylkoZwykly()
+{
+    QFETCH(QString, rodzaj);
+    QFETCH(QString, powod);
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    QString sciezka = rodzaj;
+    if (rodzaj == QLatin1String("katalog")) {
+        sciezka = katalog.path();
+    } else if (rodzaj == QLatin1String("potok")) {
+        sciezka = katalog.filePath(QStringLiteral("potok"));
+        QCOMPARE(::mkfifo(QFile::encodeName(sciezka).constData(), 0600), 0);
+    } else if (rodzaj == QLatin1String("duzy")) {
+        // A valid profile, padded with blanks past the limit.
+        sciezka = katalog.filePath(QStringLiteral("duzy.json"));
+        QFile f(sciezka);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(plik(""));
+        f.write(QByteArray(1024 * 1024, ' '));
+    }
+    ProfilKonfiguracji profil;
+    const QStringList bledy = PlikProfilu::czytaj(sciezka, &profil);
+    QCOMPARE(bledy.size(), 1);
+    QVERIFY2(bledy.first().contains(sciezka) && bledy.first().contains(powod), qPrintable(bledy.first()));
 }
 
 QTEST_GUILESS_MAIN(TstProfil)

@@ -180,6 +180,13 @@ void TstOdpowiedziModemu::wyniki_data()
     QTest::newRow("CMGL wpis bez czterech pól")
         << cmgl << listaSms({QStringLiteral("3,\"REC READ\",123\r\ntekst\r\n")})
         << W{{rekord(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")), 44, QString()}, koniec};
+    const QString bezNazwy =
+        QStringLiteral("3,\"REC UNREAD\",\"+48600100200\",,\"24/05/01,12:00:00+08\"\r\nPożar\r\n");
+    QTest::newRow("CMGL wpis z pustym polem nazwy")
+        << cmgl << listaSms({bezNazwy})
+        << W{{rekord(QStringLiteral("3"), QStringLiteral("+CMGL: ") + bezNazwy, QStringLiteral("1")), 44,
+              QString()},
+             koniec};
     QTest::newRow("CMGL pierwszy wpis na samym początku")
         << cmgl << listaSms({kWpis1, kWpis2}, QString())
         << W{{rekord(QStringLiteral("1"), wpis1, QStringLiteral("1")), 44, QString()},

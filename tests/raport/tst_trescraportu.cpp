@@ -198,6 +198,16 @@ void TstTrescRaportu::odciskStaly()
     inneHaslo.listaNR = 3;
     QCOMPARE(TrescRaportu::odcisk(inneHaslo), odcisk);
 
+    // A text as typed and as the transmitter holds it after writing it
+    // (transliterated) are one configuration, the one diff finds no
+    // difference in: one fingerprint.
+    DaneKonfiguracji wpisany = k;
+    wpisany.adresaci[1].trescIOsmsa[2] = QStringLiteral("Pożar strefa A");
+    DaneKonfiguracji zapisany = k;
+    zapisany.adresaci[1].trescIOsmsa[2] = QStringLiteral("Pozar strefa A");
+    QCOMPARE(TrescRaportu::odcisk(wpisany), TrescRaportu::odcisk(zapisany));
+    QVERIFY(TrescRaportu::odcisk(wpisany) != odcisk);
+
     // Pinned: pages already printed must keep matching their profiles. The
     // value was worked out apart from Qt: SHA-256 of the default profile as
     // JSON with sorted keys and no blanks.
