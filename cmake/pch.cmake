@@ -18,6 +18,17 @@ if(VRM4_PCH AND NOT VRM4_FUZZ)
   add_compile_options(-Winvalid-pch)
 endif()
 
+# Qt 6's test module gives every target that links it two macros naming the
+# target's own source and build folders, which only QFINDTESTDATA reads (no
+# suite does). With them, no two test folders could share a precompiled header
+# and GCC would set each aside with a warning; without them the suites are
+# compiled as under Qt 5, which never defined them.
+if(VRM4_PCH AND TARGET Qt6::Test)
+  get_target_property(_vrm4_test_def Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER _vrm4_test_def EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_vrm4_test_def}")
+endif()
+
 set(_vrm4_pch_rdzen <QByteArray> <QDateTime> <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
     <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QMap> <QObject> <QPointer>
     <QRegularExpression> <QSet> <QSettings> <QSharedPointer> <QString> <QStringList> <QTimer>
