@@ -76,6 +76,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     polaczReszte();
     polaczDodatkowe();
+    polaczWyjscia();
     zbudujDiagnostyke();
     polaczDiagnostyke();
     polaczProfile();

@@ -209,6 +209,30 @@
         <source>Dostęp do konfiguracji</source>
         <translation>Configuration access</translation>
     </message>
+    <message>
+        <source>Aplikacja transmitera zostanie zatrzymana i nie uruchomi się sama po zasileniu, a jej konfiguracja zostanie usunięta: numery, aktywność, filtry zdarzeń i teksty SMS wszystkich pięciu adresatów oraz limit SMSów. Do ponownego uruchomienia i skonfigurowania aplikacji transmiter nie wyśle żadnego SMSa. Tej operacji nie można cofnąć.</source>
+        <translation>The transmitter application will be stopped and will not start by itself at power-up, and its configuration will be deleted: the numbers, activity, event filters and SMS texts of all five recipients and the SMS limit. Until the application is started and configured again the transmitter will send no SMS. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Wyłącz aplikację</source>
+        <translation>Stop application</translation>
+    </message>
+    <message>
+        <source>Wyłączyć aplikację transmitera?</source>
+        <translation>Stop the transmitter application?</translation>
+    </message>
+    <message>
+        <source>Przywróć ustawienia fabryczne</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <source>Wyłączyć aplikację transmitera i przywrócić ustawienia fabryczne?</source>
+        <translation>Stop the transmitter application and restore the factory settings?</translation>
+    </message>
+    <message>
+        <source>Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła SMSów; uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu).</source>
+        <translation>Transmitter configuration deleted. The transmitter application is stopped and sends no SMS; start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed).</translation>
+    </message>
 </context>
 <context>
     <name>CGdaka</name>
@@ -990,6 +1014,18 @@
         <source>SMS: -/0</source>
         <translation>SMS: -/0</translation>
     </message>
+    <message>
+        <source>Usunąć wszystkie SMSy z pamięci karty SIM transmitera?
+
+Znikną wszystkie zapisane wiadomości, także te jeszcze nieodczytane w programie. Tej operacji nie można cofnąć.</source>
+        <translation>Delete all messages from the transmitter&apos;s SIM card memory?
+
+Every stored message will be gone, including those not yet read in the program. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Delete all</translation>
+    </message>
 </context>
 <context>
     <name>CInne</name>
@@ -1662,6 +1698,13 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>Zapisano raport %1.</source>
         <translation>Report %1 saved.</translation>
+    </message>
+</context>
+<context>
+    <name>CPotwierdzenie</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

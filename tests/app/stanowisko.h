@@ -9,6 +9,7 @@
 #include "cgdaka.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
+#include "cpotwierdzenie.h"
 #include "custokno.h"
 #include "mainwindow.h"
 #include "plikustawien.h"
@@ -46,10 +47,16 @@ public:
     };
 
     // Settings and connection logs go to a folder of the workbench's own.
+    // Questions before destructive actions are answered with `zgoda` and
+    // kept in `pytania`, so no case blocks on a modal dialog.
     Stanowisko()
     {
         qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path()));
         qputenv("XDG_STATE_HOME", QFile::encodeName(katalog.filePath(QStringLiteral("stan"))));
+        CPotwierdzenie::odpowiedz = [this](const QString &tytul, const QString &tresc) {
+            pytania << tytul + QLatin1Char('\n') + tresc;
+            return zgoda;
+        };
     }
     QString folderLogow() const { return katalog.filePath(QStringLiteral("stan/vrm4/logs")); }
     ~Stanowisko()
@@ -59,6 +66,7 @@ public:
             sim->reportIfFailed();
         okno.reset();
         sim.reset();
+        CPotwierdzenie::odpowiedz = nullptr;
     }
 
     QString plikIni() const { return katalog.filePath(QStringLiteral("temp.ini")); }
@@ -230,5 +238,7 @@ public:
     std::unique_ptr<MainWindow> okno;
     QStringList wyslane; // commands as the worker wrote them, secrets included
     int odmowy = 0;      // replies the worker refused
+    QStringList pytania; // questions asked, title and text
+    bool zgoda = true;   // the answer to them
     Restart restart;
 };

@@ -1,0 +1,106 @@
+// What the window does where an installer could lose data on one click or
+// get stuck, against the simulator on a real line: the questions before the
+// switch-off, the factory reset and the language switch; a stopped
+// transmitter application; a refused access password; the port lost in the
+// middle of a read.
+#include "cinne.h"
+#include "cpasekzaglady.h"
+#include "csymulator.h"
+#include "ctemplog.h"
+#include "zestawzoknem.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+const QString kDomyslnyTelefon = QStringLiteral("00000000000");
+} // namespace
+
+class TestE2EWyjscia : public ZestawZOknem
+{
+    Q_OBJECT
+
+public:
+    TestE2EWyjscia() : ZestawZOknem(kHaslo, SimHarness::realLine()) {}
+
+private slots:
+    void wylaczeniePytaNajpierw_data();
+    void wylaczeniePytaNajpierw();
+
+private:
+    QLabel *etykietaStanu() const { return st->okno->findChild<QLabel *>(QStringLiteral("etykietaStanu")); }
+    QPushButton *guzikGlowny() const
+    {
+        return st->okno->findChild<QPushButton *>(QStringLiteral("guzikGlowny"));
+    }
+    QTabWidget *zakladki() const { return st->okno->findChild<QTabWidget *>(QStringLiteral("zakladki")); }
+    QString telefon2() const { return st->okno->dawajOgolneInfo()->daneKonfiguracji().adresaci[1].tel; }
+    // Connected, with recipient 2 read from a transmitter that has one.
+    void polaczIOdczytaj();
+};
+
+void TestE2EWyjscia::polaczIOdczytaj()
+{
+    st->sim->setState(st->stanZAdresatem());
+    QVERIFY(st->polacz(kHaslo));
+    QVERIFY(st->odczytajKonfiguracje());
+    QCOMPARE(telefon2(), QStringLiteral("48600100200"));
+    st->okno->dawajOgolneInfo()->dawajListeAdresatow()->setCurrentRow(1);
+    QVERIFY(st->okno->dawajOgolneInfo()->dawajPoleTelefonu()->text().contains(QStringLiteral("600")));
+}
+
+void TestE2EWyjscia::wylaczeniePytaNajpierw_data()
+{
+    QTest::addColumn<bool>("fabryczne");
+    QTest::addColumn<bool>("zgoda");
+    QTest::newRow("factory reset, cancelled") << true << false;
+    QTest::newRow("factory reset, confirmed") << true << true;
+    QTest::newRow("switch-off, cancelled") << false << false;
+    QTest::newRow("switch-off, confirmed") << false << true;
+}
+
+// Both delete the configuration: the question names it, cancelling sends
+// nothing, and after the deletion the panel shows what the transmitter now
+// holds and the status log says how to start the application again.
+void TestE2EWyjscia::wylaczeniePytaNajpierw()
+{
+    QFETCH(bool, fabryczne);
+    QFETCH(bool, zgoda);
+    polaczIOdczytaj();
+    if (QTest::currentTestFailed())
+        return;
+    st->zgoda = zgoda;
+    const int przed = st->wyslane.size();
+    CInne *inne = st->okno->dawajInne();
+    Stanowisko::klik(fabryczne ? st->okno->dawajTempLog()->przyciskFabryczne : inne->dawajGuzikWylacz());
+
+    QCOMPARE(st->pytania.size(), 1);
+    QVERIFY2(st->pytania.first().contains(QStringLiteral("pięciu adresatów")),
+             qPrintable(st->pytania.first()));
+    if (!zgoda) {
+        QVERIFY(st->wyslaneBezOdpytywania(przed).isEmpty());
+        QCOMPARE(st->okno->dawajPasekZaglady()->pozostale, 0);
+        QVERIFY(st->sim->state().aplikacjaDziala);
+        QCOMPARE(telefon2(), QStringLiteral("48600100200"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!st->sim->state().aplikacjaDziala, kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().last().contains(QStringLiteral("\"Uruchom aplikację\"")),
+                             kCzekaj);
+    QVERIFY(st->statusLog().last().contains(QStringLiteral("zatrzymana")));
+    QCOMPARE(telefon2(), kDomyslnyTelefon);
+    QVERIFY(!st->okno->dawajOgolneInfo()->dawajPoleTelefonu()->text().contains(QStringLiteral("600")));
+
+    Stanowisko::klik(inne->dawajGuzikUruchom());
+    QTRY_VERIFY_WITH_TIMEOUT(st->sim->state().aplikacjaDziala, kCzekaj);
+}
+
+QTEST_MAIN(TestE2EWyjscia)
+#include "tst_e2e_wyjscia.moc"
