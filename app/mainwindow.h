@@ -199,6 +199,7 @@ private:
     void polaczWyjscia();
     void rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak);
     void sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia);
+    void aplikacjaNieOdpowiada();
 
     // Remembered passwords (mainwindow_hasla.cpp): read from the keyring or
     // the file after the window is up; the access password is sent only once
@@ -296,6 +297,7 @@ private:
     ZapamietaneHasla *zapamietane = nullptr;
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known
 
+    PolecenieWsk hasloPolaczenia;      // the connection sequence's access password, until settled
     PolecenieWsk usuwanieKonfiguracji; // the switch-off's or reset's deletion of config.txt
     PolecenieWsk koniecUsuwania;       // the last command of that batch
     bool konfiguracjaUsunieta = false; // the transmitter confirmed that deletion

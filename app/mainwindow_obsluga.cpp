@@ -86,8 +86,11 @@ QString MainWindow::hasloRekordu() const
 void MainWindow::rnijHasloDeotepu(bool czy)
 {
     const PolecenieWsk polecenie = krokiPolaczenia->polecenieHasla(czy, hasloPrzezRekord(), czy ? 1 : 0);
+    const bool wPolaczeniu = czy && overmind->dawajStan() == SPWpisywanieHasla;
     if (!polecenie)
         return;
+    if (wPolaczeniu)
+        hasloPolaczenia = polecenie;
     if (!czy)
         timerDostepu->zabijTimer(false);
     wyslij(QVector<PolecenieWsk>{polecenie});

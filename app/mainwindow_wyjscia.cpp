@@ -1,12 +1,18 @@
-// What the window does after the transmitter application's switch-off or
-// factory reset has deleted its configuration: the panels show it is gone
-// and the status log says how to start the application again.
+// Ways out of the states an installer could get stuck in: a transmitter
+// application that does not answer the access password, and the
+// configuration deleted by the transmitter application's switch-off or
+// factory reset. Each one says what happened and leaves the window where the
+// next step works.
 #include "mainwindow.h"
 
 #include "c_operatorlogu.h"
 #include "cgdaka.h"
+#include "cinne.h"
 #include "cogolneinfomk2.h"
+#include "covermind.h"
 
+#include <QLabel>
+#include <QTabWidget>
 
 namespace
 {
@@ -24,6 +30,11 @@ void MainWindow::polaczWyjscia()
 
 void MainWindow::rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak)
 {
+    if (p == hasloPolaczenia) {
+        hasloPolaczenia.clear();
+        if (jak == RBezOdpowiedzi && overmind->dawajStan() == SPWpisywanieHasla)
+            aplikacjaNieOdpowiada();
+    }
     if (p == usuwanieKonfiguracji && jak == RPotwierdzone) {
         konfiguracjaUsunieta = true;
         // The panels show what the transmitter now holds, not the old
@@ -53,5 +64,17 @@ void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &poleceni
             usuwanieKonfiguracji = p;
     if (usuwanieKonfiguracji)
         koniecUsuwania = polecenia.last();
+}
+
+// The modem answered but the application behind it did not: most likely it
+// is stopped. The port stays open, so "Uruchom aplikację" (a modem command,
+// no access password) works, and the password can be sent again after it.
+void MainWindow::aplikacjaNieOdpowiada()
+{
+    etykietaStanu->setText(tr("Aplikacja transmitera nie odpowiada"));
+    loguj(tr("Aplikacja transmitera nie odpowiada na hasło dostępu - może być zatrzymana. Uruchom ją "
+             "przyciskiem \"Uruchom aplikację\" na karcie \"Inne\" (nie wymaga hasła dostępu), potem wpisz "
+             "hasło na karcie \"Dostęp do konfiguracji\"."));
+    zakladki->setCurrentWidget(inne);
 }
 

@@ -233,6 +233,14 @@
         <source>Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła SMSów; uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu).</source>
         <translation>Transmitter configuration deleted. The transmitter application is stopped and sends no SMS; start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed).</translation>
     </message>
+    <message>
+        <source>Aplikacja transmitera nie odpowiada</source>
+        <translation>Transmitter application does not answer</translation>
+    </message>
+    <message>
+        <source>Aplikacja transmitera nie odpowiada na hasło dostępu - może być zatrzymana. Uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu), potem wpisz hasło na karcie &quot;Dostęp do konfiguracji&quot;.</source>
+        <translation>The transmitter application does not answer the access password - it may be stopped. Start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed), then enter the password on the &quot;Configuration access&quot; tab.</translation>
+    </message>
 </context>
 <context>
     <name>CGdaka</name>

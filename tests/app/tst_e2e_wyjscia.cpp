@@ -33,6 +33,7 @@ public:
 private slots:
     void wylaczeniePytaNajpierw_data();
     void wylaczeniePytaNajpierw();
+    void zatrzymanaAplikacja();
 
 private:
     QLabel *etykietaStanu() const { return st->okno->findChild<QLabel *>(QStringLiteral("etykietaStanu")); }
@@ -100,6 +101,30 @@ void TestE2EWyjscia::wylaczeniePytaNajpierw()
 
     Stanowisko::klik(inne->dawajGuzikUruchom());
     QTRY_VERIFY_WITH_TIMEOUT(st->sim->state().aplikacjaDziala, kCzekaj);
+}
+
+// DOST:1 gets no answer from a stopped application: the window says so and
+// how to start it, the port stays open for that, and the password goes in after.
+void TestE2EWyjscia::zatrzymanaAplikacja()
+{
+    st->sim->simulator()->ustawAplikacje(false);
+    st->zacznijLaczenie(kHaslo);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !st->statusLog().filter(QStringLiteral("Aplikacja transmitera nie odpowiada")).isEmpty(), kCzekaj);
+    const QString linia =
+        st->statusLog().filter(QStringLiteral("Aplikacja transmitera nie odpowiada")).first();
+    QVERIFY2(linia.contains(QStringLiteral("\"Inne\"")) &&
+                 linia.contains(QStringLiteral("\"Uruchom aplikację\"")),
+             qPrintable(linia));
+    QCOMPARE(etykietaStanu()->text(), QStringLiteral("Aplikacja transmitera nie odpowiada"));
+    QCOMPARE(zakladki()->currentWidget(), st->okno->dawajInne());
+    QVERIFY(st->okno->dawajGdake()->czyPolaczony());
+
+    Stanowisko::klik(st->okno->dawajInne()->dawajGuzikUruchom());
+    QTRY_VERIFY_WITH_TIMEOUT(st->sim->state().aplikacjaDziala, kCzekaj);
+    Stanowisko::klik(st->okno->dawajDostep()->guzikWpiszHaslo());
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
+    QVERIFY(st->sim->inConfigMode());
 }
 
 QTEST_MAIN(TestE2EWyjscia)
