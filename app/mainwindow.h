@@ -200,6 +200,7 @@ private:
     void rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak);
     void sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia);
     void aplikacjaNieOdpowiada();
+    void pokazPoleHasla();
 
     // Remembered passwords (mainwindow_hasla.cpp): read from the keyring or
     // the file after the window is up; the access password is sent only once

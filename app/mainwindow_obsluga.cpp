@@ -87,8 +87,12 @@ void MainWindow::rnijHasloDeotepu(bool czy)
 {
     const PolecenieWsk polecenie = krokiPolaczenia->polecenieHasla(czy, hasloPrzezRekord(), czy ? 1 : 0);
     const bool wPolaczeniu = czy && overmind->dawajStan() == SPWpisywanieHasla;
-    if (!polecenie)
+    if (!polecenie) {
+        // The reason is in the status log; the field it names comes forward.
+        if (wPolaczeniu)
+            pokazPoleHasla();
         return;
+    }
     if (wPolaczeniu)
         hasloPolaczenia = polecenie;
     if (!czy)

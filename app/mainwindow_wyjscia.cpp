@@ -1,17 +1,19 @@
 // Ways out of the states an installer could get stuck in: a transmitter
-// application that does not answer the access password, and the
-// configuration deleted by the transmitter application's switch-off or
-// factory reset. Each one says what happened and leaves the window where the
-// next step works.
+// application that does not answer the access password, a refused password,
+// and the configuration deleted by the transmitter application's switch-off
+// or factory reset. Each one says what happened and leaves the window where
+// the next step works.
 #include "mainwindow.h"
 
 #include "c_operatorlogu.h"
+#include "cdostep.h"
 #include "cgdaka.h"
 #include "cinne.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace
@@ -34,6 +36,8 @@ void MainWindow::rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie 
         hasloPolaczenia.clear();
         if (jak == RBezOdpowiedzi && overmind->dawajStan() == SPWpisywanieHasla)
             aplikacjaNieOdpowiada();
+        else if (jak == ROdrzucone)
+            pokazPoleHasla();
     }
     if (p == usuwanieKonfiguracji && jak == RPotwierdzone) {
         konfiguracjaUsunieta = true;
@@ -76,5 +80,12 @@ void MainWindow::aplikacjaNieOdpowiada()
              "przyciskiem \"Uruchom aplikację\" na karcie \"Inne\" (nie wymaga hasła dostępu), potem wpisz "
              "hasło na karcie \"Dostęp do konfiguracji\"."));
     zakladki->setCurrentWidget(inne);
+}
+
+// Where the password goes, with the cursor in it.
+void MainWindow::pokazPoleHasla()
+{
+    zakladki->setCurrentWidget(dostep);
+    dostep->poleHasla()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -34,6 +34,8 @@ private slots:
     void wylaczeniePytaNajpierw_data();
     void wylaczeniePytaNajpierw();
     void zatrzymanaAplikacja();
+    void odmowaHasla_data();
+    void odmowaHasla();
 
 private:
     QLabel *etykietaStanu() const { return st->okno->findChild<QLabel *>(QStringLiteral("etykietaStanu")); }
@@ -125,6 +127,27 @@ void TestE2EWyjscia::zatrzymanaAplikacja()
     Stanowisko::klik(st->okno->dawajDostep()->guzikWpiszHaslo());
     QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
     QVERIFY(st->sim->inConfigMode());
+}
+
+void TestE2EWyjscia::odmowaHasla_data()
+{
+    QTest::addColumn<QString>("haslo");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("wrong") << QStringLiteral("zle99");
+}
+
+// A refused password ends the attempt on the tab where it is typed, with the
+// cursor in its field.
+void TestE2EWyjscia::odmowaHasla()
+{
+    QFETCH(QString, haslo);
+    st->zacznijLaczenie(haslo);
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+    QCOMPARE(etykietaStanu()->text(), QStringLiteral("Hasło nieprawidłowe"));
+    QCOMPARE(zakladki()->currentWidget(), st->okno->dawajDostep());
+    QCOMPARE(st->okno->focusWidget(), st->okno->dawajDostep()->poleHasla());
+    QVERIFY(st->okno->dawajDostep()->poleHasla()->isEnabled());
+    QVERIFY(st->polacz(kHaslo));
 }
 
 QTEST_MAIN(TestE2EWyjscia)
