@@ -201,6 +201,9 @@ private:
     void sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia);
     void aplikacjaNieOdpowiada();
     void pokazPoleHasla();
+    void zacznijOdczyt(const QVector<PolecenieWsk> &polecenia);
+    void odczytPrzerwany();
+    void wyczyscPoUtracie();
 
     // Remembered passwords (mainwindow_hasla.cpp): read from the keyring or
     // the file after the window is up; the access password is sent only once
@@ -299,6 +302,8 @@ private:
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known
 
     PolecenieWsk hasloPolaczenia;      // the connection sequence's access password, until settled
+    QVector<PolecenieWsk> odczyt;      // the configuration read's commands not settled yet
+    DaneKonfiguracji przedOdczytem;    // what the recipients panel showed before that read
     PolecenieWsk usuwanieKonfiguracji; // the switch-off's or reset's deletion of config.txt
     PolecenieWsk koniecUsuwania;       // the last command of that batch
     bool konfiguracjaUsunieta = false; // the transmitter confirmed that deletion

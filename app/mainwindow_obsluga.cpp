@@ -185,6 +185,7 @@ void MainWindow::obsluzUtratePortu()
 {
     ustawTrybKonfiguracji(false);
     wyzerujEtykietyPortu();
+    wyczyscPoUtracie();
 }
 
 void MainWindow::aktywujPanele(bool czy)
@@ -232,7 +233,11 @@ void MainWindow::zapiszAdresata()
 
 void MainWindow::odczytajKonfiguracje()
 {
-    wyslij(QVector<PolecenieWsk>{PolecenieWsk(new CdawajKonfig), PolecenieWsk(new CDawajKodyZdarzen)});
+    const QVector<PolecenieWsk> polecenia{PolecenieWsk(new CdawajKonfig),
+                                          PolecenieWsk(new CDawajKodyZdarzen)};
+    if (gdaka->czyPolaczony())
+        zacznijOdczyt(polecenia);
+    wyslij(polecenia);
 }
 
 void MainWindow::ustawNumer(int adresat, const QString &nr)

@@ -1,8 +1,8 @@
 // Ways out of the states an installer could get stuck in: a transmitter
 // application that does not answer the access password, a refused password,
-// and the configuration deleted by the transmitter application's switch-off
-// or factory reset. Each one says what happened and leaves the window where
-// the next step works.
+// a read cut short by a lost port, and the configuration deleted by the
+// transmitter application's switch-off or factory reset. Each one says what
+// happened and leaves the window where the next step works.
 #include "mainwindow.h"
 
 #include "c_operatorlogu.h"
@@ -11,9 +11,12 @@
 #include "cinne.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
+#include "cpasekzaglady.h"
+#include "ctimerdostepu.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 
 namespace
@@ -38,6 +41,13 @@ void MainWindow::rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie 
             aplikacjaNieOdpowiada();
         else if (jak == ROdrzucone)
             pokazPoleHasla();
+    }
+    if (odczyt.contains(p)) {
+        odczyt.removeOne(p);
+        if (jak != RPotwierdzone) {
+            odczyt.clear();
+            odczytPrzerwany();
+        }
     }
     if (p == usuwanieKonfiguracji && jak == RPotwierdzone) {
         konfiguracjaUsunieta = true;
@@ -89,3 +99,27 @@ void MainWindow::pokazPoleHasla()
     dostep->poleHasla()->setFocus(Qt::OtherFocusReason);
 }
 
+void MainWindow::zacznijOdczyt(const QVector<PolecenieWsk> &polecenia)
+{
+    przedOdczytem = ogolneInfo->daneKonfiguracji();
+    odczyt = polecenia;
+}
+
+// Half a read would pass for the transmitter's configuration: the panel goes
+// back to what it showed before the read started.
+void MainWindow::odczytPrzerwany()
+{
+    ogolneInfo->ustawDane(przedOdczytem);
+    ogolneInfo->zapomnijKonfiguracjeNadajnika();
+    loguj(tr("Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie konfigurację "
+             "transmitera."));
+}
+
+// Nothing of the lost connection stays on screen as if it were alive.
+void MainWindow::wyczyscPoUtracie()
+{
+    pasekZaglady->pasekIdle();
+    pasekSygnalu->setValue(0);
+    etykietaSygnalu->setText(tr("Jakość sygnału: ?"));
+    timerDostepu->zabijTimer(true);
+}

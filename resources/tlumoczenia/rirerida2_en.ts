@@ -241,6 +241,10 @@
         <source>Aplikacja transmitera nie odpowiada na hasło dostępu - może być zatrzymana. Uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu), potem wpisz hasło na karcie &quot;Dostęp do konfiguracji&quot;.</source>
         <translation>The transmitter application does not answer the access password - it may be stopped. Start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed), then enter the password on the &quot;Configuration access&quot; tab.</translation>
     </message>
+    <message>
+        <source>Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie konfigurację transmitera.</source>
+        <translation>Configuration read cut short - the panel shows the data from before the read, not the transmitter&apos;s configuration.</translation>
+    </message>
 </context>
 <context>
     <name>CGdaka</name>
@@ -445,6 +449,10 @@
     <message>
         <source>Hasło dostępu</source>
         <translation>Access password</translation>
+    </message>
+    <message>
+        <source>Bezczynny - port nie istnieje</source>
+        <translation>Idle - port does not exist</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,7 @@ private slots:
     void zatrzymanaAplikacja();
     void odmowaHasla_data();
     void odmowaHasla();
+    void utrataPortuWTrakcieOdczytu();
 
 private:
     QLabel *etykietaStanu() const { return st->okno->findChild<QLabel *>(QStringLiteral("etykietaStanu")); }
@@ -148,6 +149,48 @@ void TestE2EWyjscia::odmowaHasla()
     QCOMPARE(st->okno->focusWidget(), st->okno->dawajDostep()->poleHasla());
     QVERIFY(st->okno->dawajDostep()->poleHasla()->isEnabled());
     QVERIFY(st->polacz(kHaslo));
+}
+
+// The device is pulled out between "CONFIG" and "KODY": the panel goes back
+// to what it showed before the read and says the read was cut; nothing of the
+// lost connection stays on screen; the vanished port is named as gone.
+void TestE2EWyjscia::utrataPortuWTrakcieOdczytu()
+{
+    st->sim->setState(st->stanZAdresatem());
+    QVERIFY(st->polacz(kHaslo));
+    QTRY_VERIFY_WITH_TIMEOUT(st->okno->dawajPasekSygnalu()->value() > 0, kCzekaj);
+    const DaneAdresata przed = st->okno->dawajOgolneInfo()->daneKonfiguracji().adresaci[1];
+
+    CSymulator *sym = st->sim->simulator();
+    connect(st->okno->dawajGdake(), &CGdaka::rozstrzygnieto, this,
+            [sym](QSharedPointer<CAbsPolecenie> p, Rozstrzygniecie jak) {
+                if (jak == RPotwierdzone && p->rozkaz.startsWith("CONFIG") && sym->podlaczony())
+                    sym->odlacz();
+            });
+    Stanowisko::klik(st->okno->dawajOgolneInfo()->dawajGuzikOdczytaj());
+    QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPBezczynny, kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !st->statusLog().filter(QStringLiteral("Odczyt konfiguracji przerwany")).isEmpty(), kCzekaj);
+
+    const DaneAdresata po = st->okno->dawajOgolneInfo()->daneKonfiguracji().adresaci[1];
+    QCOMPARE(po.tel, przed.tel);
+    QCOMPARE(po.zdarzenia, przed.zdarzenia);
+    QCOMPARE(po.aktywny, przed.aktywny);
+    QCOMPARE(st->okno->dawajPasekZaglady()->value(), 0);
+    QVERIFY(!st->okno->dawajPasekZaglady()->isTextVisible());
+    QCOMPARE(st->okno->dawajPasekSygnalu()->value(), 0);
+    QCOMPARE(st->okno->dawajEtykieteSygnalu()->text(), QStringLiteral("Jakość sygnału: ?"));
+    QVERIFY2(!st->okno->dawajEtykieteOdliczania()->text().startsWith(QStringLiteral("Pozostało")),
+             qPrintable(st->okno->dawajEtykieteOdliczania()->text()));
+
+    const int odLinii = st->statusLog().size();
+    Stanowisko::klik(guzikGlowny());
+    QCOMPARE(st->stan(), SPBezczynny);
+    QCOMPARE(etykietaStanu()->text(), QStringLiteral("Bezczynny - port nie istnieje"));
+    const QStringList nowe = st->statusLog().mid(odLinii);
+    QVERIFY2(nowe.filter(QStringLiteral("w użyciu")).isEmpty(), qPrintable(nowe.join(QLatin1String(" | "))));
+    QVERIFY2(!nowe.filter(QStringLiteral("Port nie istnieje")).isEmpty(),
+             qPrintable(nowe.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestE2EWyjscia)
