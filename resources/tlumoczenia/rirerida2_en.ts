@@ -230,6 +230,26 @@
         <translation>Stop the transmitter application and restore the factory settings?</translation>
     </message>
     <message>
+        <source>Zmienić język programu teraz?
+
+Program uruchomi się ponownie, a połączenie z transmiterem zostanie zakończone.</source>
+        <translation>Change the program language now?
+
+The program will restart and the connection to the transmitter will end.</translation>
+    </message>
+    <message>
+        <source>Wpisane hasło dostępu nie zostanie zapamiętane.</source>
+        <translation>The access password typed in will not be remembered.</translation>
+    </message>
+    <message>
+        <source>Zmiana języka</source>
+        <translation>Language change</translation>
+    </message>
+    <message>
+        <source>Zmień język</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
         <source>Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła SMSów; uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu).</source>
         <translation>Transmitter configuration deleted. The transmitter application is stopped and sends no SMS; start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed).</translation>
     </message>

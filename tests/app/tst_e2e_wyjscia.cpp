@@ -37,6 +37,8 @@ private slots:
     void odmowaHasla_data();
     void odmowaHasla();
     void utrataPortuWTrakcieOdczytu();
+    void zmianaJezykaPodczasPolaczenia_data();
+    void zmianaJezykaPodczasPolaczenia();
 
 private:
     QLabel *etykietaStanu() const { return st->okno->findChild<QLabel *>(QStringLiteral("etykietaStanu")); }
@@ -191,6 +193,38 @@ void TestE2EWyjscia::utrataPortuWTrakcieOdczytu()
     QVERIFY2(nowe.filter(QStringLiteral("w użyciu")).isEmpty(), qPrintable(nowe.join(QLatin1String(" | "))));
     QVERIFY2(!nowe.filter(QStringLiteral("Port nie istnieje")).isEmpty(),
              qPrintable(nowe.join(QLatin1String(" | "))));
+}
+
+void TestE2EWyjscia::zmianaJezykaPodczasPolaczenia_data()
+{
+    QTest::addColumn<bool>("polaczony");
+    QTest::addColumn<bool>("zgoda");
+    QTest::addColumn<int>("pytan");
+    QTest::addColumn<int>("restartow");
+    QTest::newRow("idle: no question") << false << false << 0 << 1;
+    QTest::newRow("connected, cancelled") << true << false << 1 << 0;
+    QTest::newRow("connected, confirmed") << true << true << 1 << 1;
+}
+
+// The restart ends the connection: asked first while connected; cancelled,
+// the connection and the selector stay as they were.
+void TestE2EWyjscia::zmianaJezykaPodczasPolaczenia()
+{
+    QFETCH(bool, polaczony);
+    QFETCH(bool, zgoda);
+    QFETCH(int, pytan);
+    QFETCH(int, restartow);
+    if (polaczony)
+        QVERIFY(st->polacz(kHaslo));
+    st->zgoda = zgoda;
+    auto *wybor = st->okno->findChild<QComboBox *>(QStringLiteral("wyborJezyka"));
+    wybor->setCurrentIndex(1);
+    QCOMPARE(st->pytania.size(), pytan);
+    QCOMPARE(st->restart.uruchomienia, restartow);
+    if (pytan && !zgoda) {
+        QCOMPARE(wybor->currentIndex(), 0);
+        QCOMPARE(st->stan(), SPOdpytywanieCSQ);
+    }
 }
 
 QTEST_MAIN(TestE2EWyjscia)
