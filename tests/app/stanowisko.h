@@ -53,9 +53,10 @@ public:
     {
         qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path()));
         qputenv("XDG_STATE_HOME", QFile::encodeName(katalog.filePath(QStringLiteral("stan"))));
-        CPotwierdzenie::odpowiedz = [this](const QString &tytul, const QString &tresc) {
-            pytania << tytul + QLatin1Char('\n') + tresc;
-            return zgoda;
+        wOdpowiedzi() = this;
+        CPotwierdzenie::odpowiedz = [](const QString &tytul, const QString &tresc) {
+            wOdpowiedzi()->pytania << tytul + QLatin1Char('\n') + tresc;
+            return wOdpowiedzi()->zgoda;
         };
     }
     QString folderLogow() const { return katalog.filePath(QStringLiteral("stan/vrm4/logs")); }
@@ -66,7 +67,12 @@ public:
             sim->reportIfFailed();
         okno.reset();
         sim.reset();
-        CPotwierdzenie::odpowiedz = nullptr;
+        // Only the newest workbench clears the answer: an older one going
+        // away must not leave the newer one's questions to a modal dialog.
+        if (wOdpowiedzi() == this) {
+            wOdpowiedzi() = nullptr;
+            CPotwierdzenie::odpowiedz = nullptr;
+        }
     }
 
     QString plikIni() const { return katalog.filePath(QStringLiteral("temp.ini")); }
@@ -231,6 +237,13 @@ public:
     {
         klik(okno->findChild<QAbstractButton *>(QStringLiteral("guzikGlowny")));
         return stan() == SPBezczynny;
+    }
+
+    // The newest workbench answers the questions.
+    static Stanowisko *&wOdpowiedzi()
+    {
+        static Stanowisko *ten = nullptr;
+        return ten;
     }
 
     QTemporaryDir katalog;
