@@ -77,6 +77,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     polaczReszte();
     polaczDodatkowe();
+    polaczWyjscia();
     zbudujDiagnostyke();
     polaczDiagnostyke();
     polaczProfile();

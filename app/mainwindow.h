@@ -3,6 +3,7 @@
 #include "cabspolecenie.h"
 #include "danekonfiguracji.h"
 #include "restartaplikacji.h"
+#include "rozstrzygniecie.h"
 #include "rsinit.h"
 #include "skryptyaplikacji.h"
 
@@ -194,6 +195,16 @@ private:
     void zapiszAutokonekt(bool b);
     void bladZapisuDoPortu(PolecenieWsk polecenie);
 
+    // Ways out of dead ends (mainwindow_wyjscia.cpp).
+    void polaczWyjscia();
+    void rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak);
+    void sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia);
+    void aplikacjaNieOdpowiada();
+    void pokazPoleHasla();
+    void zacznijOdczyt(const QVector<PolecenieWsk> &polecenia);
+    void odczytPrzerwany();
+    void wyczyscPoUtracie();
+
     // Remembered passwords (mainwindow_hasla.cpp): read from the keyring or
     // the file after the window is up; the access password is sent only once
     // they are known.
@@ -213,7 +224,10 @@ private:
     void ustawAutostart(bool wlaczony);
     // Stops the application now; the rest, built by budowa from the record's
     // password, follows after the delay. ile: the whole batch with the stop.
-    void zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa);
+    // tytul and pytanie: the question asked first, naming what will be lost.
+    void zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa,
+                           const QString &tytul, const QString &pytanie);
+    static QString tekstUtratyKonfiguracji();
     // Builds and queues the second part of a handler once the delay has
     // passed, only if the connection open now is still the one open then.
     void pozniej(std::function<QVector<PolecenieWsk>()> budowa);
@@ -286,4 +300,11 @@ private:
     PekKluczy *pekKluczy = nullptr;
     ZapamietaneHasla *zapamietane = nullptr;
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known
+
+    PolecenieWsk hasloPolaczenia;      // the connection sequence's access password, until settled
+    QVector<PolecenieWsk> odczyt;      // the configuration read's commands not settled yet
+    DaneKonfiguracji przedOdczytem;    // what the recipients panel showed before that read
+    PolecenieWsk usuwanieKonfiguracji; // the switch-off's or reset's deletion of config.txt
+    PolecenieWsk koniecUsuwania;       // the last command of that batch
+    bool konfiguracjaUsunieta = false; // the transmitter confirmed that deletion
 };

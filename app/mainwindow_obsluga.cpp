@@ -86,8 +86,15 @@ QString MainWindow::hasloRekordu() const
 void MainWindow::rnijHasloDeotepu(bool czy)
 {
     const PolecenieWsk polecenie = krokiPolaczenia->polecenieHasla(czy, hasloPrzezRekord(), czy ? 1 : 0);
-    if (!polecenie)
+    const bool wPolaczeniu = czy && overmind->dawajStan() == SPWpisywanieHasla;
+    if (!polecenie) {
+        // The reason is in the status log; the field it names comes forward.
+        if (wPolaczeniu)
+            pokazPoleHasla();
         return;
+    }
+    if (wPolaczeniu)
+        hasloPolaczenia = polecenie;
     if (!czy)
         timerDostepu->zabijTimer(false);
     wyslij(QVector<PolecenieWsk>{polecenie});
@@ -178,6 +185,7 @@ void MainWindow::obsluzUtratePortu()
 {
     ustawTrybKonfiguracji(false);
     wyzerujEtykietyPortu();
+    wyczyscPoUtracie();
 }
 
 void MainWindow::aktywujPanele(bool czy)
@@ -225,7 +233,11 @@ void MainWindow::zapiszAdresata()
 
 void MainWindow::odczytajKonfiguracje()
 {
-    wyslij(QVector<PolecenieWsk>{PolecenieWsk(new CdawajKonfig), PolecenieWsk(new CDawajKodyZdarzen)});
+    const QVector<PolecenieWsk> polecenia{PolecenieWsk(new CdawajKonfig),
+                                          PolecenieWsk(new CDawajKodyZdarzen)};
+    if (gdaka->czyPolaczony())
+        zacznijOdczyt(polecenia);
+    wyslij(polecenia);
 }
 
 void MainWindow::ustawNumer(int adresat, const QString &nr)

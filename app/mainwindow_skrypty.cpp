@@ -6,6 +6,7 @@
 
 #include "cgdaka.h"
 #include "cpasekzaglady.h"
+#include "cpotwierdzenie.h"
 #include "kontrolaramki.h"
 #include "skryptyaplikacji.h"
 
@@ -36,19 +37,32 @@ void MainWindow::ustawAutostart(bool wlaczony)
     wyslij(SkryptyAplikacji::autostart(wlaczony, haslo));
 }
 
+// Both delete the application's configuration files, so both say what goes.
+QString MainWindow::tekstUtratyKonfiguracji()
+{
+    return tr("Aplikacja transmitera zostanie zatrzymana i nie uruchomi się sama po zasileniu, a jej "
+              "konfiguracja zostanie usunięta: numery, aktywność, filtry zdarzeń i teksty SMS wszystkich "
+              "pięciu adresatów oraz limit SMSów. Do ponownego uruchomienia i skonfigurowania aplikacji "
+              "transmiter nie wyśle żadnego SMSa. Tej operacji nie można cofnąć.");
+}
+
 void MainWindow::wylaczAplikacje()
 {
-    zatrzymajIPozniej(7, &SkryptyAplikacji::wylaczenie);
+    zatrzymajIPozniej(7, &SkryptyAplikacji::wylaczenie, tr("Wyłącz aplikację"),
+                      tr("Wyłączyć aplikację transmitera?"));
 }
 
 void MainWindow::przywrocFabryczne()
 {
-    zatrzymajIPozniej(9, &SkryptyAplikacji::fabryczne);
+    zatrzymajIPozniej(9, &SkryptyAplikacji::fabryczne, tr("Przywróć ustawienia fabryczne"),
+                      tr("Wyłączyć aplikację transmitera i przywrócić ustawienia fabryczne?"));
 }
 
 // The password is the record's as it stands at the click; the whole batch
-// (ile commands) is announced with the first one.
-void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa)
+// (ile commands) is announced with the first one. The question comes only
+// when the batch could be sent at all, and its default is to send nothing.
+void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(const QString &)> budowa,
+                                   const QString &tytul, const QString &pytanie)
 {
     const QString haslo = hasloRekordu();
     if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
@@ -56,9 +70,19 @@ void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(
     const PolecenieWsk stop = SkryptyAplikacji::zatrzymaj();
     if (!gdaka->sprawdzPolaczenie({stop}))
         return;
+    if (!CPotwierdzenie::zapytaj(this, tytul, pytanie + QStringLiteral("\n\n") + tekstUtratyKonfiguracji(),
+                                 tytul))
+        return;
+    // The answer may come after the connection has ended.
+    if (!gdaka->sprawdzPolaczenie({stop}))
+        return;
     pasekZaglady->dopodajTransakcji(ile);
     gdaka->pognaj(stop);
-    pozniej([haslo, budowa] { return budowa(haslo); });
+    pozniej([this, haslo, budowa] {
+        const QVector<PolecenieWsk> polecenia = budowa(haslo);
+        sledzUsuwanieKonfiguracji(polecenia);
+        return polecenia;
+    });
 }
 
 // The batch belongs to the connection it was started on. Once that has ended

@@ -4,10 +4,12 @@
 
 #include "c_operatorlogu.h"
 #include "cdostep.h"
+#include "cgdaka.h"
 #include "cinne.h"
 #include "ciosmsy.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
+#include "cpotwierdzenie.h"
 #include "ctemplog.h"
 #include "custokno.h"
 #include "danewustawieniach.h"
@@ -85,8 +87,20 @@ bool MainWindow::zapiszUstawienia()
 // the restart would drop the user's edits, so this copy stays and says why.
 // Whenever this copy stays, it stays in its language: the selector and the
 // stored index go back to it, so neither names a language not in use.
+// The switch restarts the program: asked first while connected, since the
+// restart ends the connection and forgets a password not remembered.
 void MainWindow::zmienJezykAplikacji(int indeks)
 {
+    if (gdaka->czyPolaczony()) {
+        QString tresc = tr("Zmienić język programu teraz?\n\nProgram uruchomi się ponownie, a połączenie z "
+                           "transmiterem zostanie zakończone.");
+        if (!dostep->boxZapamietajHaslo()->isChecked())
+            tresc += QLatin1Char(' ') + tr("Wpisane hasło dostępu nie zostanie zapamiętane.");
+        if (!CPotwierdzenie::zapytaj(this, tr("Zmiana języka"), tresc, tr("Zmień język"))) {
+            przywrocWyborJezyka();
+            return;
+        }
+    }
     if (!zapiszUstawienia()) {
         loguj(tr("Nie zmieniono języka: nie można zapisać pliku ustawień %1.").arg(ustawienia->fileName()));
         przywrocWyborJezyka();

@@ -20,9 +20,14 @@ bool CKrokiPolaczenia::otworzPort(const RSInit &init, const QString &tekstPorazk
         overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
         return true;
     }
-    overmind->napedzStan(SPBezczynny, tekstPorazki);
-    emit cpnijWDobryLog(tr("Prawdopodobnie port już jest w użyciu"));
-    emit cpnijWDobryLog(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+    // A port that is gone (an adapter pulled out) is not "in use": the state
+    // and the log say the same thing as the system's reason.
+    const QSerialPort::SerialPortError kod = gdaka->ostatniKodBleduOtwarcia();
+    const bool niemaPortu = kod == QSerialPort::DeviceNotFoundError;
+    overmind->napedzStan(SPBezczynny, niemaPortu ? tr("Bezczynny - port nie istnieje") : tekstPorazki);
+    if (!niemaPortu)
+        emit cpnijWDobryLog(tr("Prawdopodobnie port już jest w użyciu"));
+    emit cpnijWDobryLog(powodBleduPortu(kod, gdaka->ostatniBladOtwarcia()));
     return false;
 }
 

@@ -49,9 +49,12 @@ CDostep::CDostep(QSettings *ustawienia, QWidget *parent) : QWidget(parent), usta
     ukladDostep->addLayout(wiersz);
     ukladDostep->addWidget(zapamietaj);
 
+    // Two blank password fields look alike: each says in itself which one it is.
     stareHaslo = nowePoleHasla(tr("Stare hasło"));
+    stareHaslo->setPlaceholderText(tr("Stare hasło"));
     stareHaslo->setValidator(walidator);
     noweHaslo = nowePoleHasla(tr("Nowe hasło"));
+    noweHaslo->setPlaceholderText(tr("Nowe hasło"));
     noweHaslo->setValidator(walidator);
     guzikZmien = new QPushButton(tr("Zatwierdź nowe hasło"));
     guzikZmien->setToolTip(tr("Zmień stare hasło"));

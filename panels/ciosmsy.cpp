@@ -3,6 +3,7 @@
 #include "c_at_cmgd.h"
 #include "c_at_cmgl.h"
 #include "c_at_cmgs.h"
+#include "cpotwierdzenie.h"
 #include "kontrolaramki.h"
 #include "maceratormyszy.h"
 
@@ -41,7 +42,7 @@ CIOsmsy::CIOsmsy(QSettings *ustawienia, QWidget *parent) : QWidget(parent)
     connect(this, &CIOsmsy::cpajNowyLicznik, licznik, &QLabel::setText);
     connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), this, &CIOsmsy::przerzucSpinBox);
     connect(guzikUsunZaznaczony, &QPushButton::clicked, this, &CIOsmsy::likwidujZaznaczonegoSMSa);
-    connect(guzikUsunWszystkie, &QPushButton::clicked, this, &CIOsmsy::holokaustSMSow);
+    connect(guzikUsunWszystkie, &QPushButton::clicked, this, &CIOsmsy::zapytajIUsunWszystkie);
 }
 
 void CIOsmsy::budujNadawanie()
@@ -209,6 +210,17 @@ void CIOsmsy::likwidujZaznaczonegoSMSa()
     wyczyscWidok();
     emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
     emit cpajPasekZaglady(2);
+}
+
+// One click must not empty the SIM card: the messages are gone for good,
+// also those the panel has not listed yet.
+void CIOsmsy::zapytajIUsunWszystkie()
+{
+    const QString tresc = tr("Usunąć wszystkie SMSy z pamięci karty SIM transmitera?\n\n"
+                             "Znikną wszystkie zapisane wiadomości, także te jeszcze nieodczytane w "
+                             "programie. Tej operacji nie można cofnąć.");
+    if (CPotwierdzenie::zapytaj(this, tr("Usuń wszystkie SMSy"), tresc, tr("Usuń wszystkie")))
+        holokaustSMSow();
 }
 
 void CIOsmsy::holokaustSMSow()

@@ -67,10 +67,12 @@ public slots:
     void przerzucSpinBox(int _curr);
     void flushuj();
     void likwidujZaznaczonegoSMSa();
+    // Deletes every stored message at once; the button asks first.
     void holokaustSMSow();
     void aktuvovatWidzety(bool _czy);
 
 private:
+    void zapytajIUsunWszystkie();
     void budujNadawanie();
     void budujOdbieranie();
     void wlaczListe(bool czy);

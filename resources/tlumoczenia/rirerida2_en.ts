@@ -209,6 +209,62 @@
         <source>Dostęp do konfiguracji</source>
         <translation>Configuration access</translation>
     </message>
+    <message>
+        <source>Aplikacja transmitera zostanie zatrzymana i nie uruchomi się sama po zasileniu, a jej konfiguracja zostanie usunięta: numery, aktywność, filtry zdarzeń i teksty SMS wszystkich pięciu adresatów oraz limit SMSów. Do ponownego uruchomienia i skonfigurowania aplikacji transmiter nie wyśle żadnego SMSa. Tej operacji nie można cofnąć.</source>
+        <translation>The transmitter application will be stopped and will not start by itself at power-up, and its configuration will be deleted: the numbers, activity, event filters and SMS texts of all five recipients and the SMS limit. Until the application is started and configured again the transmitter will send no SMS. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Wyłącz aplikację</source>
+        <translation>Stop application</translation>
+    </message>
+    <message>
+        <source>Wyłączyć aplikację transmitera?</source>
+        <translation>Stop the transmitter application?</translation>
+    </message>
+    <message>
+        <source>Przywróć ustawienia fabryczne</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <source>Wyłączyć aplikację transmitera i przywrócić ustawienia fabryczne?</source>
+        <translation>Stop the transmitter application and restore the factory settings?</translation>
+    </message>
+    <message>
+        <source>Zmienić język programu teraz?
+
+Program uruchomi się ponownie, a połączenie z transmiterem zostanie zakończone.</source>
+        <translation>Change the program language now?
+
+The program will restart and the connection to the transmitter will end.</translation>
+    </message>
+    <message>
+        <source>Wpisane hasło dostępu nie zostanie zapamiętane.</source>
+        <translation>The access password typed in will not be remembered.</translation>
+    </message>
+    <message>
+        <source>Zmiana języka</source>
+        <translation>Language change</translation>
+    </message>
+    <message>
+        <source>Zmień język</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła SMSów; uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu).</source>
+        <translation>Transmitter configuration deleted. The transmitter application is stopped and sends no SMS; start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed).</translation>
+    </message>
+    <message>
+        <source>Aplikacja transmitera nie odpowiada</source>
+        <translation>Transmitter application does not answer</translation>
+    </message>
+    <message>
+        <source>Aplikacja transmitera nie odpowiada na hasło dostępu - może być zatrzymana. Uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu), potem wpisz hasło na karcie &quot;Dostęp do konfiguracji&quot;.</source>
+        <translation>The transmitter application does not answer the access password - it may be stopped. Start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed), then enter the password on the &quot;Configuration access&quot; tab.</translation>
+    </message>
+    <message>
+        <source>Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie konfigurację transmitera.</source>
+        <translation>Configuration read cut short - the panel shows the data from before the read, not the transmitter&apos;s configuration.</translation>
+    </message>
 </context>
 <context>
     <name>CGdaka</name>
@@ -413,6 +469,10 @@
     <message>
         <source>Hasło dostępu</source>
         <translation>Access password</translation>
+    </message>
+    <message>
+        <source>Bezczynny - port nie istnieje</source>
+        <translation>Idle - port does not exist</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1049,18 @@
     <message>
         <source>SMS: -/0</source>
         <translation>SMS: -/0</translation>
+    </message>
+    <message>
+        <source>Usunąć wszystkie SMSy z pamięci karty SIM transmitera?
+
+Znikną wszystkie zapisane wiadomości, także te jeszcze nieodczytane w programie. Tej operacji nie można cofnąć.</source>
+        <translation>Delete all messages from the transmitter&apos;s SIM card memory?
+
+Every stored message will be gone, including those not yet read in the program. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Delete all</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1796,13 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>Zapisano raport %1.</source>
         <translation>Report %1 saved.</translation>
+    </message>
+</context>
+<context>
+    <name>CPotwierdzenie</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "cgdaka.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
+#include "cpotwierdzenie.h"
 #include "custokno.h"
 #include "mainwindow.h"
 #include "plikustawien.h"
@@ -46,10 +47,17 @@ public:
     };
 
     // Settings and connection logs go to a folder of the workbench's own.
+    // Questions before destructive actions are answered with `zgoda` and
+    // kept in `pytania`, so no case blocks on a modal dialog.
     Stanowisko()
     {
         qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path()));
         qputenv("XDG_STATE_HOME", QFile::encodeName(katalog.filePath(QStringLiteral("stan"))));
+        wOdpowiedzi() = this;
+        CPotwierdzenie::odpowiedz = [](const QString &tytul, const QString &tresc) {
+            wOdpowiedzi()->pytania << tytul + QLatin1Char('\n') + tresc;
+            return wOdpowiedzi()->zgoda;
+        };
     }
     QString folderLogow() const { return katalog.filePath(QStringLiteral("stan/vrm4/logs")); }
     ~Stanowisko()
@@ -59,6 +67,12 @@ public:
             sim->reportIfFailed();
         okno.reset();
         sim.reset();
+        // Only the newest workbench clears the answer: an older one going
+        // away must not leave the newer one's questions to a modal dialog.
+        if (wOdpowiedzi() == this) {
+            wOdpowiedzi() = nullptr;
+            CPotwierdzenie::odpowiedz = nullptr;
+        }
     }
 
     QString plikIni() const { return katalog.filePath(QStringLiteral("temp.ini")); }
@@ -225,10 +239,19 @@ public:
         return stan() == SPBezczynny;
     }
 
+    // The newest workbench answers the questions.
+    static Stanowisko *&wOdpowiedzi()
+    {
+        static Stanowisko *ten = nullptr;
+        return ten;
+    }
+
     QTemporaryDir katalog;
     std::unique_ptr<SimHarness> sim;
     std::unique_ptr<MainWindow> okno;
     QStringList wyslane; // commands as the worker wrote them, secrets included
     int odmowy = 0;      // replies the worker refused
+    QStringList pytania; // questions asked, title and text
+    bool zgoda = true;   // the answer to them
     Restart restart;
 };

@@ -168,17 +168,16 @@ void TestObsluga::portNieDoOtwarcia()
     QFile::remove(st->dowiazanie());
     Stanowisko::klik(st->okno->findChild<QPushButton *>("guzikGlowny"));
     QCOMPARE(st->stan(), SPBezczynny);
+    // A port that is gone is named as gone, never as one already in use.
     QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
-             QStringLiteral("Bezczynny - niepowodzenie"));
+             QStringLiteral("Bezczynny - port nie istnieje"));
     const QStringList log = st->statusLog();
-    QVERIFY(log.contains(QStringLiteral("Prawdopodobnie port już jest w użyciu")));
-    // Beside it, the system's own reason.
-    QVERIFY2(log.last() != QStringLiteral("Prawdopodobnie port już jest w użyciu") && !log.last().isEmpty(),
-             qPrintable(log.join('\n')));
+    QVERIFY2(log.filter(QStringLiteral("w użyciu")).isEmpty(), qPrintable(log.join('\n')));
+    QVERIFY2(log.last().startsWith(QStringLiteral("Port nie istnieje")), qPrintable(log.join('\n')));
 
     Stanowisko::klik(st->okno->dawajUstOkno()->przyciskPolacz);
     QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
-             QStringLiteral("Bezczynny - port już otwarty"));
+             QStringLiteral("Bezczynny - port nie istnieje"));
 }
 
 // The far end goes away while connected: the tool goes idle, says why, and

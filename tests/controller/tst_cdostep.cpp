@@ -88,6 +88,9 @@ void TestCDostep::wyglad()
     QCOMPARE(d.poleHasla()->toolTip(), QStringLiteral("Hasło dostępu do funkcji konfiguracyjnych"));
     QCOMPARE(d.poleStaregoHasla()->toolTip(), QStringLiteral("Stare hasło"));
     QCOMPARE(d.poleNowegoHasla()->toolTip(), QStringLiteral("Nowe hasło"));
+    // Empty, the two change fields still say which is which.
+    QCOMPARE(d.poleStaregoHasla()->placeholderText(), QStringLiteral("Stare hasło"));
+    QCOMPARE(d.poleNowegoHasla()->placeholderText(), QStringLiteral("Nowe hasło"));
     for (QLineEdit *p : {d.poleHasla(), d.poleStaregoHasla(), d.poleNowegoHasla()}) {
         QCOMPARE(p->echoMode(), QLineEdit::Password);
         QCOMPARE(p->maximumWidth(), 150);

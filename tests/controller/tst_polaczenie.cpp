@@ -252,21 +252,19 @@ void TestPolaczenie::brakWersjiPowtarzaCykl()
     QVERIFY(overmind->czyTimerCSQAktywny());
 }
 
-// A port that cannot be opened leaves the controller idle, sends nothing,
-// and the status log carries the system's reason after the usual line.
+// A port that does not exist leaves the controller idle, sends nothing, and
+// the state and the status log both say it is missing, never "in use".
 void TestPolaczenie::portKtoryNieOtwieraSieMowiDlaczego()
 {
     sciezkaPortu = QStringLiteral("/dev/nie-ma-takiego-portu");
     QSignalSpy otwarte(kroki.get(), &CKrokiPolaczenia::portOtwarty);
     polacz();
     QCOMPARE(overmind->dawajStan(), SPBezczynny);
-    QCOMPARE(stany.last(), QStringLiteral("Bezczynny - port już otwarty"));
+    QCOMPARE(stany.last(), QStringLiteral("Bezczynny - port nie istnieje"));
     QVERIFY(otwarte.isEmpty());
     QVERIFY(wyslane().isEmpty());
-    QVERIFY2(dobryLog.size() >= 2, qPrintable(dobryLog.join(" | ")));
-    QCOMPARE(dobryLog.at(dobryLog.size() - 2), QStringLiteral("Prawdopodobnie port już jest w użyciu"));
-    QVERIFY2(!dobryLog.last().isEmpty() && dobryLog.last() != dobryLog.at(dobryLog.size() - 2),
-             qPrintable(dobryLog.last()));
+    QVERIFY2(dobryLog.filter(QStringLiteral("w użyciu")).isEmpty(), qPrintable(dobryLog.join(" | ")));
+    QVERIFY2(dobryLog.last().startsWith(QStringLiteral("Port nie istnieje")), qPrintable(dobryLog.last()));
 }
 
 void TestPolaczenie::hasloLamiaceRamkeNieWychodzi_data()

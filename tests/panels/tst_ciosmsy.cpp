@@ -1,5 +1,7 @@
 #include "ciosmsy.h"
 
+#include "cpotwierdzenie.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +53,7 @@ private slots:
     void usunZaznaczonegoNieczytelnegoOdmawia();
     void usunZaznaczonegoZnikaZWidoku_data();
     void usunZaznaczonegoZnikaZWidoku();
+    void usunWszystkie_data();
     void usunWszystkie();
     void aktywacjaWidzetow();
     void wysylanieSms_data();
@@ -259,13 +262,38 @@ void TestCIOsmsy::usunZaznaczonegoZnikaZWidoku()
     }
 }
 
+void TestCIOsmsy::usunWszystkie_data()
+{
+    QTest::addColumn<bool>("zgoda");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The button asks first, naming what goes; cancelled, nothing is sent and the
+// listed message stays shown.
 void TestCIOsmsy::usunWszystkie()
 {
+    QFETCH(bool, zgoda);
     panel->zbierzOdebraneSmsy(rekord(5, QStringLiteral("A")));
     QSignalSpy polecenia(panel, &CIOsmsy::rnijPolecenieGdakowe);
     QSignalSpy pasek(panel, &CIOsmsy::cpajPasekZaglady);
+    QStringList pytania;
+    CPotwierdzenie::odpowiedz = [&](const QString &, const QString &tresc) {
+        pytania << tresc;
+        return zgoda;
+    };
 
     QTest::mouseClick(panel->dawajGuzikUsunWszystkie(), Qt::LeftButton);
+    CPotwierdzenie::odpowiedz = nullptr;
+    QCOMPARE(pytania.size(), 1);
+    QVERIFY(pytania.first().contains(QStringLiteral("wszystkie SMSy")));
+    if (!zgoda) {
+        QCOMPARE(polecenia.size(), 0);
+        QCOMPARE(pasek.size(), 0);
+        QCOMPARE(panel->liczbaOdebranych(), 1);
+        QVERIFY(panel->dawajTrescOdebrana()->toPlainText().contains(QStringLiteral("A")));
+        return;
+    }
     QCOMPARE(rozkazy(polecenia), (QList<QByteArray>{"AT+CMGD=1,4\r", "AT+CMGL=\"ALL\"\r"}));
     QCOMPARE(pasek.at(0).at(0).toInt(), 2);
     QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: -/0"));

@@ -1,0 +1,125 @@
+// Ways out of the states an installer could get stuck in: a transmitter
+// application that does not answer the access password, a refused password,
+// a read cut short by a lost port, and the configuration deleted by the
+// transmitter application's switch-off or factory reset. Each one says what
+// happened and leaves the window where the next step works.
+#include "mainwindow.h"
+
+#include "c_operatorlogu.h"
+#include "cdostep.h"
+#include "cgdaka.h"
+#include "cinne.h"
+#include "cogolneinfomk2.h"
+#include "covermind.h"
+#include "cpasekzaglady.h"
+#include "ctimerdostepu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace
+{
+bool usuwaKonfiguracje(const PolecenieWsk &p)
+{
+    return p->rozkaz == QByteArrayLiteral("AT#DSCRIPT=\"config.txt\"\r");
+}
+} // namespace
+
+void MainWindow::polaczWyjscia()
+{
+    connect(gdaka, &CGdaka::rozstrzygnieto, gdaka,
+            [this](PolecenieWsk p, Rozstrzygniecie jak) { rozstrzygnietoPolecenie(p, jak); });
+}
+
+void MainWindow::rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak)
+{
+    if (p == hasloPolaczenia) {
+        hasloPolaczenia.clear();
+        if (jak == RBezOdpowiedzi && overmind->dawajStan() == SPWpisywanieHasla)
+            aplikacjaNieOdpowiada();
+        else if (jak == ROdrzucone)
+            pokazPoleHasla();
+    }
+    if (odczyt.contains(p)) {
+        odczyt.removeOne(p);
+        if (jak != RPotwierdzone) {
+            odczyt.clear();
+            odczytPrzerwany();
+        }
+    }
+    if (p == usuwanieKonfiguracji && jak == RPotwierdzone) {
+        konfiguracjaUsunieta = true;
+        // The panels show what the transmitter now holds, not the old
+        // values greyed out.
+        ogolneInfo->ustawDane(DaneKonfiguracji());
+        ogolneInfo->zapomnijKonfiguracjeNadajnika();
+    }
+    if (p == koniecUsuwania) {
+        usuwanieKonfiguracji.clear();
+        koniecUsuwania.clear();
+        if (konfiguracjaUsunieta)
+            loguj(
+                tr("Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła "
+                   "SMSów; uruchom ją przyciskiem \"Uruchom aplikację\" na karcie \"Inne\" (nie wymaga hasła "
+                   "dostępu)."));
+        konfiguracjaUsunieta = false;
+    }
+}
+
+void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia)
+{
+    usuwanieKonfiguracji.clear();
+    koniecUsuwania.clear();
+    konfiguracjaUsunieta = false;
+    for (const PolecenieWsk &p : polecenia)
+        if (usuwaKonfiguracje(p))
+            usuwanieKonfiguracji = p;
+    if (usuwanieKonfiguracji)
+        koniecUsuwania = polecenia.last();
+}
+
+// The modem answered but the application behind it did not: most likely it
+// is stopped. The port stays open, so "Uruchom aplikację" (a modem command,
+// no access password) works, and the password can be sent again after it.
+void MainWindow::aplikacjaNieOdpowiada()
+{
+    etykietaStanu->setText(tr("Aplikacja transmitera nie odpowiada"));
+    loguj(tr("Aplikacja transmitera nie odpowiada na hasło dostępu - może być zatrzymana. Uruchom ją "
+             "przyciskiem \"Uruchom aplikację\" na karcie \"Inne\" (nie wymaga hasła dostępu), potem wpisz "
+             "hasło na karcie \"Dostęp do konfiguracji\"."));
+    zakladki->setCurrentWidget(inne);
+}
+
+// Where the password goes, with the cursor in it.
+void MainWindow::pokazPoleHasla()
+{
+    zakladki->setCurrentWidget(dostep);
+    dostep->poleHasla()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::zacznijOdczyt(const QVector<PolecenieWsk> &polecenia)
+{
+    przedOdczytem = ogolneInfo->daneKonfiguracji();
+    odczyt = polecenia;
+}
+
+// Half a read would pass for the transmitter's configuration: the panel goes
+// back to what it showed before the read started.
+void MainWindow::odczytPrzerwany()
+{
+    ogolneInfo->ustawDane(przedOdczytem);
+    ogolneInfo->zapomnijKonfiguracjeNadajnika();
+    loguj(tr("Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie konfigurację "
+             "transmitera."));
+}
+
+// Nothing of the lost connection stays on screen as if it were alive.
+void MainWindow::wyczyscPoUtracie()
+{
+    pasekZaglady->pasekIdle();
+    pasekSygnalu->setValue(0);
+    etykietaSygnalu->setText(tr("Jakość sygnału: ?"));
+    timerDostepu->zabijTimer(true);
+}
