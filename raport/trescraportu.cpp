@@ -98,17 +98,22 @@ QString adresaci(const DaneKonfiguracji &k, const Teksty &t)
     const QStringList nazwy = nazwyZdarzen(t.tlumacz());
     const QString tak = t(QT_TRANSLATE_NOOP("TrescRaportu", "tak"));
     const QString nie = t(QT_TRANSLATE_NOOP("TrescRaportu", "nie"));
-    QString h = QStringLiteral("<table class=\"adresaci\">\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th>"
-                               "<th>%5</th></tr>\n")
-                    .arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Nr"))),
-                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Numer telefonu"))),
-                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Aktywny"))),
-                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Zdarzenia"))),
-                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wejścia: SMS i jego treść"))));
+    QString h =
+        QStringLiteral(
+            "<table class=\"adresaci\" cellpadding=\"3\">\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th>"
+            "<th>%5</th></tr>\n")
+            .arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Nr"))),
+                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Numer telefonu"))),
+                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Aktywny"))),
+                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Zdarzenia"))),
+                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wejścia: SMS i jego treść"))));
     for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a) {
         const DaneAdresata &adr = k.adresaci[static_cast<size_t>(a)];
-        // The number as a profile writes it, so page and file read alike.
-        const QString numer = PoleProfilu(PoleProfilu::Numer, a).wartosc(k).toString();
+        // The number as a profile writes it, so page and file read alike. An
+        // inactive recipient's default number of eleven zeros means none.
+        const bool bezNumeru = !adr.aktywny && adr.tel == QLatin1String("00000000000");
+        const QString numer =
+            bezNumeru ? QString() : PoleProfilu(PoleProfilu::Numer, a).wartosc(k).toString();
         QStringList zdarzenia;
         for (int z = 0; z < kLiczbaZdarzen && z < adr.zdarzenia.size(); ++z) {
             if (adr.zdarzenia.at(z) == QLatin1Char('1'))
@@ -179,14 +184,14 @@ QString TrescRaportu::html(const DaneRaportu &d, const QString &jezyk)
                                "</style>\n</head>\n<body>\n<h1>%2</h1>\n")
                     .arg(t.tlumacz() ? QStringLiteral("en") : QStringLiteral("pl"), e(tytul));
 
-    h += QStringLiteral("<table class=\"naglowek\">\n");
+    h += QStringLiteral("<table class=\"naglowek\" cellpadding=\"3\">\n");
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Program")),
                 e(QStringLiteral("Vudizodudidu VRM-4 v%1").arg(d.wersjaNarzedzia)));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Data i godzina")),
                 e(d.kiedy.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Obiekt (nazwa i adres)")), albo(d.obiekt, t));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Instalator")), albo(d.instalator, t));
-    h += QStringLiteral("</table>\n<h2>%1</h2>\n<table class=\"nadajnik\">\n")
+    h += QStringLiteral("</table>\n<h2>%1</h2>\n<table class=\"nadajnik\" cellpadding=\"3\">\n")
              .arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Nadajnik"))));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wersja aplikacji")), albo(d.wersjaAplikacji, t));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Stan karty SIM")), albo(d.stanSim, t));

@@ -209,6 +209,22 @@
         <source>Dostęp do konfiguracji</source>
         <translation>Configuration access</translation>
     </message>
+    <message>
+        <source>Zapis adresata</source>
+        <translation>Recipient write</translation>
+    </message>
+    <message>
+        <source>Zapisać mimo to?</source>
+        <translation>Write it anyway?</translation>
+    </message>
+    <message>
+        <source>Nie zapisano: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Nie zmieniono języka SMS: najpierw odczytaj dostępne języki.</source>
+        <translation>SMS language not changed: read the available languages first.</translation>
+    </message>
 </context>
 <context>
     <name>CGdaka</name>
@@ -900,6 +916,10 @@
         <source>Zapisz w transmiterze wszystko, czym okno różni się od transmitera, i sprawdź zapis</source>
         <translation>Write to the transmitter everything in which the window differs from it, and check the write</translation>
     </message>
+    <message>
+        <source>Numer telefonu Adresata %1 (+%2) ma mniej niż %3 cyfr.</source>
+        <translation>Recipient %1's number (+%2) has fewer than %3 digits.</translation>
+    </message>
 </context>
 <context>
     <name>CZapisAdresata</name>
@@ -989,6 +1009,33 @@
     <message>
         <source>SMS: -/0</source>
         <translation>SMS: -/0</translation>
+    </message>
+    <message>
+        <source>Modem zgłosił nowe SMSy; odczytaj je przyciskiem obok</source>
+        <translation>The modem announced new messages; read them with the button beside</translation>
+    </message>
+    <message>
+        <source>Nowy SMS (%1)</source>
+        <translation>New SMS (%1)</translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation>From: %1</translation>
+    </message>
+    <message>
+        <source>Czas: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PoleTekstuSms</name>
+    <message>
+        <source>Zamieniono na litery bez ogonków: %1.</source>
+        <translation>Replaced by letters without diacritics: %1.</translation>
+    </message>
+    <message>
+        <source>Pominięto znaki, których transmiter nie wyśle: %1</source>
+        <translation>Left out characters the transmitter cannot send: %1</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1317,12 @@
         <source>Nie można zapisać %1: %2</source>
         <translation>Cannot save %1: %2</translation>
     </message>
+    <message>
+        <source>Nie można otworzyć menedżera plików. Logi połączeń są w folderze:
+%1</source>
+        <translation>No file manager could be opened. The connection logs are in the folder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CWykresSygnalu</name>
@@ -1358,6 +1411,10 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>Nie można zapisać %1: %2</source>
         <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>Zapisano pomiary w pliku %1</source>
+        <translation>Measurements saved to %1</translation>
     </message>
 </context>
 <context>
