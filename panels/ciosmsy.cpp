@@ -40,7 +40,7 @@ QString czytelnyCzas(const QString &znacznik)
         QStringLiteral("20%1-%2-%3 %4").arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
     if (m.capturedLength(5) > 0) {
         const int kwadranse = m.captured(6).toInt();
-        czas += QStringLiteral(" UTC%1%2:%3")
+        czas += QStringLiteral(" %1%2:%3")
                     .arg(m.captured(5))
                     .arg(kwadranse / 4, 2, 10, QLatin1Char('0'))
                     .arg(kwadranse % 4 * 15, 2, 10, QLatin1Char('0'));
@@ -137,6 +137,8 @@ void CIOsmsy::budujOdbieranie()
     naglowekWiadomosci = new QLabel(ramkaLewa);
     naglowekWiadomosci->setTextFormat(Qt::PlainText);
     naglowekWiadomosci->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // One field a line; never wider than the tab at the window's smallest.
+    naglowekWiadomosci->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     guzikOdczytaj = new QPushButton(tr("Odczytaj odebrane SMSy"), ramkaPrawa);
     guzikOdczytaj->setToolTip(tr("Odczytanie treści przychodzących SMSów zapisanych w pamięci karty SIM"));
     guzikUsunZaznaczony = new QPushButton(tr("Usuń zanzaczonego SMSa"), ramkaPrawa);
@@ -145,6 +147,9 @@ void CIOsmsy::budujOdbieranie()
     guzikUsunWszystkie->setToolTip(tr("Usuń wszystkie przychodządze SMSy z pamięci karty SIM"));
     trescOdebrana = new QPlainTextEdit(ramkaLewa);
     trescOdebrana->setReadOnly(true);
+    // Two lines at least: with the sender and time above it, the tab must
+    // still fit the window at its smallest.
+    trescOdebrana->setMinimumHeight(2 * trescOdebrana->fontMetrics().lineSpacing() + 12);
     spinBox = new QSpinBox(ramkaLewa);
     spinBox->setRange(0, 0);
     spinBox->setEnabled(false);
@@ -268,7 +273,7 @@ void CIOsmsy::przerzucSpinBox(int _curr)
         if (!wpis.czas.isEmpty())
             pola << tr("Czas: %1").arg(wpis.czas);
     }
-    naglowekWiadomosci->setText(pola.join(QStringLiteral("    ")));
+    naglowekWiadomosci->setText(pola.join(QLatin1Char('\n')));
     trescOdebrana->setPlainText(wpis.tekst);
     odswiezGuzikiUsuwania();
     emit cpajNowyLicznik(tr("SMS: ") + QString::number(_curr) + QLatin1Char('/') +

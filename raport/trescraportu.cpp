@@ -98,15 +98,13 @@ QString adresaci(const DaneKonfiguracji &k, const Teksty &t)
     const QStringList nazwy = nazwyZdarzen(t.tlumacz());
     const QString tak = t(QT_TRANSLATE_NOOP("TrescRaportu", "tak"));
     const QString nie = t(QT_TRANSLATE_NOOP("TrescRaportu", "nie"));
-    QString h =
-        QStringLiteral(
-            "<table class=\"adresaci\" cellpadding=\"3\">\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th>"
-            "<th>%5</th></tr>\n")
-            .arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Nr"))),
-                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Numer telefonu"))),
-                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Aktywny"))),
-                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Zdarzenia"))),
-                 e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wejścia: SMS i jego treść"))));
+    QString h = QStringLiteral("<table class=\"adresaci\">\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th>"
+                               "<th>%5</th></tr>\n")
+                    .arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Nr"))),
+                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Numer telefonu"))),
+                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Aktywny"))),
+                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Zdarzenia"))),
+                         e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wejścia: SMS i jego treść"))));
     for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a) {
         const DaneAdresata &adr = k.adresaci[static_cast<size_t>(a)];
         // The number as a profile writes it, so page and file read alike. An
@@ -174,24 +172,25 @@ QString TrescRaportu::html(const DaneRaportu &d, const QString &jezyk)
     const Teksty t(znanyJezyk(jezyk) ? jezyk : QStringLiteral("pl"));
     const DaneKonfiguracji &k = d.konfiguracja;
     const QString tytul = t(QT_TRANSLATE_NOOP("TrescRaportu", "Raport konfiguracji nadajnika VRM-4"));
+    // Cell padding in pixels: the page renderer ignores it given in points.
     QString h = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                                "<title>%2</title>\n<style>\n"
                                "body { font-family: sans-serif; font-size: 10pt; }\n"
                                "table { border-collapse: collapse; margin-bottom: 8pt; }\n"
-                               "th, td { border: 1px solid #888; padding: 2pt 4pt; text-align: left; "
+                               "th, td { border: 1px solid #888; padding: 3px 6px; text-align: left; "
                                "vertical-align: top; }\n"
                                "h1 { font-size: 15pt; } h2 { font-size: 12pt; }\n"
                                "</style>\n</head>\n<body>\n<h1>%2</h1>\n")
                     .arg(t.tlumacz() ? QStringLiteral("en") : QStringLiteral("pl"), e(tytul));
 
-    h += QStringLiteral("<table class=\"naglowek\" cellpadding=\"3\">\n");
+    h += QStringLiteral("<table class=\"naglowek\">\n");
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Program")),
                 e(QStringLiteral("Vudizodudidu VRM-4 v%1").arg(d.wersjaNarzedzia)));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Data i godzina")),
                 e(d.kiedy.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Obiekt (nazwa i adres)")), albo(d.obiekt, t));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Instalator")), albo(d.instalator, t));
-    h += QStringLiteral("</table>\n<h2>%1</h2>\n<table class=\"nadajnik\" cellpadding=\"3\">\n")
+    h += QStringLiteral("</table>\n<h2>%1</h2>\n<table class=\"nadajnik\">\n")
              .arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Nadajnik"))));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wersja aplikacji")), albo(d.wersjaAplikacji, t));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Stan karty SIM")), albo(d.stanSim, t));

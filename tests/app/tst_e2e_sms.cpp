@@ -195,7 +195,7 @@ void TestE2ESms::nowySmsOgloszony()
     QVERIFY(panel->dawajEtykieteNowych()->isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 2, kCzekaj);
     const QString naglowek = panel->dawajNaglowekWiadomosci()->text();
-    QVERIFY2(naglowek.startsWith(QStringLiteral("Od: +48500111222    Czas: 20")), qPrintable(naglowek));
+    QVERIFY2(naglowek.startsWith(QStringLiteral("Od: +48500111222\nCzas: 20")), qPrintable(naglowek));
     QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QStringLiteral("Pierwsza"));
     QVERIFY(panel->dawajGuzikUsunZaznaczony()->isEnabled());
     QVERIFY(panel->dawajGuzikUsunWszystkie()->isEnabled());

@@ -342,15 +342,15 @@ void TestCIOsmsy::naglowekWiadomosci_data()
     QTest::addColumn<QString>("tekst");
     QTest::newRow("sender and time with zone")
         << "+CMGL: 2,\"REC UNREAD\",\"+48500111222\",\"\",\"26/12/13,15:20:05+04\"\r\nAlarm strefa ó\r\n"
-        << "Od: +48500111222    Czas: 2026-12-13 15:20:05 UTC+01:00"
+        << "Od: +48500111222\nCzas: 2026-12-13 15:20:05 +01:00"
         << "Alarm strefa ó";
     QTest::newRow("negative zone in quarters")
         << "+CMGL: 2,\"REC READ\",\"+1555\",\"\",\"26/01/02,03:04:05-22\"\r\nX\r\n"
-        << "Od: +1555    Czas: 2026-01-02 03:04:05 UTC-05:30"
+        << "Od: +1555\nCzas: 2026-01-02 03:04:05 -05:30"
         << "X";
     QTest::newRow("time in another shape kept as it came")
         << "+CMGL: 2,\"REC READ\",\"+48500\",\"\",\"wczoraj\"\r\nX\r\n"
-        << "Od: +48500    Czas: wczoraj"
+        << "Od: +48500\nCzas: wczoraj"
         << "X";
     QTest::newRow("markup in the sender stays text")
         << "+CMGL: 1,\"REC READ\",\"<b>Bank</b>\",\"\",\"\"\r\nKod 1234\r\n"

@@ -37,8 +37,13 @@ void TstWydrukRaportu::komorkiZMarginesem()
         if (tabela == nullptr || kursor.position() != tabela->firstPosition())
             continue;
         ++tabel;
-        const qreal margines = tabela->format().cellPadding();
-        QVERIFY2(margines >= 2, qPrintable(QString::number(margines)));
+        for (int r = 0; r < tabela->rows(); ++r) {
+            for (int k = 0; k < tabela->columns(); ++k) {
+                const QTextTableCellFormat komorka = tabela->cellAt(r, k).format().toTableCellFormat();
+                QVERIFY2(komorka.leftPadding() >= 2 && komorka.topPadding() >= 2,
+                         qPrintable(QStringLiteral("table %1 cell %2,%3").arg(tabel).arg(r).arg(k)));
+            }
+        }
     }
     QCOMPARE(tabel, 3);
 }
