@@ -76,6 +76,9 @@ public:
     QString ostrzezenieUstawien() const;
     bool czyTrybKonfiguracji() const { return trybKonfiguracji; }
 
+    // Where Qt's own catalogues are installed.
+    static QString katalogTlumaczenQt();
+
     static QString literaParzystosci(int parzystosc);
     static QString tekstBitowStopu(int bityStopu);
 
@@ -244,6 +247,8 @@ private:
     QString hasloRekordu() const;
     // True when the text may travel; otherwise the reason is in the status log.
     bool zgoda(const QString &powod);
+    // Asks whether to go on despite `uwaga`; a refusal is noted in the status log.
+    bool czyMimoTo(const QString &uwaga);
 
     QStringList argumenty;
     std::unique_ptr<QSettings> ustawienia;
@@ -252,6 +257,7 @@ private:
     bool autokonektNaStarcie = false;
 
     QTranslator *tlumacz = nullptr;
+    QTranslator *tlumaczQt = nullptr; // Qt's own texts, in the Polish window
     // The language this copy runs in (0 Polish, 1 English): what the selector
     // shows, and what it returns to when a switch cannot restart the program.
     int jezykWUzyciu = 0;

@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 
@@ -222,13 +223,32 @@ void MainWindow::zapiszAdresata()
     const QVector<PolecenieWsk> polecenia = ogolneInfo->zbudujZapisAdresata();
     if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
+    const int k = ogolneInfo->wybranyAdresat();
+    const DaneAdresata zapisany = ogolneInfo->daneKonfiguracji().adresaci[k];
+    // A number cut short is most likely a typo; the user may still mean it.
+    if (const QString uwaga = ogolneInfo->ostrzezenieNumeru(k); !uwaga.isEmpty() && !czyMimoTo(uwaga))
+        return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
     auto *seria = new CSeriaPolecen(gdaka, this);
+    connect(seria, &CSeriaPolecen::potwierdzono, seria,
+            [this, k, zapisany](int pozycja) { ogolneInfo->potwierdzonoZapis(k, zapisany, pozycja); });
     connect(seria, &CSeriaPolecen::zakonczono, seria, [this, seria](const QString &linia) {
         loguj(linia);
         seria->deleteLater();
     });
-    seria->uruchom(tr("adresata %1").arg(ogolneInfo->wybranyAdresat() + 1), polecenia);
+    seria->uruchom(tr("adresata %1").arg(k + 1), polecenia);
+}
+
+bool MainWindow::czyMimoTo(const QString &uwaga)
+{
+    QMessageBox pytanie(QMessageBox::Warning, tr("Zapis adresata"), uwaga, QMessageBox::Yes | QMessageBox::No,
+                        this);
+    pytanie.setInformativeText(tr("Zapisać mimo to?"));
+    pytanie.setDefaultButton(QMessageBox::No);
+    const bool tak = pytanie.exec() == QMessageBox::Yes;
+    if (!tak)
+        loguj(tr("Nie zapisano: %1").arg(uwaga));
+    return tak;
 }
 
 void MainWindow::odczytajKonfiguracje()
@@ -294,6 +314,11 @@ void MainWindow::zmienJezykSms(int ozor)
 
 void MainWindow::wyslijJezykSms()
 {
+    // Without the transmitter's list the selector names no language.
+    if (!inne->czyJezykZListy()) {
+        loguj(tr("Nie zmieniono języka SMS: najpierw odczytaj dostępne języki."));
+        return;
+    }
     wyslij(new C_Zmien_Jezyk_SMS(inne->dawajKomboBoxOzorow()->currentIndex()));
 }
 

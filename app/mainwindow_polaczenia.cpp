@@ -187,10 +187,9 @@ void MainWindow::polaczReszte()
     QPushButton *uruchom = inne->dawajGuzikUruchom();
     connect(uruchom, &QPushButton::clicked, uruchom, [this] { uruchomAplikacje(); }); // 83
     QPushButton *aktywuj = inne->dawajGuzikAktywuj();
-    connect(aktywuj, &QPushButton::clicked, aktywuj, [this] { aktywujAplikacje(); }); // 84
-    connect(overmind, &COvermind::zapodajOperujSkryptem, inne->dawajLabelOperujSkryptem(),
-            &QLabel::setText);                                                                  // 85
-    connect(overmind, &COvermind::zapodajExecscr, inne->dawajLabelExecscr(), &QLabel::setText); // 86
+    connect(aktywuj, &QPushButton::clicked, aktywuj, [this] { aktywujAplikacje(); });         // 84
+    connect(overmind, &COvermind::zapodajOperujSkryptem, inne, &CInne::pokazOperacjeSkryptu); // 85
+    connect(overmind, &COvermind::zapodajExecscr, inne, &CInne::pokazStartSkryptu);           // 86
 
     connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { wpiszHasloPoWczytaniu(); }); // 87
     QCheckBox *zapamietaj = dostep->boxZapamietajHaslo();
@@ -229,6 +228,11 @@ void MainWindow::polaczDodatkowe()
             [](int ile) { qDebug().noquote() << "Długa kolejka poleceń:" << ile; });
     // Deletions on the SMS panel queue two commands of their own.
     connect(operacjeSms, &CIOsmsy::cpajPasekZaglady, pasekZaglady, &CPasekZaglady::dopodajTransakcji);
+    // The modem announces new messages in the received text at any time.
+    connect(gdaka, &CGdaka::rnijWLog, operacjeSms, [this](const QString &tekst, LogKolor kolor) {
+        if (kolor == LKFioletowy)
+            operacjeSms->odebranoZLinii(tekst);
+    });
     // Texts the panels refuse to send are explained in the status log.
     connect(operacjeSms, &CIOsmsy::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);
     connect(ogolneInfo, &COgolneInfoMk2::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);

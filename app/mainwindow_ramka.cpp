@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -83,6 +85,12 @@ void MainWindow::ustawJezyk()
     if (jezykWUzyciu == 1 && !tlumacz->load(QStringLiteral("rirerida2_en"), QStringLiteral(":/tlumoczenia")))
         qWarning("The English catalogue is missing from the program; the window stays in Polish.");
     QCoreApplication::installTranslator(tlumacz);
+    // Qt's own texts (standard buttons, context menus, file dialogs) are
+    // English by themselves; the Polish window gets Qt's Polish catalogue.
+    tlumaczQt = new QTranslator(this);
+    if (jezykWUzyciu == 0 && tlumaczQt->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"),
+                                             QStringLiteral("_"), katalogTlumaczenQt()))
+        QCoreApplication::installTranslator(tlumaczQt);
 
     wyborJezyka = new QComboBox(this);
     wyborJezyka->setObjectName(QStringLiteral("wyborJezyka"));
@@ -94,6 +102,15 @@ void MainWindow::ustawJezyk()
     // Connected only now, so setting the stored index never triggers a switch.
     connect(wyborJezyka, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::zmienJezykAplikacji);
+}
+
+QString MainWindow::katalogTlumaczenQt()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
 }
 
 void MainWindow::zbudujGrupePortu()

@@ -13,8 +13,8 @@ void CSeriaPolecen::uruchom(const QString &_nazwa, const QVector<PolecenieWsk> &
 {
     nazwa = _nazwa;
     liczba = polecenia.size();
-    for (const PolecenieWsk &p : polecenia)
-        czekajace.insert(p.data());
+    for (int i = 0; i < polecenia.size(); ++i)
+        czekajace.insert(polecenia.at(i).data(), i);
     if (polecenia.isEmpty()) {
         zakoncz();
         return;
@@ -27,9 +27,12 @@ void CSeriaPolecen::uruchom(const QString &_nazwa, const QVector<PolecenieWsk> &
 void CSeriaPolecen::rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak)
 {
     // Each command counts once: a confirmed command that stays current may be reported again.
-    if (zakonczona || !czekajace.remove(p.data()))
+    if (zakonczona || !czekajace.contains(p.data()))
         return;
+    const int pozycja = czekajace.take(p.data());
     ++ile[jak];
+    if (jak == RPotwierdzone)
+        emit potwierdzono(pozycja);
     emit postep(potwierdzone(), liczba);
     if (czekajace.isEmpty())
         zakoncz();

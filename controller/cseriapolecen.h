@@ -3,8 +3,8 @@
 #include "cabspolecenie.h"
 #include "rozstrzygniecie.h"
 
+#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -35,6 +35,8 @@ public:
 signals:
     // After each settled command.
     void postep(int potwierdzone, int wszystkie);
+    // A command the device confirmed, by its 0-based place in the batch.
+    void potwierdzono(int pozycja);
     // Once, after the last command was settled and after every line that
     // settling it wrote: `komplet` when all were confirmed.
     void zakonczono(QString linia, bool komplet);
@@ -45,7 +47,7 @@ private:
 
     CGdaka *gdaka;
     QString nazwa;
-    QSet<CAbsPolecenie *> czekajace;
+    QHash<CAbsPolecenie *, int> czekajace; // by its place in the batch
     int liczba = 0;
     int ile[4] = {0, 0, 0, 0};
     bool zakonczona = false;

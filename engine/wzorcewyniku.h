@@ -53,6 +53,13 @@ QString linia(const QString &tekst, const QString &poczatek);
 // (including one written as a surrogate pair) becomes a single '?'.
 QString naLatin1(const QString &tekst);
 
+// Text as an editor accepts it while it is typed or pasted: Polish letters
+// outside Latin-1 become their base letters as in naLatin1, and every other
+// character outside Latin-1 is left out instead of becoming '?'. Each
+// replaced character is added once to `zamienione` and each left-out one to
+// `pominiete` (when given), in order of first appearance.
+QString doWpisania(const QString &tekst, QString *zamienione = nullptr, QString *pominiete = nullptr);
+
 // naLatin1 of the text as Latin-1 bytes: what every command writes.
 QByteArray latin1(const QString &tekst);
 

@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-// Key filter for the input SMS text editor: only printable ASCII and the few
-// editing controls an SMS text can carry get through. Polish letters and
-// control-character shortcuts (Ctrl+V and the like) are swallowed.
+// Key filter for the input SMS text editor: the text is one line on the wire,
+// so Enter does nothing there. Every other key passes (editing shortcuts
+// included); what may be inserted is the editor's own business.
 class AnihilatorLiter : public QObject
 {
     Q_OBJECT

@@ -58,8 +58,10 @@ QGroupBox *CInne::budujGrupePIN()
     guzikZmienPIN->setToolTip(tr("Zmiana numeru PIN karty SIM; wymaga numeru PUK"));
 
     labelKartySIM = new QLabel(tr("Stan karty SIM:"), grupa);
-    labelStanuSIM = new QLabel(tr("Nieodczytany"), grupa);
-    labelStanuSIM->setText(tr("Nieodczytany") + QStringLiteral("<sub>1</sub><sup>2</sup>"));
+    // The modem's reply is shown as it came, never read as markup.
+    labelStanuSIM = new QLabel(grupa);
+    labelStanuSIM->setTextFormat(Qt::PlainText);
+    labelStanuSIM->setText(tr("Nieodczytany"));
     labelStanuSIM->setToolTip(tr("Odpowiedź komendy \"AT+CPIN?\""));
     guzikSprawdzSIM = new QPushButton(tr("Sprawdź stan karty SIM"), grupa);
     guzikSprawdzSIM->setToolTip(tr("Sprawdzenie stanu karty SIM"));
@@ -180,7 +182,8 @@ void CInne::aktuvovatWidzety(bool _czy)
     // its own flag counts, not whether an ancestor happens to be disabled.
     if (komboBoxOzorow->isEnabledTo(this))
         komboBoxOzorow->setEnabled(_czy);
-    guzikZmienJezyk->setEnabled(_czy);
+    panelAktywny = _czy;
+    odswiezGuzikJezyka();
     labelJezykaSMS->setEnabled(_czy);
     guzikSprawdzJezyki->setEnabled(_czy);
     guzikRaport->setEnabled(_czy);
@@ -188,15 +191,41 @@ void CInne::aktuvovatWidzety(bool _czy)
 
 void CInne::inicjalizujKomboBoxOzorow(int i)
 {
+    listaJezykow = i > 0;
     if (i == 0) {
         komboBoxOzorow->setEnabled(false);
         komboBoxOzorow->addItem(tr("Brak danych"));
-        return;
+    } else {
+        komboBoxOzorow->clear();
+        for (int indeks = 0; indeks < qMin(i, kMaksOzorow); ++indeks)
+            komboBoxOzorow->addItem(C_Zmien_Jezyk_SMS::nazwaJezyka(indeks));
+        komboBoxOzorow->setEnabled(true);
     }
-    komboBoxOzorow->clear();
-    for (int indeks = 0; indeks < qMin(i, kMaksOzorow); ++indeks)
-        komboBoxOzorow->addItem(C_Zmien_Jezyk_SMS::nazwaJezyka(indeks));
-    komboBoxOzorow->setEnabled(true);
+    odswiezGuzikJezyka();
+}
+
+bool CInne::czyJezykZListy() const
+{
+    return listaJezykow && komboBoxOzorow->currentIndex() >= 0;
+}
+
+void CInne::odswiezGuzikJezyka()
+{
+    // "Brak danych" is no language: sent, it would be language 0.
+    guzikZmienJezyk->setEnabled(panelAktywny && czyJezykZListy());
+}
+
+void CInne::pokazOperacjeSkryptu(const QString &stan)
+{
+    // The two labels tell one state: the latest report replaces the other's.
+    labelOperujSkryptem->setText(stan);
+    labelExecscr->clear();
+}
+
+void CInne::pokazStartSkryptu(const QString &stan)
+{
+    labelExecscr->setText(stan);
+    labelOperujSkryptem->clear();
 }
 
 void CInne::pokazStanSIM(const QString &odpowiedz)

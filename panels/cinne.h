@@ -40,18 +40,29 @@ public:
     QPushButton *dawajGuzikSprawdzJezyki() const { return guzikSprawdzJezyki; }
     QPushButton *dawajGuzikRaport() const { return guzikRaport; }
 
+    // True while the selector shows a language of the list the transmitter
+    // sent ("Brak danych" is none).
+    bool czyJezykZListy() const;
+
 public slots:
     void aktuvovatWidzety(bool _czy);
     void inicjalizujKomboBoxOzorow(int i);
     // The SIM answer as the modem sent it, as plain text.
     void pokazStanSIM(const QString &odpowiedz);
+    // The script's state from the controller: the state of its operation
+    // (stop, autostart) or of its start. One state is shown at a time.
+    void pokazOperacjeSkryptu(const QString &stan);
+    void pokazStartSkryptu(const QString &stan);
 
 private:
     QGroupBox *budujGrupePIN();
     QGroupBox *budujGrupeAplikacji();
     QGroupBox *budujGrupeJezyka();
+    void odswiezGuzikJezyka();
 
-    QSettings *ustawienia; // shared, not owned
+    QSettings *ustawienia;     // shared, not owned
+    bool panelAktywny = true;  // the last aktuvovatWidzety
+    bool listaJezykow = false; // the selector holds the transmitter's list
 
     QLabel *labelPIN = nullptr;
     QLabel *labelPUK = nullptr;

@@ -6,6 +6,7 @@
 #include "cpotwierdzenie.h"
 #include "kontrolaramki.h"
 #include "maceratormyszy.h"
+#include "poletekstusms.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -22,7 +24,43 @@
 namespace
 {
 const QChar kKoniecPola(0x15);
+// Longer than any line the modem sends: a line end that never comes does
+// not grow the kept rest without bound.
+constexpr int kMaksResztyLinii = 512;
+
+// The service centre's time stamp "yy/MM/dd,hh:mm:ss±zz" (zz in quarters of
+// an hour) as a person reads it; anything else as it came.
+QString czytelnyCzas(const QString &znacznik)
+{
+    static const QRegularExpression wzor(
+        QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d\\d),(\\d\\d:\\d\\d:\\d\\d)(?:([+-])(\\d\\d?))?$"));
+    const QRegularExpressionMatch m = wzor.match(znacznik);
+    if (!m.hasMatch())
+        return znacznik;
+    QString czas =
+        QStringLiteral("20%1-%2-%3 %4").arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+    if (m.capturedLength(5) > 0) {
+        const int kwadranse = m.captured(6).toInt();
+        czas += QStringLiteral(" %1%2:%3")
+                    .arg(m.captured(5))
+                    .arg(kwadranse / 4, 2, 10, QLatin1Char('0'))
+                    .arg(kwadranse % 4 * 15, 2, 10, QLatin1Char('0'));
+    }
+    return czas;
+}
 } // namespace
+
+CIOsmsy::Naglowek CIOsmsy::rozbierzWpis(const QString &wpis)
+{
+    // "+CMGL: index,"stat","sender","alpha","time"" CR LF, then the text and CR LF.
+    static const QRegularExpression wzor(
+        QStringLiteral("^\\+CMGL: [0-9]*,\"[^\"]*\",\"([^\"]*)\",\"[^\"]*\",\"([^\"]*)\"\r\n(.*?)(?:\r\n)?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = wzor.match(wpis);
+    if (!m.hasMatch())
+        return {false, QString(), QString(), wpis};
+    return {true, m.captured(1), czytelnyCzas(m.captured(2)), m.captured(3)};
+}
 
 CIOsmsy::CIOsmsy(QSettings *ustawienia, QWidget *parent) : QWidget(parent)
 {
@@ -43,6 +81,7 @@ CIOsmsy::CIOsmsy(QSettings *ustawienia, QWidget *parent) : QWidget(parent)
     connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), this, &CIOsmsy::przerzucSpinBox);
     connect(guzikUsunZaznaczony, &QPushButton::clicked, this, &CIOsmsy::likwidujZaznaczonegoSMSa);
     connect(guzikUsunWszystkie, &QPushButton::clicked, this, &CIOsmsy::zapytajIUsunWszystkie);
+    odswiezGuzikiUsuwania();
 }
 
 void CIOsmsy::budujNadawanie()
@@ -63,7 +102,7 @@ void CIOsmsy::budujNadawanie()
         qMax(90, poleNumeru->fontMetrics().horizontalAdvance(QStringLiteral("+99 999 999 9990")) + 12));
     poleNumeru->setMinimumWidth(poleNumeru->maximumWidth());
     poleNumeru->installEventFilter(new MaceratorMyszy(poleNumeru, this));
-    trescWysylana = new QPlainTextEdit(grupaNadawania);
+    trescWysylana = new PoleTekstuSms(grupaNadawania);
     guzikWysylaj = new QPushButton(tr("Wysyłaj SMS"), grupaNadawania);
     guzikWysylaj->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
@@ -72,6 +111,7 @@ void CIOsmsy::budujNadawanie()
     siatkaNadawania->addWidget(guzikWysylaj, 0, 2, 2, 1);
     siatkaNadawania->addWidget(labelTresci, 1, 0, Qt::AlignTop);
     siatkaNadawania->addWidget(trescWysylana, 1, 1);
+    siatkaNadawania->addWidget(trescWysylana->dawajUwage(), 2, 1);
     siatkaNadawania->setColumnStretch(1, 1);
 }
 
@@ -90,6 +130,16 @@ void CIOsmsy::budujOdbieranie()
 
     labelOdebranych = new QLabel(tr("Treść odebranych SMSów:"), ramkaLewa);
     licznik = new QLabel(QStringLiteral("SMS: -/0"), ramkaLewa);
+    etykietaNowych = new QLabel(ramkaLewa);
+    etykietaNowych->setStyleSheet(QStringLiteral("color: #006600; font-weight: bold;"));
+    etykietaNowych->setToolTip(tr("Modem zgłosił nowe SMSy; odczytaj je przyciskiem obok"));
+    etykietaNowych->hide();
+    // Sender and time come from outside: plain text only.
+    naglowekWiadomosci = new QLabel(ramkaLewa);
+    naglowekWiadomosci->setTextFormat(Qt::PlainText);
+    naglowekWiadomosci->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // One field a line; never wider than the tab at the window's smallest.
+    naglowekWiadomosci->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     guzikOdczytaj = new QPushButton(tr("Odczytaj odebrane SMSy"), ramkaPrawa);
     guzikOdczytaj->setToolTip(tr("Odczytanie treści przychodzących SMSów zapisanych w pamięci karty SIM"));
     guzikUsunZaznaczony = new QPushButton(tr("Usuń zanzaczonego SMSa"), ramkaPrawa);
@@ -98,15 +148,20 @@ void CIOsmsy::budujOdbieranie()
     guzikUsunWszystkie->setToolTip(tr("Usuń wszystkie przychodządze SMSy z pamięci karty SIM"));
     trescOdebrana = new QPlainTextEdit(ramkaLewa);
     trescOdebrana->setReadOnly(true);
+    // Two lines at least: with the sender and time above it, the tab must
+    // still fit the window at its smallest.
+    trescOdebrana->setMinimumHeight(2 * trescOdebrana->fontMetrics().lineSpacing() + 12);
     spinBox = new QSpinBox(ramkaLewa);
     spinBox->setRange(0, 0);
     spinBox->setEnabled(false);
     spinBox->setMinimumWidth(60);
 
     siatkaOdbierania->addWidget(labelOdebranych, 0, 0);
+    siatkaOdbierania->addWidget(etykietaNowych, 0, 1);
     siatkaOdbierania->addWidget(licznik, 0, 2, Qt::AlignRight);
     siatkaOdbierania->addWidget(spinBox, 0, 3);
-    siatkaOdbierania->addWidget(trescOdebrana, 1, 0, 3, 4);
+    siatkaOdbierania->addWidget(naglowekWiadomosci, 1, 0, 1, 4);
+    siatkaOdbierania->addWidget(trescOdebrana, 2, 0, 2, 4);
     siatkaOdbierania->setColumnStretch(1, 1);
 
     kolumnaGuzikow->addWidget(guzikOdczytaj);
@@ -143,10 +198,46 @@ PolecenieWsk CIOsmsy::zbudujWysylanieSMS(int faza)
 
 void CIOsmsy::wlaczListe(bool czy)
 {
+    listaWlaczona = czy;
     spinBox->setEnabled(czy);
     guzikOdczytaj->setEnabled(czy);
-    guzikUsunWszystkie->setEnabled(czy);
-    guzikUsunZaznaczony->setEnabled(czy);
+    odswiezGuzikiUsuwania();
+}
+
+bool CIOsmsy::czyPokazanaWiadomosc() const
+{
+    return spinBox->value() >= 1 && spinBox->value() <= wiadomosci.size();
+}
+
+void CIOsmsy::odswiezGuzikiUsuwania()
+{
+    // With no message on screen there is nothing the user chose to delete.
+    const bool mozna = panelAktywny && listaWlaczona && czyPokazanaWiadomosc();
+    guzikUsunZaznaczony->setEnabled(mozna);
+    guzikUsunWszystkie->setEnabled(mozna);
+}
+
+void CIOsmsy::odebranoZLinii(const QString &tekst)
+{
+    // The modem announces each message stored on the SIM with "+CMTI:" on a
+    // line of its own, at any time; the line may arrive in pieces.
+    static const QRegularExpression zgloszenie(QStringLiteral("^\\+CMTI: *\"[^\"]*\", *[0-9]+$"));
+    resztaLinii += tekst;
+    const QStringList linie = resztaLinii.split(QLatin1Char('\n'));
+    resztaLinii = linie.last().right(kMaksResztyLinii);
+    int ile = 0;
+    for (int i = 0; i + 1 < linie.size(); ++i) {
+        QString linia = linie.at(i);
+        if (linia.endsWith(QLatin1Char('\r')))
+            linia.chop(1);
+        if (zgloszenie.match(linia).hasMatch())
+            ++ile;
+    }
+    if (ile == 0)
+        return;
+    noweSms += ile;
+    etykietaNowych->setText(tr("Nowy SMS (%1)").arg(noweSms));
+    etykietaNowych->show();
 }
 
 void CIOsmsy::zbierzOdebraneSmsy(QString str)
@@ -171,10 +262,21 @@ void CIOsmsy::przerzucSpinBox(int _curr)
     // While the list is being cleared the spin box can name a message that is
     // gone: nothing is read and the shown text is emptied.
     if (_curr < 1 || _curr > wiadomosci.size()) {
+        naglowekWiadomosci->clear();
         trescOdebrana->clear();
+        odswiezGuzikiUsuwania();
         return;
     }
-    trescOdebrana->setPlainText(wiadomosci.at(_curr - 1).tresc);
+    const Naglowek wpis = rozbierzWpis(wiadomosci.at(_curr - 1).tresc);
+    QStringList pola;
+    if (wpis.czytelny) {
+        pola << tr("Od: %1").arg(wpis.nadawca);
+        if (!wpis.czas.isEmpty())
+            pola << tr("Czas: %1").arg(wpis.czas);
+    }
+    naglowekWiadomosci->setText(pola.join(QLatin1Char('\n')));
+    trescOdebrana->setPlainText(wpis.tekst);
+    odswiezGuzikiUsuwania();
     emit cpajNowyLicznik(tr("SMS: ") + QString::number(_curr) + QLatin1Char('/') +
                          QString::number(spinBox->maximum()));
 }
@@ -185,6 +287,11 @@ void CIOsmsy::flushuj()
     wiadomosci.clear();
     spinBox->setValue(0);
     licznosc = 0;
+    // The listing that follows shows every message, the announced ones too.
+    noweSms = 0;
+    etykietaNowych->clear();
+    etykietaNowych->hide();
+    odswiezGuzikiUsuwania();
 }
 
 void CIOsmsy::likwidujZaznaczonegoSMSa()
@@ -236,7 +343,9 @@ void CIOsmsy::wyczyscWidok()
 {
     spinBox->setRange(0, 0);
     emit cpajNowyLicznik(tr("SMS: -/0"));
+    naglowekWiadomosci->clear();
     trescOdebrana->clear();
+    odswiezGuzikiUsuwania();
 }
 
 void CIOsmsy::aktuvovatWidzety(bool _czy)
@@ -248,8 +357,9 @@ void CIOsmsy::aktuvovatWidzety(bool _czy)
     labelOdebranych->setEnabled(_czy);
     licznik->setEnabled(_czy);
     guzikOdczytaj->setEnabled(_czy);
-    guzikUsunZaznaczony->setEnabled(_czy);
-    guzikUsunWszystkie->setEnabled(_czy);
+    panelAktywny = _czy;
+    listaWlaczona = _czy;
+    odswiezGuzikiUsuwania();
     trescOdebrana->setEnabled(_czy);
     spinBox->setEnabled(_czy);
 }

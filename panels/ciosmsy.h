@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabspolecenie.h"
+#include "poletekstusms.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -34,6 +35,15 @@ public:
         QString tresc;      // "+CMGL: " and the whole entry
     };
 
+    // A listing entry read for the user: its sender and time and its text.
+    struct Naglowek {
+        bool czytelny = false; // the entry had the header's shape
+        QString nadawca;
+        QString czas;  // as a person reads it
+        QString tekst; // the message; the whole entry when it was not readable
+    };
+    static Naglowek rozbierzWpis(const QString &wpis);
+
     explicit CIOsmsy(QSettings *ustawienia, QWidget *parent = nullptr);
 
     // Phase 1 or 2 of sending the typed message, or a null pointer (with a
@@ -47,7 +57,7 @@ public:
 
     // For the main window's wiring and saving (clicked, setEnabled, text).
     QLineEdit *dawajPoleNumeru() const { return poleNumeru; }
-    QPlainTextEdit *dawajTrescWysylana() const { return trescWysylana; }
+    PoleTekstuSms *dawajTrescWysylana() const { return trescWysylana; }
     QPushButton *dawajGuzikWysylaj() const { return guzikWysylaj; }
     QPushButton *dawajGuzikOdczytaj() const { return guzikOdczytaj; }
     QPushButton *dawajGuzikUsunZaznaczony() const { return guzikUsunZaznaczony; }
@@ -55,6 +65,9 @@ public:
     QPlainTextEdit *dawajTrescOdebrana() const { return trescOdebrana; }
     QSpinBox *dawajSpinBox() const { return spinBox; }
     QLabel *dawajLicznik() const { return licznik; }
+    QLabel *dawajNaglowekWiadomosci() const { return naglowekWiadomosci; }
+    QLabel *dawajEtykieteNowych() const { return etykietaNowych; }
+    int liczbaNowych() const { return noweSms; }
 
 signals:
     void cpajNowyLicznik(QString str);
@@ -70,6 +83,9 @@ public slots:
     // Deletes every stored message at once; the button asks first.
     void holokaustSMSow();
     void aktuvovatWidzety(bool _czy);
+    // Text received from the port, as it arrives: the modem's announcements
+    // of new messages are counted and shown.
+    void odebranoZLinii(const QString &tekst);
 
 private:
     void zapytajIUsunWszystkie();
@@ -78,6 +94,8 @@ private:
     void wlaczListe(bool czy);
     // No message shown: an empty text, "SMS: -/0" and nothing to page through.
     void wyczyscWidok();
+    bool czyPokazanaWiadomosc() const;
+    void odswiezGuzikiUsuwania();
 
     QVBoxLayout *ukladGlowny = nullptr;
     QGroupBox *grupaNadawania = nullptr;
@@ -85,7 +103,7 @@ private:
     QLabel *labelNumeru = nullptr;
     QLabel *labelTresci = nullptr;
     QLineEdit *poleNumeru = nullptr;
-    QPlainTextEdit *trescWysylana = nullptr;
+    PoleTekstuSms *trescWysylana = nullptr;
     QPushButton *guzikWysylaj = nullptr;
     QFrame *ramkaLewa = nullptr;
     QFrame *ramkaPrawa = nullptr;
@@ -100,7 +118,13 @@ private:
     QPushButton *guzikUsunWszystkie = nullptr;
     QPlainTextEdit *trescOdebrana = nullptr;
     QSpinBox *spinBox = nullptr;
+    QLabel *naglowekWiadomosci = nullptr;
+    QLabel *etykietaNowych = nullptr;
     QString ostatni;
     int licznosc = 0;
+    int noweSms = 0;     // announced by the modem since the last listing
+    QString resztaLinii; // the received line not yet ended
+    bool panelAktywny = true;
+    bool listaWlaczona = true;
     QVector<Wiadomosc> wiadomosci;
 };

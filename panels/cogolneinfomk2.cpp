@@ -4,6 +4,7 @@
 #include "cmenufiltra.h"
 #include "czapisadresata.h"
 #include "maceratormyszy.h"
+#include "poletekstusms.h"
 #include "usuwaczklikow.h"
 
 #include <QCheckBox>
@@ -169,7 +170,7 @@ void COgolneInfoMk2::budujGrupeWejsc()
     boxIO = new QCheckBox(grupaWejsc);
     connect(boxIO, &QCheckBox::clicked, this, &COgolneInfoMk2::kliknietoBoxIO);
 
-    tekstIO = new QPlainTextEdit(grupaWejsc);
+    tekstIO = new PoleTekstuSms(grupaWejsc);
     tekstIO->setMaximumHeight(100);
     tekstIO->installEventFilter(new AnihilatorLiter(this));
     connect(tekstIO, &QPlainTextEdit::textChanged, this, &COgolneInfoMk2::zmienionoTekstIO);
@@ -184,6 +185,7 @@ void COgolneInfoMk2::budujGrupeWejsc()
     uklad->addWidget(listaIO);
     uklad->addWidget(boxIO);
     uklad->addWidget(tekstIO);
+    uklad->addWidget(tekstIO->dawajUwage());
 }
 
 void COgolneInfoMk2::budujLimit()

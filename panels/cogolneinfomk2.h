@@ -2,6 +2,7 @@
 
 #include "cabspolecenie.h"
 #include "danekonfiguracji.h"
+#include "poletekstusms.h"
 
 #include <QSet>
 #include <QString>
@@ -64,7 +65,7 @@ public:
     CMenuFiltra *dawajMenuFiltra() const { return menuFiltra; }
     QListWidget *dawajListeIO() const { return listaIO; }
     QCheckBox *dawajBoxIO() const { return boxIO; }
-    QPlainTextEdit *dawajTekstIO() const { return tekstIO; }
+    PoleTekstuSms *dawajTekstIO() const { return tekstIO; }
     QGroupBox *dawajGrupeAdresata() const { return grupaAdresata; }
 
     // Profiles (cogolneinfomk2_profil.cpp).
@@ -82,6 +83,14 @@ public:
     void ustawKonfiguracjeNadajnika(const DaneKonfiguracji &nadajnik);
     // The connection ended: nothing is known of the next transmitter, nothing is marked.
     void zapomnijKonfiguracjeNadajnika();
+    // Command `pozycja` of recipient k's write (as CZapisAdresata builds it
+    // from `zapisany`) was confirmed: the transmitter now holds what it
+    // wrote, so that field is no longer marked.
+    void potwierdzonoZapis(int k, const DaneAdresata &zapisany, int pozycja);
+    // Recipient k's number has some digits but fewer than a telephone
+    // number: the warning to show before writing it; otherwise empty.
+    QString ostrzezenieNumeru(int k) const;
+    static constexpr int kMinCyfrNumeru = 9;
     // Paths of the fields marked as differing from the transmitter.
     QSet<QString> oznaczonePola() const { return oznaczone; }
 
@@ -139,7 +148,7 @@ private:
     QGroupBox *grupaWejsc = nullptr;
     QListWidget *listaIO = nullptr;
     QCheckBox *boxIO = nullptr;
-    QPlainTextEdit *tekstIO = nullptr;
+    PoleTekstuSms *tekstIO = nullptr;
     QLabel *labelIle = nullptr;
     QLineEdit *lineeditIle = nullptr;
     QLabel *labelOkno = nullptr;

@@ -259,6 +259,19 @@ void COgolneInfoMk2::aktuvovatWidzety(bool _czy)
     labelOkno->setEnabled(_czy);
 }
 
+QString COgolneInfoMk2::ostrzezenieNumeru(int k) const
+{
+    if (!poprawnyAdresat(k))
+        return {};
+    const QString &tel = dane.adresaci[k].tel;
+    if (tel.isEmpty() || tel == kPustyTelefon || tel.size() >= kMinCyfrNumeru)
+        return {};
+    return tr("Numer telefonu Adresata %1 (+%2) ma mniej niż %3 cyfr.")
+        .arg(k + 1)
+        .arg(tel)
+        .arg(kMinCyfrNumeru);
+}
+
 QVector<PolecenieWsk> COgolneInfoMk2::zbudujZapisAdresata()
 {
     const int k = wybranyAdresat();

@@ -5,6 +5,7 @@
 #include "czapodajtelefon.h"
 #include "daneadresata.h"
 #include "kontrolaramki.h"
+#include "wzorcewyniku.h"
 #include "zdarzenie.h"
 
 namespace
@@ -25,7 +26,8 @@ QString CZapisAdresata::sprawdz(const DaneAdresata &adresat, int nrAdresata)
     QString przyczyna =
         KontrolaRamki::sprawdzTelefon(adresat.tel, tr("Nr telefonu Adresata %1").arg(nrAdresata));
     for (int w = 0; przyczyna.isEmpty() && w < DaneAdresata::kLiczbaWejsc; ++w)
-        przyczyna = KontrolaRamki::sprawdzTekstWejscia(adresat.trescIOsmsa.value(w), poleTekstu(w + 1, nrAdresata));
+        przyczyna =
+            KontrolaRamki::sprawdzTekstWejscia(adresat.trescIOsmsa.value(w), poleTekstu(w + 1, nrAdresata));
     return przyczyna.isEmpty() ? QString() : odmowa(nrAdresata, przyczyna);
 }
 
@@ -57,6 +59,23 @@ PolecenieWsk CZapisAdresata::zapisZdarzenia(const DaneAdresata &adresat, int nrA
     const QChar znak =
         zdarzenie < adresat.zdarzenia.size() ? adresat.zdarzenia.at(zdarzenie) : QLatin1Char('0');
     return PolecenieWsk(new CZapodajKodZdarzenia(nrAdresata, zdarzenie, znak != QLatin1Char('0')));
+}
+
+void CZapisAdresata::przeniesPotwierdzone(const DaneAdresata &zapisany, int pozycja, DaneAdresata &nadajnik)
+{
+    // The order of zbuduj: the telephone command, the five texts, the events.
+    if (pozycja == 0) {
+        nadajnik.tel = zapisany.tel;
+        nadajnik.aktywny = zapisany.aktywny;
+        nadajnik.czyIOaktywny = zapisany.czyIOaktywny;
+    } else if (pozycja <= DaneAdresata::kLiczbaWejsc) {
+        nadajnik.trescIOsmsa[pozycja - 1] = WzorceWyniku::naLatin1(zapisany.trescIOsmsa.value(pozycja - 1));
+    } else if (const int zd = pozycja - 1 - DaneAdresata::kLiczbaWejsc; zd < kLiczbaZdarzen) {
+        if (nadajnik.zdarzenia.size() < kLiczbaZdarzen)
+            nadajnik.zdarzenia = nadajnik.zdarzenia.leftJustified(kLiczbaZdarzen, QLatin1Char('0'));
+        const bool wlaczone = zd < zapisany.zdarzenia.size() && zapisany.zdarzenia.at(zd) != QLatin1Char('0');
+        nadajnik.zdarzenia[zd] = wlaczone ? QLatin1Char('1') : QLatin1Char('0');
+    }
 }
 
 QVector<PolecenieWsk> CZapisAdresata::zbuduj(const DaneAdresata &adresat, int nrAdresata, QString *powod,

@@ -34,6 +34,11 @@ public:
     // One status-log line for each input text that goes out changed.
     static QStringList opisZamian(const DaneAdresata &adresat, int nrAdresata);
 
+    // What the command at `pozycja` (0-based) of zbuduj's list wrote, once
+    // the transmitter confirmed it: copied from `zapisany` into `nadajnik`,
+    // the transmitter's copy of the recipient, as the transmitter stores it.
+    static void przeniesPotwierdzone(const DaneAdresata &zapisany, int pozycja, DaneAdresata &nadajnik);
+
     // Single commands of the write, for writing only what changed. They send
     // what they are given: run sprawdz first.
     // Telephone, activity and the five input flags (they travel together).

@@ -107,8 +107,11 @@ QString adresaci(const DaneKonfiguracji &k, const Teksty &t)
                          e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wejścia: SMS i jego treść"))));
     for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a) {
         const DaneAdresata &adr = k.adresaci[static_cast<size_t>(a)];
-        // The number as a profile writes it, so page and file read alike.
-        const QString numer = PoleProfilu(PoleProfilu::Numer, a).wartosc(k).toString();
+        // The number as a profile writes it, so page and file read alike. An
+        // inactive recipient's default number of eleven zeros means none.
+        const bool bezNumeru = !adr.aktywny && adr.tel == QLatin1String("00000000000");
+        const QString numer =
+            bezNumeru ? QString() : PoleProfilu(PoleProfilu::Numer, a).wartosc(k).toString();
         QStringList zdarzenia;
         for (int z = 0; z < kLiczbaZdarzen && z < adr.zdarzenia.size(); ++z) {
             if (adr.zdarzenia.at(z) == QLatin1Char('1'))
@@ -176,11 +179,12 @@ QString TrescRaportu::html(const DaneRaportu &d, const QString &jezyk)
     const Teksty t(znanyJezyk(jezyk) ? jezyk : QStringLiteral("pl"));
     const DaneKonfiguracji &k = d.konfiguracja;
     const QString tytul = t(QT_TRANSLATE_NOOP("TrescRaportu", "Raport konfiguracji nadajnika VRM-4"));
+    // Cell padding in pixels: the page renderer ignores it given in points.
     QString h = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                                "<title>%2</title>\n<style>\n"
                                "body { font-family: sans-serif; font-size: 10pt; }\n"
                                "table { border-collapse: collapse; margin-bottom: 8pt; }\n"
-                               "th, td { border: 1px solid #888; padding: 2pt 4pt; text-align: left; "
+                               "th, td { border: 1px solid #888; padding: 3px 6px; text-align: left; "
                                "vertical-align: top; }\n"
                                "h1 { font-size: 15pt; } h2 { font-size: 12pt; }\n"
                                "</style>\n</head>\n<body>\n<h1>%2</h1>\n")

@@ -2,12 +2,14 @@
 # the tests and the tool need, but only when some are missing. Both Qt 5.15
 # and Qt 6 are listed, since ./run-tests builds with each. Qt 6's charts module
 # looks for Qt's OpenGL module when configured, whose package it does not pull in.
+# Qt's own Polish catalogue (qttranslations5-l10n, qt6-translations-l10n) puts
+# the standard dialogs and menus of the Polish window in Polish.
 vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev qtkeychain-qt5-dev
   qttools5-dev qttools5-dev-tools libqt5charts5-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev lld libsecret-1-0 gnome-keyring dbus libsecret-tools
   lintian desktop-file-utils appstream dpkg-dev poppler-utils
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev qtkeychain-qt6-dev
-  libqt6opengl6-dev)
+  libqt6opengl6-dev qttranslations5-l10n qt6-translations-l10n)
 
 vrm4_install_deps() {
   local missing=() p

@@ -81,12 +81,18 @@ CWykresSygnalu::CWykresSygnalu(const CHistoriaSygnalu *historia, QWidget *parent
     etykietaStatystyki = new QLabel(this);
     etykietaStatystyki->setTextInteractionFlags(Qt::TextSelectableByMouse);
     przyciskCsv = new QPushButton(tr("Eksport CSV…"), this);
+    etykietaEksportu = new QLabel(this);
+    etykietaEksportu->setTextFormat(Qt::PlainText);
+    etykietaEksportu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    etykietaEksportu->setWordWrap(true);
+    etykietaEksportu->hide();
     auto *dol = new QHBoxLayout;
     dol->addWidget(etykietaStatystyki, 1);
     dol->addWidget(przyciskCsv);
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(widok, 1);
     uklad->addLayout(dol);
+    uklad->addWidget(etykietaEksportu);
 
     connect(przyciskCsv, &QPushButton::clicked, this, &CWykresSygnalu::eksportujCsv);
     odswiezTeraz();
@@ -212,9 +218,18 @@ void CWykresSygnalu::eksportujCsv()
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))));
     const QString sciezka =
         QFileDialog::getSaveFileName(this, tr("Eksport CSV"), proponowana, tr("Pliki CSV (*.csv)"));
-    if (sciezka.isEmpty())
-        return;
+    if (!sciezka.isEmpty())
+        eksportujDo(sciezka);
+}
+
+void CWykresSygnalu::eksportujDo(const QString &sciezka)
+{
     const QString blad = zapiszCsv(sciezka);
-    if (!blad.isEmpty())
+    if (!blad.isEmpty()) {
+        etykietaEksportu->hide();
         QMessageBox::warning(this, tr("Eksport CSV"), tr("Nie można zapisać %1: %2").arg(sciezka, blad));
+        return;
+    }
+    etykietaEksportu->setText(tr("Zapisano pomiary w pliku %1").arg(QDir::toNativeSeparators(sciezka)));
+    etykietaEksportu->show();
 }

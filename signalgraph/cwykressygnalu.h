@@ -36,6 +36,9 @@ public:
 
     // Writes the CSV; an empty result means success, else the reason.
     QString zapiszCsv(const QString &sciezka) const;
+    // What the export button does once a file is chosen: writes it and says
+    // where beside the button, or explains in a message box why not.
+    void eksportujDo(const QString &sciezka);
 
     // A level as the window writes it: "-71 dBm" or "brak".
     static QString tekstPoziomu(int dbm);
@@ -43,6 +46,7 @@ public:
 
     QLabel *etykietaStatystyki = nullptr;
     QPushButton *przyciskCsv = nullptr;
+    QLabel *etykietaEksportu = nullptr; // the last export's file, until the next
     VRM4_WYKRES(QChart) *wykres = nullptr;
     VRM4_WYKRES(QChartView) *widok = nullptr;
     // Each unbroken run of levels is one line; a poll without a level breaks it.

@@ -32,7 +32,9 @@ CTempLog::CTempLog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("TAJNE OKNO -- ruch na porcie/info"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setMinimumSize(400, 700);
+    // The height only: the width follows the layout, so no check box or
+    // button label is ever cut, in either language.
+    setMinimumHeight(700);
 
     layout = new QVBoxLayout(this);
     przyciskPauzy = new QPushButton(kTekstPauzy, this);
@@ -75,8 +77,19 @@ CTempLog::CTempLog(QWidget *parent) : QDialog(parent)
     layout->addWidget(poleSzukania);
     layout->addLayout(wiersz);
 
+    // A dialog presses its default button on Enter: Enter in the search field
+    // would pause the log as well. No button here is a default one.
+    for (QPushButton *guzik : findChildren<QPushButton *>()) {
+        guzik->setAutoDefault(false);
+        guzik->setDefault(false);
+    }
+
     auto *skrotSzukania = new QShortcut(QKeySequence::Find, this);
     connect(skrotSzukania, &QShortcut::activated, this, &CTempLog::pokazSzukanie);
+    // Esc in the search field closes the search bar, not the whole window.
+    auto *skrotZamknijSzukanie = new QShortcut(QKeySequence(Qt::Key_Escape), poleSzukania);
+    skrotZamknijSzukanie->setContext(Qt::WidgetShortcut);
+    connect(skrotZamknijSzukanie, &QShortcut::activated, this, &CTempLog::ukryjSzukanie);
     connect(poleSzukania, &QLineEdit::returnPressed, this, &CTempLog::szukaj);
     connect(przyciskPauzy, &QPushButton::clicked, this, &CTempLog::przelaczPauze);
     connect(przelacznikCzasu, &QCheckBox::toggled, this, &CTempLog::przerysuj);
@@ -181,6 +194,12 @@ void CTempLog::pokazSzukanie()
     poleSzukania->selectAll();
 }
 
+void CTempLog::ukryjSzukanie()
+{
+    poleSzukania->hide();
+    tekst->setFocus(Qt::ShortcutFocusReason);
+}
+
 bool CTempLog::szukaj()
 {
     const QString wzor = poleSzukania->text();
@@ -227,7 +246,15 @@ void CTempLog::otworzFolderLogow()
     if (folderLogow.isEmpty())
         return;
     QDir().mkpath(folderLogow);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folderLogow));
+    if (otworzUrl && otworzUrl(QUrl::fromLocalFile(folderLogow)))
+        return;
+    // No file manager took it: the path at least, to be copied.
+    QMessageBox okno(QMessageBox::Information, tr("Folder logów"),
+                     tr("Nie można otworzyć menedżera plików. Logi połączeń są w folderze:\n%1")
+                         .arg(QDir::toNativeSeparators(folderLogow)),
+                     QMessageBox::Ok, this);
+    okno.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    okno.exec();
 }
 
 void CTempLog::showEvent(QShowEvent *event)

@@ -8,8 +8,12 @@
 #include "wpisruchu.h"
 
 #include <QColor>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 class QCheckBox;
 class QHideEvent;
@@ -59,6 +63,8 @@ public:
 
     // Where the connection logs are; "Folder logów" opens it.
     QString folderLogow;
+    // How the folder is handed to the file manager; false when none took it.
+    std::function<bool(const QUrl &)> otworzUrl = &QDesktopServices::openUrl;
 
     // The colour of a line class; anything unknown is black.
     QColor kolorDla(int kolor) const;
@@ -88,6 +94,7 @@ private:
     void dopiszDoOkna(const WpisRuchu &wpis);
     void przerysuj();
     void pokazSzukanie();
+    void ukryjSzukanie();
     void zapiszJako();
 
     // Received text comes in chunks that may split a secret.

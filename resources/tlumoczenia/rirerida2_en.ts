@@ -265,6 +265,22 @@ The program will restart and the connection to the transmitter will end.</transl
         <source>Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie konfigurację transmitera.</source>
         <translation>Configuration read cut short - the panel shows the data from before the read, not the transmitter&apos;s configuration.</translation>
     </message>
+    <message>
+        <source>Zapis adresata</source>
+        <translation>Recipient write</translation>
+    </message>
+    <message>
+        <source>Zapisać mimo to?</source>
+        <translation>Write it anyway?</translation>
+    </message>
+    <message>
+        <source>Nie zapisano: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>Nie zmieniono języka SMS: najpierw odczytaj dostępne języki.</source>
+        <translation>SMS language not changed: read the available languages first.</translation>
+    </message>
 </context>
 <context>
     <name>CGdaka</name>
@@ -960,6 +976,10 @@ The program will restart and the connection to the transmitter will end.</transl
         <source>Zapisz w transmiterze wszystko, czym okno różni się od transmitera, i sprawdź zapis</source>
         <translation>Write to the transmitter everything in which the window differs from it, and check the write</translation>
     </message>
+    <message>
+        <source>Numer telefonu Adresata %1 (+%2) ma mniej niż %3 cyfr.</source>
+        <translation>Recipient %1's number (+%2) has fewer than %3 digits.</translation>
+    </message>
 </context>
 <context>
     <name>CZapisAdresata</name>
@@ -1061,6 +1081,33 @@ Every stored message will be gone, including those not yet read in the program. 
     <message>
         <source>Usuń wszystkie</source>
         <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Modem zgłosił nowe SMSy; odczytaj je przyciskiem obok</source>
+        <translation>The modem announced new messages; read them with the button beside</translation>
+    </message>
+    <message>
+        <source>Nowy SMS (%1)</source>
+        <translation>New SMS (%1)</translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation>From: %1</translation>
+    </message>
+    <message>
+        <source>Czas: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PoleTekstuSms</name>
+    <message>
+        <source>Zamieniono na litery bez ogonków: %1.</source>
+        <translation>Replaced by letters without diacritics: %1.</translation>
+    </message>
+    <message>
+        <source>Pominięto znaki, których transmiter nie wyśle: %1</source>
+        <translation>Left out characters the transmitter cannot send: %1</translation>
     </message>
 </context>
 <context>
@@ -1361,6 +1408,12 @@ Every stored message will be gone, including those not yet read in the program. 
         <source>Nie można zapisać %1: %2</source>
         <translation>Cannot save %1: %2</translation>
     </message>
+    <message>
+        <source>Nie można otworzyć menedżera plików. Logi połączeń są w folderze:
+%1</source>
+        <translation>No file manager could be opened. The connection logs are in the folder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CWykresSygnalu</name>
@@ -1449,6 +1502,10 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>Nie można zapisać %1: %2</source>
         <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>Zapisano pomiary w pliku %1</source>
+        <translation>Measurements saved to %1</translation>
     </message>
 </context>
 <context>

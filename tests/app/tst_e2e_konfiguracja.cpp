@@ -31,6 +31,7 @@ private slots:
     void edycjaZapisIOdczytPoRestarcie();
     void zapisLimitu();
     void znakiPrzezUrzadzenie();
+    void zapisZdejmujeOznaczenia();
 
 private:
     void odczytajKonfiguracje();
@@ -203,6 +204,44 @@ void TestE2EKonfiguracja::znakiPrzezUrzadzenie()
     QTRY_COMPARE_WITH_TIMEOUT(zmienionych, 2 * DaneAdresata::kLiczbaWejsc, kCzekaj);
     QCOMPARE(linii, 1);
     QCOMPARE(st->sim->state().adresaci[1].teksty[0], zapisany);
+}
+
+// What the transmitter confirmed it holds is no longer marked as changed:
+// not the fields, not the recipient's entry in the list.
+void TestE2EKonfiguracja::zapisZdejmujeOznaczenia()
+{
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    QLineEdit *tel = panel->dawajPoleTelefonu();
+    tel->setFocus();
+    tel->clear();
+    tel->setCursorPosition(0);
+    QTest::keyClicks(tel, QStringLiteral("48601222333"));
+    panel->dawajMenuFiltra()->dawajBoxa(5)->click();
+    panel->dawajListeIO()->setCurrentRow(1);
+    QPlainTextEdit *tekst = panel->dawajTekstIO();
+    tekst->setFocus();
+    QTest::keyClicks(tekst, QStringLiteral("Zalanie"));
+    QCOMPARE(panel->oznaczonePola().size(), 3);
+    QListWidgetItem *pozycja = panel->dawajListeAdresatow()->item(1);
+    QVERIFY(pozycja->data(Qt::BackgroundRole).isValid());
+    QVERIFY(!tel->styleSheet().isEmpty());
+
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_COMPARE_WITH_TIMEOUT(st->statusLog().last(),
+                              QStringLiteral("Zapis adresata 2 zakończony: potwierdzono 23 z 23 poleceń."),
+                              kCzekaj);
+    QCOMPARE(panel->oznaczonePola(), QSet<QString>());
+    QVERIFY(!pozycja->data(Qt::BackgroundRole).isValid());
+    QCOMPARE(tel->styleSheet(), QString());
+    QCOMPARE(tekst->styleSheet(), QString());
+
+    // Edited again after the write, the field is marked again.
+    panel->dawajMenuFiltra()->dawajBoxa(5)->click();
+    QCOMPARE(panel->oznaczonePola().size(), 1);
+    QVERIFY(pozycja->data(Qt::BackgroundRole).isValid());
 }
 
 // The period read from the device goes back unchanged with the limit.

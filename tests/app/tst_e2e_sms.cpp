@@ -3,6 +3,8 @@
 #include "ciosmsy.h"
 #include "zestawzoknem.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +31,8 @@ private slots:
     void odczytStronicowanieIUsuniecie();
     void znakiSpozaLatin1();
     void usuniecieJedynej();
+    void wpisanyTekstWychodziBezZmian();
+    void nowySmsOgloszony();
 };
 
 void TestE2ESms::wyslanieSms()
@@ -150,6 +154,51 @@ void TestE2ESms::usuniecieJedynej()
     QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QString());
     QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: -/0"));
     QVERIFY(panel->dawajWiadomosci().isEmpty());
+}
+
+// Typed with a Polish keyboard, the text is made sendable as it is typed:
+// what the window shows is what the recipient gets, with nothing to explain.
+void TestE2ESms::wpisanyTekstWychodziBezZmian()
+{
+    CIOsmsy *panel = st->okno->dawajOperacjeSms();
+    panel->dawajPoleNumeru()->setText(QStringLiteral("48600100200"));
+    QPlainTextEdit *tresc = panel->dawajTrescWysylana();
+    tresc->clear();
+    tresc->setFocus();
+    for (const QChar znak : QStringLiteral("Test żółw")) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(tresc, &e);
+    }
+    QCOMPARE(tresc->toPlainText(), QStringLiteral("Test zólw"));
+    const int linii = st->statusLog().size();
+    Stanowisko::klik(panel->dawajGuzikWysylaj());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->sentSms().size(), 1, kCzekaj);
+    QCOMPARE(st->sim->sentSms().first().second, QStringLiteral("Test zólw"));
+    for (const QString &linia : st->statusLog().mid(linii))
+        QVERIFY2(!linia.contains(QStringLiteral("zamienione")), qPrintable(linia));
+}
+
+// The modem's "+CMTI" reaches the SMS tab as a note with the count; the
+// listing then shows each message's sender and time above its text.
+void TestE2ESms::nowySmsOgloszony()
+{
+    CIOsmsy *panel = st->okno->dawajOperacjeSms();
+    QVERIFY(!panel->dawajGuzikUsunZaznaczony()->isEnabled());
+    QVERIFY(!panel->dawajGuzikUsunWszystkie()->isEnabled());
+    QVERIFY(st->sim->addSms(QStringLiteral("+48500111222"), QStringLiteral("Pierwsza")) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->dawajEtykieteNowych()->text(), QStringLiteral("Nowy SMS (1)"), kCzekaj);
+    QVERIFY(!panel->dawajEtykieteNowych()->isHidden());
+    QVERIFY(st->sim->addSms(QStringLiteral("+48500333444"), QStringLiteral("Druga")) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->dawajEtykieteNowych()->text(), QStringLiteral("Nowy SMS (2)"), kCzekaj);
+
+    Stanowisko::klik(panel->dawajGuzikOdczytaj());
+    QVERIFY(panel->dawajEtykieteNowych()->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 2, kCzekaj);
+    const QString naglowek = panel->dawajNaglowekWiadomosci()->text();
+    QVERIFY2(naglowek.startsWith(QStringLiteral("Od: +48500111222\nCzas: 20")), qPrintable(naglowek));
+    QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QStringLiteral("Pierwsza"));
+    QVERIFY(panel->dawajGuzikUsunZaznaczony()->isEnabled());
+    QVERIFY(panel->dawajGuzikUsunWszystkie()->isEnabled());
 }
 
 QTEST_MAIN(TestE2ESms)

@@ -5,11 +5,15 @@
 #include "opisstanuportu.h"
 #include "plikustawien.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -193,6 +197,22 @@ void TestMainWindow::jezyk()
     QCOMPARE(w->findChild<QGroupBox *>("grupaStanu")->title(),
              angielski ? QStringLiteral("Program state") : QStringLiteral("Stan programu"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Vudizodudidu VRM-4    v1.1"));
+    // Qt's own texts (standard buttons, an editor's context menu) follow:
+    // Polish from Qt's catalogue in the Polish window, Qt's English otherwise.
+    QDialogButtonBox przyciski(QDialogButtonBox::Cancel);
+    QCOMPARE(przyciski.button(QDialogButtonBox::Cancel)->text(),
+             angielski ? QStringLiteral("Cancel") : QStringLiteral("Anuluj"));
+    QPlainTextEdit pole;
+    std::unique_ptr<QMenu> menu(pole.createStandardContextMenu());
+    auto *akcja = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    QVERIFY(akcja);
+    const QString wklej = akcja->text();
+    QVERIFY2(angielski ? wklej.contains(QStringLiteral("Paste")) : wklej.contains(QStringLiteral("Wklej")),
+             qPrintable(wklej));
+    // The window's catalogue goes with it.
+    w.reset();
+    QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),
+             QStringLiteral("Cancel"));
 }
 
 void TestMainWindow::etykietyPortu_data()

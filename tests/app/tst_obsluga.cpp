@@ -3,14 +3,19 @@
 // reach a frame, and ports that cannot be opened or are lost.
 #include "cdostep.h"
 #include "cinne.h"
+#include "cogolneinfomk2.h"
 #include "cpasekzaglady.h"
 #include "ctemplog.h"
 #include "zestawzoknem.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace
@@ -30,6 +35,10 @@ private slots:
     void skryptyZOpoznieniem_data();
     void skryptyZOpoznieniem();
     void nieznanyJezykSms();
+    void jezykSmsTylkoZListy();
+    void jedenStanAplikacji();
+    void krotkiNumer_data();
+    void krotkiNumer();
     void odrzuconeTeksty_data();
     void odrzuconeTeksty();
     void portNieDoOtwarcia();
@@ -114,6 +123,80 @@ void TestObsluga::nieznanyJezykSms()
     emit st->okno->dawajOverminda()->zmienJezykSMSRKV(-1);
     QCOMPARE(st->statusLog().last(), QStringLiteral("Błąd - język SMS nieznany (-1)"));
     QCOMPARE(inne->dawajKomboBoxOzorow()->currentIndex(), 1);
+}
+
+// "Brak danych" is no language: the button waits for the transmitter's list.
+void TestObsluga::jezykSmsTylkoZListy()
+{
+    QVERIFY(st->polacz(kHaslo));
+    CInne *inne = st->okno->dawajInne();
+    QPushButton *zmien = inne->dawajGuzikZmienJezyk();
+    QCOMPARE(inne->dawajKomboBoxOzorow()->currentText(), QStringLiteral("Brak danych"));
+    QVERIFY(!zmien->isEnabled());
+    const int przed = st->wyslane.size();
+    Stanowisko::klik(zmien);
+    QTest::qWait(100);
+    QVERIFY(!st->wyslaneBezOdpytywania(przed).contains(QStringLiteral("JEZYK:0;")));
+
+    Stanowisko::klik(inne->dawajGuzikSprawdzJezyki());
+    QTRY_VERIFY_WITH_TIMEOUT(zmien->isEnabled(), kCzekaj);
+    inne->dawajKomboBoxOzorow()->setCurrentIndex(1);
+    Stanowisko::klik(zmien);
+    QTRY_VERIFY_WITH_TIMEOUT(st->wyslaneBezOdpytywania(przed).contains(QStringLiteral("JEZYK:1;")), kCzekaj);
+}
+
+// Starting the application reports the script twice (named, then started):
+// the panel shows the latest state only.
+void TestObsluga::jedenStanAplikacji()
+{
+    QVERIFY(st->polacz(kHaslo));
+    CInne *inne = st->okno->dawajInne();
+    Stanowisko::klik(inne->dawajGuzikUruchom());
+    QTRY_COMPARE_WITH_TIMEOUT(inne->dawajLabelExecscr()->text(), QStringLiteral("Skrypt uruchomiony"),
+                              kCzekaj);
+    QCOMPARE(inne->dawajLabelOperujSkryptem()->text(), QString());
+}
+
+// A number shorter than a telephone number is written only when the user
+// says so after a warning.
+void TestObsluga::krotkiNumer_data()
+{
+    QTest::addColumn<bool>("mimoTo");
+    QTest::newRow("written anyway") << true;
+    QTest::newRow("not written") << false;
+}
+
+void TestObsluga::krotkiNumer()
+{
+    QFETCH(bool, mimoTo);
+    QVERIFY(st->polacz(kHaslo));
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    panel->dawajListeAdresatow()->setCurrentRow(2);
+    QLineEdit *tel = panel->dawajPoleTelefonu();
+    tel->setFocus();
+    tel->clear();
+    tel->setCursorPosition(0);
+    QTest::keyClicks(tel, QStringLiteral("4860012"));
+    QCOMPARE(tel->text().trimmed(), QStringLiteral("+48 600 12"));
+
+    QString ostrzezenie;
+    QTimer::singleShot(0, st->okno.get(), [&] {
+        auto *pytanie = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (pytanie == nullptr)
+            return;
+        ostrzezenie = pytanie->text();
+        pytanie->button(mimoTo ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    const int przed = st->wyslane.size();
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QVERIFY2(ostrzezenie.contains(QStringLiteral("+4860012")), qPrintable(ostrzezenie));
+    if (mimoTo) {
+        QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().adresaci[2].tel, QStringLiteral("4860012"), kCzekaj);
+    } else {
+        QTest::qWait(200);
+        QVERIFY(st->wyslaneBezOdpytywania(przed).isEmpty());
+        QVERIFY(st->statusLog().last().startsWith(QStringLiteral("Nie zapisano: ")));
+    }
 }
 
 void TestObsluga::odrzuconeTeksty_data()

@@ -111,6 +111,7 @@ void TestCSeriaPolecen::liczyPotwierdzoneOdrzuconeIBezOdpowiedzi()
     connect(&seria, &CSeriaPolecen::zakonczono, this, [this](const QString &s) { log << s; });
     QSignalSpy koniec(&seria, &CSeriaPolecen::zakonczono);
     QSignalSpy postep(&seria, &CSeriaPolecen::postep);
+    QSignalSpy potwierdzono(&seria, &CSeriaPolecen::potwierdzono);
 
     seria.uruchom(QStringLiteral("adresata 3"), polecenia(4, 300));
     QVERIFY(seria.trwa());
@@ -121,6 +122,15 @@ void TestCSeriaPolecen::liczyPotwierdzoneOdrzuconeIBezOdpowiedzi()
     QCOMPARE(postep.size(), 4);
     QCOMPARE(postep.last().at(0).toInt(), odpowiedzi.count(QLatin1Char('o')));
     QCOMPARE(postep.last().at(1).toInt(), 4);
+    // Each confirmed command by its place in the batch, so the caller knows what was written.
+    QList<int> miejsca;
+    for (const QList<QVariant> &p : qAsConst(potwierdzono))
+        miejsca << p.at(0).toInt();
+    QList<int> oczekiwane;
+    for (int i = 0; i < odpowiedzi.size(); ++i)
+        if (odpowiedzi.at(i) == QLatin1Char('o'))
+            oczekiwane << i;
+    QCOMPARE(miejsca, oczekiwane);
     QVERIFY(!koniec.wait(400)); // once
 }
 

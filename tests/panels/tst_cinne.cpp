@@ -15,6 +15,9 @@ private slots:
     void init();
     void cleanup();
     void startujeZWylaczonymWyboremJezyka();
+    void guzikJezykaTylkoZListaNadajnika_data();
+    void guzikJezykaTylkoZListaNadajnika();
+    void jedenStanSkryptu();
     void wypelnianieJezykow_data();
     void wypelnianieJezykow();
     void zeroPoWypelnieniuDopisujeBrakDanych();
@@ -61,7 +64,48 @@ void TestCInne::startujeZWylaczonymWyboremJezyka()
     QVERIFY(!panel->dawajGuzikDezaktywuj()->isEnabled());
     QVERIFY(!panel->dawajLabelOperujSkryptem()->isEnabled());
     QVERIFY(!panel->dawajLabelExecscr()->isEnabled());
-    QCOMPARE(panel->dawajLabelStanuSIM()->text(), QStringLiteral("Nieodczytany<sub>1</sub><sup>2</sup>"));
+    // Nothing follows the state: the modem's reply is shown as plain text.
+    QCOMPARE(panel->dawajLabelStanuSIM()->text(), QStringLiteral("Nieodczytany"));
+    QCOMPARE(panel->dawajLabelStanuSIM()->textFormat(), Qt::PlainText);
+    panel->dawajLabelStanuSIM()->setText(QStringLiteral("<b>READY</b>"));
+    QVERIFY(panel->dawajLabelStanuSIM()->sizeHint().width() >
+            panel->dawajLabelStanuSIM()->fontMetrics().horizontalAdvance(QStringLiteral("READY")) + 20);
+}
+
+void TestCInne::guzikJezykaTylkoZListaNadajnika_data()
+{
+    QTest::addColumn<int>("ile");      // languages the transmitter listed; 0: none, -1: never asked
+    QTest::addColumn<bool>("aktywny"); // the panel's state
+    QTest::addColumn<bool>("wlaczony");
+    QTest::newRow("never read, active") << -1 << true << false;
+    QTest::newRow("transmitter listed none") << 0 << true << false;
+    QTest::newRow("three listed, active") << 3 << true << true;
+    QTest::newRow("three listed, inactive") << 3 << false << false;
+}
+
+void TestCInne::guzikJezykaTylkoZListaNadajnika()
+{
+    QFETCH(int, ile);
+    QFETCH(bool, aktywny);
+    QFETCH(bool, wlaczony);
+    if (ile >= 0)
+        panel->inicjalizujKomboBoxOzorow(ile);
+    panel->aktuvovatWidzety(aktywny);
+    QCOMPARE(panel->dawajGuzikZmienJezyk()->isEnabled(), wlaczony);
+    QCOMPARE(panel->czyJezykZListy(), ile > 0);
+}
+
+void TestCInne::jedenStanSkryptu()
+{
+    // Start: ESCRIPT reports first, EXECSCR after it; only the latest shows.
+    panel->pokazOperacjeSkryptu(QStringLiteral("Skrypt nieaktywny"));
+    QCOMPARE(panel->dawajLabelOperujSkryptem()->text(), QStringLiteral("Skrypt nieaktywny"));
+    panel->pokazStartSkryptu(QStringLiteral("Skrypt uruchomiony"));
+    QCOMPARE(panel->dawajLabelExecscr()->text(), QStringLiteral("Skrypt uruchomiony"));
+    QCOMPARE(panel->dawajLabelOperujSkryptem()->text(), QString());
+    panel->pokazOperacjeSkryptu(QStringLiteral("Skrypt wyłączony"));
+    QCOMPARE(panel->dawajLabelOperujSkryptem()->text(), QStringLiteral("Skrypt wyłączony"));
+    QCOMPARE(panel->dawajLabelExecscr()->text(), QString());
 }
 
 void TestCInne::wypelnianieJezykow_data()
@@ -99,7 +143,8 @@ void TestCInne::wylaczonyWyborJezykaZostajeWylaczony()
     panel->aktuvovatWidzety(false);
     panel->aktuvovatWidzety(true);
     QVERIFY(!kombo->isEnabled());
-    QVERIFY(panel->dawajGuzikZmienJezyk()->isEnabled());
+    // "Brak danych" is no language to send.
+    QVERIFY(!panel->dawajGuzikZmienJezyk()->isEnabled());
 
     // Once filled, the selector follows the panel again...
     panel->inicjalizujKomboBoxOzorow(4);

@@ -2,6 +2,8 @@
 
 #include "cpotwierdzenie.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,6 +58,11 @@ private slots:
     void usunWszystkie_data();
     void usunWszystkie();
     void aktywacjaWidzetow();
+    void usuwanieTylkoZPokazanaWiadomoscia();
+    void naglowekWiadomosci_data();
+    void naglowekWiadomosci();
+    void nowySmsZgloszonyPrzezModem();
+    void wpisanaTrescJestWysylana();
     void wysylanieSms_data();
     void wysylanieSms();
     void wysylanieSmsOdmowa_data();
@@ -106,8 +113,9 @@ void TestCIOsmsy::pierwszyRekordWlaczaListe()
     QVERIFY(spin->isEnabled());
     QCOMPARE(spin->minimum(), 1);
     QCOMPARE(spin->maximum(), 1);
-    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().endsWith(QStringLiteral("Alarm A\n")));
-    QVERIFY(panel->dawajTrescOdebrana()->toPlainText().startsWith(QStringLiteral("+CMGL: 3,")));
+    // The text alone; the sender above it, the raw header left to the traffic window.
+    QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QStringLiteral("Alarm A"));
+    QCOMPARE(panel->dawajNaglowekWiadomosci()->text(), QStringLiteral("Od: +48600100200"));
     QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: 1/1"));
     QVERIFY(panel->dawajGuzikUsunWszystkie()->isEnabled());
     QCOMPARE(panel->liczbaOdebranych(), 1);
@@ -322,8 +330,114 @@ void TestCIOsmsy::aktywacjaWidzetow()
     for (QWidget *w : widzety)
         QVERIFY(!w->isEnabled());
     panel->aktuvovatWidzety(true);
-    for (QWidget *w : widzety)
-        QVERIFY(w->isEnabled());
+    for (QWidget *w : widzety) {
+        // Nothing is listed: there is nothing to delete.
+        const bool usuwanie = w == panel->dawajGuzikUsunZaznaczony() || w == panel->dawajGuzikUsunWszystkie();
+        QCOMPARE(w->isEnabled(), !usuwanie);
+    }
+}
+
+void TestCIOsmsy::usuwanieTylkoZPokazanaWiadomoscia()
+{
+    QPushButton *zaznaczony = panel->dawajGuzikUsunZaznaczony();
+    QPushButton *wszystkie = panel->dawajGuzikUsunWszystkie();
+    const auto oba = [&](bool stan) {
+        return zaznaczony->isEnabled() == stan && wszystkie->isEnabled() == stan;
+    };
+    QVERIFY(oba(false)); // a fresh panel lists nothing
+    panel->aktuvovatWidzety(false);
+    panel->aktuvovatWidzety(true);
+    QVERIFY(oba(false));
+    panel->zbierzOdebraneSmsy(rekord(4, QStringLiteral("Alarm")));
+    QVERIFY(oba(true));
+    panel->aktuvovatWidzety(false);
+    QVERIFY(oba(false));
+    panel->aktuvovatWidzety(true);
+    QVERIFY(oba(true));
+    // A new read empties the list until the first record arrives.
+    QTest::mouseClick(panel->dawajGuzikOdczytaj(), Qt::LeftButton);
+    QVERIFY(oba(false));
+    panel->zbierzOdebraneSmsy(rekord(4, QStringLiteral("Alarm")));
+    QVERIFY(oba(true));
+    QTest::mouseClick(wszystkie, Qt::LeftButton);
+    QVERIFY(oba(false));
+}
+
+void TestCIOsmsy::naglowekWiadomosci_data()
+{
+    QTest::addColumn<QString>("wpis");
+    QTest::addColumn<QString>("naglowek");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("sender and time with zone")
+        << "+CMGL: 2,\"REC UNREAD\",\"+48500111222\",\"\",\"26/12/13,15:20:05+04\"\r\nAlarm strefa ó\r\n"
+        << "Od: +48500111222\nCzas: 2026-12-13 15:20:05 +01:00"
+        << "Alarm strefa ó";
+    QTest::newRow("negative zone in quarters")
+        << "+CMGL: 2,\"REC READ\",\"+1555\",\"\",\"26/01/02,03:04:05-22\"\r\nX\r\n"
+        << "Od: +1555\nCzas: 2026-01-02 03:04:05 -05:30"
+        << "X";
+    QTest::newRow("time in another shape kept as it came")
+        << "+CMGL: 2,\"REC READ\",\"+48500\",\"\",\"wczoraj\"\r\nX\r\n"
+        << "Od: +48500\nCzas: wczoraj"
+        << "X";
+    QTest::newRow("markup in the sender stays text")
+        << "+CMGL: 1,\"REC READ\",\"<b>Bank</b>\",\"\",\"\"\r\nKod 1234\r\n"
+        << "Od: <b>Bank</b>"
+        << "Kod 1234";
+}
+
+void TestCIOsmsy::naglowekWiadomosci()
+{
+    QFETCH(QString, wpis);
+    QFETCH(QString, naglowek);
+    QFETCH(QString, tekst);
+    const QChar k(0x15);
+    panel->zbierzOdebraneSmsy(QStringLiteral("2") + k + wpis + k + QStringLiteral("1") + k);
+    QCOMPARE(panel->dawajNaglowekWiadomosci()->text(), naglowek);
+    QCOMPARE(panel->dawajNaglowekWiadomosci()->textFormat(), Qt::PlainText);
+    QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), tekst);
+    // The record keeps the whole entry.
+    QCOMPARE(panel->dawajWiadomosci().at(0).tresc, wpis);
+}
+
+void TestCIOsmsy::nowySmsZgloszonyPrzezModem()
+{
+    QLabel *nowe = panel->dawajEtykieteNowych();
+    QVERIFY(nowe->isHidden());
+    // Unsolicited lines come between others and may be cut anywhere.
+    panel->odebranoZLinii(QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n\r\n+CM"));
+    QVERIFY(nowe->isHidden());
+    panel->odebranoZLinii(QStringLiteral("TI: \"SM\",3\r\n"));
+    QVERIFY(nowe->isVisible());
+    QCOMPARE(nowe->text(), QStringLiteral("Nowy SMS (1)"));
+    panel->odebranoZLinii(QStringLiteral("\r\nRING\r\n\r\n+CMTI: \"SM\",4\r\n\r\n+CMTI: \"ME\",5\r\n"));
+    QCOMPARE(nowe->text(), QStringLiteral("Nowy SMS (3)"));
+    // A message text that merely mentions it is no announcement.
+    panel->odebranoZLinii(QStringLiteral("Tekst +CMTI: \"SM\",6\r\n"));
+    QCOMPARE(panel->liczbaNowych(), 3);
+    // Reading the messages shows them all: the note goes.
+    QTest::mouseClick(panel->dawajGuzikOdczytaj(), Qt::LeftButton);
+    QVERIFY(!nowe->isVisible());
+    QCOMPARE(panel->liczbaNowych(), 0);
+}
+
+void TestCIOsmsy::wpisanaTrescJestWysylana()
+{
+    // What the user types is what goes out: no status-log line about changes.
+    QPlainTextEdit *tresc = panel->dawajTrescWysylana();
+    tresc->clear();
+    tresc->setFocus();
+    for (const QChar znak : QStringLiteral("Test żółw")) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(tresc, &e);
+    }
+    QCOMPARE(tresc->toPlainText(), QStringLiteral("Test zólw"));
+    QSignalSpy log(panel, &CIOsmsy::cpnijWDobryLog);
+    const PolecenieWsk faza2 = panel->zbudujWysylanieSMS(2);
+    QVERIFY(faza2);
+    QCOMPARE(faza2->rozkaz, QByteArray("Test z\xF3lw\x1A"));
+    QVERIFY(panel->zbudujWysylanieSMS(1));
+    QCOMPARE(log.count(), 0);
 }
 
 // The number field takes the twelve digits the transmitter stores and the

@@ -289,8 +289,12 @@ void TestCOgolneInfoMk2::wejsciaFlagaTekstIPodwojnyKlik()
     QPlainTextEdit *tekst = panel->dawajTekstIO();
     tekst->setFocus();
     QTest::keyClicks(tekst, QStringLiteral("Alarm #4"));
+    // A Polish letter enters as its base letter, said beside the editor;
+    // Enter adds no line.
     QTest::sendKeyEvent(QTest::Click, tekst, Qt::Key_unknown, QString(QChar(0x0105)), Qt::NoModifier);
-    QCOMPARE(panel->daneKonfiguracji().adresaci[0].trescIOsmsa[3], QStringLiteral("Alarm #4"));
+    QVERIFY(!panel->dawajTekstIO()->dawajUwage()->isHidden());
+    QTest::keyClick(tekst, Qt::Key_Return);
+    QCOMPARE(panel->daneKonfiguracji().adresaci[0].trescIOsmsa[3], QStringLiteral("Alarm #4a"));
 
     kliknijPozycje(wejscia, 0, true);
     QVERIFY(boxIO->isChecked());

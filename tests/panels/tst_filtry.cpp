@@ -1,5 +1,6 @@
 #include "anihilatorliter.h"
 #include "maceratormyszy.h"
+#include "poletekstusms.h"
 #include "usuwaczklikow.h"
 
 #include <QApplication>
@@ -64,24 +65,31 @@ void TestFiltry::anihilatorLiter_data()
     QTest::newRow("line feed") << int(Qt::Key_unknown) << "\n" << bez << false << "ab";
     QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << bez << true << "ab\t";
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << bez << true << "a";
-    QTest::newRow("a ogonek") << int(Qt::Key_unknown) << QString(QChar(0x0105)) << bez << false << "ab";
+    // Letters reach the editor, which makes them sendable: a Polish letter
+    // becomes its base letter, Latin-1 stays, anything else stays out.
+    QTest::newRow("a ogonek") << int(Qt::Key_unknown) << QString(QChar(0x0105)) << bez << true << "aba";
     QTest::newRow("e acute (Latin-1)")
-        << int(Qt::Key_Eacute) << QString(QChar(0x00E9)) << bez << false << "ab";
-    QTest::newRow("euro") << int(Qt::Key_unknown) << QString(QChar(0x20AC)) << bez << false << "ab";
-    QTest::newRow("ctrl+v") << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << false << "ab";
-    QTest::newRow("record separator") << int(Qt::Key_unknown) << "\x1e" << bez << false << "ab";
-    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << bez << false << "ab";
+        << int(Qt::Key_Eacute) << QString(QChar(0x00E9)) << bez << true << QString("ab") + QChar(0x00E9);
+    QTest::newRow("o acute (Latin-1)")
+        << int(Qt::Key_Oacute) << QString(QChar(0x00F3)) << bez << true << QString("ab") + QChar(0x00F3);
+    QTest::newRow("euro") << int(Qt::Key_unknown) << QString(QChar(0x20AC)) << bez << true << "ab";
+    // The editing shortcuts work.
+    QTest::newRow("ctrl+v") << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << true << "abWKLEJONE";
+    QTest::newRow("ctrl+a, then a letter")
+        << int(Qt::Key_A) << "\x01" << int(Qt::ControlModifier) << true << "ab";
+    // Control characters are never inserted.
+    QTest::newRow("record separator") << int(Qt::Key_unknown) << "\x1e" << bez << true << "ab";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << bez << true << "ab";
     QTest::newRow("arrow (no text)") << int(Qt::Key_Left) << "" << bez << true << "ab";
-    // The edges of the passing range 31..127, and the Latin-1 half that the
-    // signed-byte reading puts below it.
-    QTest::newRow("unit separator 31 passes") << int(Qt::Key_unknown) << "\x1f" << bez << true << "ab";
-    QTest::newRow("delete 127 passes") << int(Qt::Key_unknown) << "\x7f" << bez << true << "ab";
-    QTest::newRow("bell 7") << int(Qt::Key_unknown) << "\x07" << bez << false << "ab";
-    QTest::newRow("128") << int(Qt::Key_unknown) << QString(QChar(0x0080)) << bez << false << "ab";
+    QTest::newRow("unit separator 31") << int(Qt::Key_unknown) << "\x1f" << bez << true << "ab";
+    QTest::newRow("delete 127") << int(Qt::Key_unknown) << "\x7f" << bez << true << "ab";
+    QTest::newRow("bell 7") << int(Qt::Key_unknown) << "\x07" << bez << true << "ab";
+    QTest::newRow("128") << int(Qt::Key_unknown) << QString(QChar(0x0080)) << bez << true << "ab";
+    // Inserted; the editor's plain text reads it as a space.
     QTest::newRow("no-break space 160")
-        << int(Qt::Key_unknown) << QString(QChar(0x00A0)) << bez << false << "ab";
-    QTest::newRow("y diaeresis 255") << int(Qt::Key_unknown) << QString(QChar(0x00FF)) << bez << false
-                                     << "ab";
+        << int(Qt::Key_unknown) << QString(QChar(0x00A0)) << bez << true << "ab ";
+    QTest::newRow("y diaeresis 255") << int(Qt::Key_unknown) << QString(QChar(0x00FF)) << bez << true
+                                     << QString("ab") + QChar(0x00FF);
 }
 
 void TestFiltry::anihilatorLiter()
@@ -93,7 +101,8 @@ void TestFiltry::anihilatorLiter()
     QFETCH(QString, wynik);
 
     QApplication::clipboard()->setText(QStringLiteral("WKLEJONE"));
-    QPlainTextEdit edytor;
+    // The input text editor as the recipients panel builds it.
+    PoleTekstuSms edytor;
     Rejestrator rejestrator;
     edytor.installEventFilter(&rejestrator);
     AnihilatorLiter filtr(&edytor);
@@ -105,6 +114,12 @@ void TestFiltry::anihilatorLiter()
 
     // A modifier's own key press (Ctrl) carries no text and always passes.
     QCOMPARE(rejestrator.przepuszczone.contains(klawisz), przepuszczony);
+    if (klawisz == Qt::Key_A && modyfikatory == Qt::ControlModifier) {
+        // Everything selected: the next letter replaces it.
+        QTest::sendKeyEvent(QTest::Click, &edytor, Qt::Key_Z, QStringLiteral("z"), Qt::NoModifier);
+        QCOMPARE(edytor.toPlainText(), QStringLiteral("z"));
+        return;
+    }
     QCOMPARE(edytor.toPlainText(), wynik);
 }
 

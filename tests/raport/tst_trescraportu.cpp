@@ -12,7 +12,7 @@ namespace
 // The rows of the recipients' table, tags removed, one string per row.
 QStringList wierszeTabeli(const QString &html)
 {
-    const int poczatek = html.indexOf(QStringLiteral("<table class=\"adresaci\">"));
+    const int poczatek = html.indexOf(QStringLiteral("<table class=\"adresaci\""));
     const int koniec = html.indexOf(QStringLiteral("</table>"), poczatek);
     QStringList wiersze;
     static const QRegularExpression tr(QStringLiteral("<tr>(.*?)</tr>"));
@@ -99,8 +99,9 @@ void TstTrescRaportu::adresaci_data()
         << "<td>1</td><td>+48600100200</td><td>tak</td><td>Alarm pożarowy, Uszkodzenie</td>"
            "<td>1: tak — &#8222;Pożar hala &lt;A&gt; &amp; &quot;B&quot;&#8221;<br/>2: nie<br/>3: nie<br/>"
            "4: nie<br/>5: tak — &#8222;Zasilanie&#8221;</td>";
+    // An inactive recipient's default number is no number.
     QTest::newRow("pl adresat 2 bez zmian") << "pl" << 2
-                                            << "<td>2</td><td>+00000000000</td><td>nie</td><td>brak</"
+                                            << "<td>2</td><td>&#8212;</td><td>nie</td><td>brak</"
                                                "td><td>1: nie<br/>2: nie<br/>3: nie<br/>4: nie<br/>"
                                                "5: nie</td>";
     QTest::newRow("pl adresat 3 nieaktywny") << "pl" << 3

@@ -3,6 +3,8 @@
 // line, and the CSV export.
 #include "cwykressygnalu.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -115,6 +117,15 @@ void TestWykresSygnalu::eksportCsv()
     // Every kept poll, not only the 10 minutes drawn.
     QCOMPARE(h.csv().count(QLatin1Char('\n')), 241);
     QVERIFY(!w.zapiszCsv(katalog.filePath(QStringLiteral("brak/sygnal.csv"))).isEmpty());
+
+    // The button's road says what it did: the file written, beside the button.
+    QVERIFY(w.etykietaEksportu->isHidden());
+    const QString drugi = katalog.filePath(QStringLiteral("drugi.csv"));
+    w.eksportujDo(drugi);
+    QVERIFY(QFileInfo::exists(drugi));
+    QVERIFY(!w.etykietaEksportu->isHidden());
+    QVERIFY2(w.etykietaEksportu->text().contains(QDir::toNativeSeparators(drugi)),
+             qPrintable(w.etykietaEksportu->text()));
 }
 
 void TestWykresSygnalu::zrzut_data()

@@ -39,7 +39,8 @@ void TestTempLog::wyglad()
     CTempLog okno;
     QCOMPARE(okno.windowTitle(), QStringLiteral("TAJNE OKNO -- ruch na porcie/info"));
     QVERIFY(!(okno.windowFlags() & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(okno.minimumSize(), QSize(400, 700));
+    // The width follows the layout, so nothing in it is cut.
+    QCOMPARE(okno.minimumHeight(), 700);
     QVERIFY(!okno.widoczne);
     QVERIFY(!okno.pauza);
     QVERIFY(okno.isHidden());

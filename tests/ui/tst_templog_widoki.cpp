@@ -5,14 +5,19 @@
 #include "ctemplog.h"
 #include "oknoruchu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -46,6 +51,10 @@ private slots:
     void kopiowanie();
     void zapisLogu();
     void folderLogow();
+    void folderBezMenedzeraPlikow();
+    void enterIEscWSzukaniu();
+    void caleEtykiety_data();
+    void caleEtykiety();
     void zrzutWidokow_data();
     void zrzutWidokow();
 };
@@ -272,6 +281,85 @@ void TestTempLogWidoki::folderLogow()
     QCOMPARE(przegladarka.otwarte.at(0), QUrl::fromLocalFile(okno.folderLogow));
     // Opened even before the first connection wrote there.
     QVERIFY(QFileInfo(okno.folderLogow).isDir());
+}
+
+void TestTempLogWidoki::folderBezMenedzeraPlikow()
+{
+    // No file manager on the machine: the window says where the logs are.
+    QTemporaryDir katalog;
+    CTempLog okno;
+    okno.folderLogow = katalog.filePath(QStringLiteral("logs"));
+    okno.otworzUrl = [](const QUrl &) { return false; };
+    QString pokazane;
+    QTimer::singleShot(0, &okno, [&] {
+        auto *pudlo = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (pudlo == nullptr)
+            return;
+        pokazane = pudlo->text();
+        pudlo->accept();
+    });
+    QTest::mouseClick(okno.przyciskFolderu, Qt::LeftButton);
+    QVERIFY2(pokazane.contains(QDir::toNativeSeparators(okno.folderLogow)), qPrintable(pokazane));
+    QVERIFY(QFileInfo(okno.folderLogow).isDir());
+}
+
+void TestTempLogWidoki::enterIEscWSzukaniu()
+{
+    CTempLog okno;
+    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QTest::keyClick(&okno, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(okno.poleSzukania->hasFocus());
+    QTest::keyClicks(okno.poleSzukania, QStringLiteral("OK"));
+    // Enter finds; it presses no button of the window.
+    QTest::keyClick(okno.poleSzukania, Qt::Key_Return);
+    QTest::keyClick(okno.poleSzukania, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!okno.pauza);
+    QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("Pauzuj log"));
+    QCOMPARE(okno.tekst->textCursor().selectedText(), QStringLiteral("OK"));
+    // Esc closes the search bar and leaves the window open...
+    QTest::keyClick(okno.poleSzukania, Qt::Key_Escape);
+    QVERIFY(okno.poleSzukania->isHidden());
+    QVERIFY(okno.isVisible());
+    QVERIFY(okno.widoczne);
+    // ...and once it is closed, Esc closes the window as before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!okno.isVisible());
+    QVERIFY(!okno.widoczne);
+}
+
+void TestTempLogWidoki::caleEtykiety_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::newRow("pl") << "pl";
+    QTest::newRow("en") << "en";
+}
+
+void TestTempLogWidoki::caleEtykiety()
+{
+    // At the window's smallest, every label of the bottom row is whole.
+    QFETCH(QString, jezyk);
+    QTranslator tlumacz;
+    if (jezyk == QLatin1String("en")) {
+        QVERIFY(tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")));
+        QCoreApplication::installTranslator(&tlumacz);
+    }
+    CTempLog okno;
+    QCoreApplication::removeTranslator(&tlumacz);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    okno.resize(1, 1);
+    QTRY_COMPARE(okno.width(), okno.minimumWidth());
+    QCoreApplication::processEvents();
+    QVERIFY(okno.minimumHeight() >= 700);
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+             okno.przelacznikCzasu, okno.przelacznikSterujacych, okno.przelacznikHex, okno.przyciskZapisz,
+             okno.przyciskFolderu, okno.przyciskFabryczne})
+        QVERIFY2(
+            b->width() >= b->sizeHint().width(),
+            qPrintable(
+                QStringLiteral("%1: %2 < %3").arg(b->text()).arg(b->width()).arg(b->sizeHint().width())));
 }
 
 void TestTempLogWidoki::zrzutWidokow_data()

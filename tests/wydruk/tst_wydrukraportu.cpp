@@ -7,6 +7,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 class TstWydrukRaportu : public QObject
@@ -17,7 +21,32 @@ private slots:
     void pdf_data();
     void pdf();
     void nieudanyZapisNieNiszczyPliku();
+    void komorkiZMarginesem();
 };
+
+// The page is laid out from the HTML as Qt reads it: every table's cells
+// keep their text off the borders.
+void TstWydrukRaportu::komorkiZMarginesem()
+{
+    QTextDocument dokument;
+    dokument.setHtml(TrescRaportu::html(przykladowyRaport(), QStringLiteral("pl")));
+    int tabel = 0;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        QTextCursor kursor(b);
+        QTextTable *tabela = kursor.currentTable();
+        if (tabela == nullptr || kursor.position() != tabela->firstPosition())
+            continue;
+        ++tabel;
+        for (int r = 0; r < tabela->rows(); ++r) {
+            for (int k = 0; k < tabela->columns(); ++k) {
+                const QTextTableCellFormat komorka = tabela->cellAt(r, k).format().toTableCellFormat();
+                QVERIFY2(komorka.leftPadding() >= 2 && komorka.topPadding() >= 2,
+                         qPrintable(QStringLiteral("table %1 cell %2,%3").arg(tabel).arg(r).arg(k)));
+            }
+        }
+    }
+    QCOMPARE(tabel, 3);
+}
 
 void TstWydrukRaportu::pdf_data()
 {
