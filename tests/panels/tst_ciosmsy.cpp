@@ -359,7 +359,10 @@ void TestCIOsmsy::usuwanieTylkoZPokazanaWiadomoscia()
     QVERIFY(oba(false));
     panel->zbierzOdebraneSmsy(rekord(4, QStringLiteral("Alarm")));
     QVERIFY(oba(true));
+    // Deleting everything asks first: answered yes here.
+    CPotwierdzenie::odpowiedz = [](const QString &, const QString &) { return true; };
     QTest::mouseClick(wszystkie, Qt::LeftButton);
+    CPotwierdzenie::odpowiedz = nullptr;
     QVERIFY(oba(false));
 }
 
