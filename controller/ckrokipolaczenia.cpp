@@ -1,10 +1,10 @@
 #include "ckrokipolaczenia.h"
 
+#include "adressieciowy.h"
 #include "c_dost_haslo.h"
 #include "cgdaka.h"
 #include "covermind.h"
 #include "kontrolaramki.h"
-#include "powodbleduportu.h"
 
 CKrokiPolaczenia::CKrokiPolaczenia(CGdaka *_gdaka, COvermind *_overmind, QObject *parent)
     : QObject(parent), gdaka(_gdaka), overmind(_overmind)
@@ -21,8 +21,10 @@ bool CKrokiPolaczenia::otworzPort(const RSInit &init, const QString &tekstPorazk
         return true;
     }
     overmind->napedzStan(SPBezczynny, tekstPorazki);
-    emit cpnijWDobryLog(tr("Prawdopodobnie port już jest w użyciu"));
-    emit cpnijWDobryLog(powodBleduPortu(gdaka->ostatniKodBleduOtwarcia(), gdaka->ostatniBladOtwarcia()));
+    // A network port that failed was not in use by another program: its own reason says what went wrong.
+    if (!AdresSieciowy::czySieciowy(init.nazwaPortu))
+        emit cpnijWDobryLog(tr("Prawdopodobnie port już jest w użyciu"));
+    emit cpnijWDobryLog(gdaka->ostatniPowodOtwarcia());
     return false;
 }
 
