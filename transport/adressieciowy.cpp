@@ -9,11 +9,6 @@ namespace
 {
 const QString kSurowy = QStringLiteral("socket");
 const QString kRfc2217 = QStringLiteral("rfc2217");
-
-QString tr(const char *tekst)
-{
-    return QCoreApplication::translate("AdresSieciowy", tekst);
-}
 } // namespace
 
 bool AdresSieciowy::czySieciowy(const QString &nazwa)
@@ -28,13 +23,16 @@ AdresSieciowy AdresSieciowy::z(const QString &nazwa, QString *blad)
     AdresSieciowy a;
     auto zle = [&](const QString &powod) {
         if (blad)
-            *blad = tr("Niepoprawny adres portu sieciowego „%1”: %2").arg(nazwa, powod);
+            *blad =
+                QCoreApplication::translate("AdresSieciowy", "Niepoprawny adres portu sieciowego „%1”: %2")
+                    .arg(nazwa, powod);
         return AdresSieciowy();
     };
     const QString n = nazwa.trimmed();
     const int schemat = n.indexOf(QStringLiteral("://"));
     if (schemat < 0 || !czySieciowy(n))
-        return zle(tr("oczekiwano socket://HOST:PORT lub rfc2217://HOST:PORT"));
+        return zle(QCoreApplication::translate("AdresSieciowy",
+                                               "oczekiwano socket://HOST:PORT lub rfc2217://HOST:PORT"));
     a.rodzaj = n.left(schemat).compare(kRfc2217, Qt::CaseInsensitive) == 0 ? Rfc2217 : Surowy;
     QString reszta = n.mid(schemat + 3);
     QString zapytanie;
@@ -52,29 +50,33 @@ AdresSieciowy AdresSieciowy::z(const QString &nazwa, QString *blad)
     if (reszta.startsWith(QLatin1Char('['))) {
         const int koniec = reszta.indexOf(QStringLiteral("]:"));
         if (koniec < 0)
-            return zle(tr("adres IPv6 w nawiasach kwadratowych, potem dwukropek i numer portu"));
+            return zle(QCoreApplication::translate(
+                "AdresSieciowy", "adres IPv6 w nawiasach kwadratowych, potem dwukropek i numer portu"));
         host = reszta.mid(1, koniec - 1);
         port = reszta.mid(koniec + 2);
         QHostAddress ip;
         if (!ip.setAddress(host) || ip.protocol() != QAbstractSocket::IPv6Protocol)
-            return zle(tr("„%1” nie jest adresem IPv6").arg(host));
+            return zle(QCoreApplication::translate("AdresSieciowy", "„%1” nie jest adresem IPv6").arg(host));
     } else {
         const int dwukropek = reszta.lastIndexOf(QLatin1Char(':'));
         if (dwukropek < 0)
-            return zle(tr("brak numeru portu TCP"));
+            return zle(QCoreApplication::translate("AdresSieciowy", "brak numeru portu TCP"));
         host = reszta.left(dwukropek);
         port = reszta.mid(dwukropek + 1);
         if (host.contains(QLatin1Char(':')))
-            return zle(tr("adres IPv6 trzeba ująć w nawiasy kwadratowe"));
+            return zle(
+                QCoreApplication::translate("AdresSieciowy", "adres IPv6 trzeba ująć w nawiasy kwadratowe"));
         static const QRegularExpression nazwaHosta(
             QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
         if (!nazwaHosta.match(host).hasMatch())
-            return zle(tr("„%1” nie jest nazwą hosta ani adresem").arg(host));
+            return zle(QCoreApplication::translate("AdresSieciowy", "„%1” nie jest nazwą hosta ani adresem")
+                           .arg(host));
     }
     bool liczba = false;
     const uint numer = port.toUInt(&liczba);
     if (!liczba || numer == 0 || numer > 65535 || port.startsWith(QLatin1Char('+')))
-        return zle(tr("„%1” nie jest numerem portu TCP (1–65535)").arg(port));
+        return zle(QCoreApplication::translate("AdresSieciowy", "„%1” nie jest numerem portu TCP (1–65535)")
+                       .arg(port));
     a.host = host;
     a.port = quint16(numer);
 
@@ -94,11 +96,15 @@ AdresSieciowy AdresSieciowy::z(const QString &nazwa, QString *blad)
             hex.remove(QLatin1Char(':'));
             const QByteArray bajty = QByteArray::fromHex(hex.toLatin1());
             if (hex.size() != 64 || bajty.size() != 32 || bajty.toHex() != hex.toLower().toLatin1())
-                return zle(tr("odcisk sha256 musi mieć 64 cyfry szesnastkowe"));
+                return zle(QCoreApplication::translate("AdresSieciowy",
+                                                       "odcisk sha256 musi mieć 64 cyfry szesnastkowe"));
             a.tls = true;
             a.odcisk = bajty;
         } else {
-            return zle(tr("nieznana opcja „%1” (dozwolone: ssl, cafile=PLIK, sha256=ODCISK)").arg(opcja));
+            return zle(
+                QCoreApplication::translate(
+                    "AdresSieciowy", "nieznana opcja „%1” (dozwolone: ssl, cafile=PLIK, sha256=ODCISK)")
+                    .arg(opcja));
         }
     }
     return a;
