@@ -64,7 +64,7 @@ void TestE2EKonfiguracja::polaczenieWypelniaStan()
     MainWindow *w = st->okno.get();
     QVERIFY(st->polacz(kHaslo));
     QCOMPARE(w->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Odpytywanie CSQ"));
-    QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), "Port: " + st->dowiazanie());
+    QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), "Port: " + st->nazwaPortu());
     QCOMPARE(w->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Rozłącz"));
     QVERIFY(w->czyTrybKonfiguracji());
     QVERIFY(st->sim->inConfigMode());
