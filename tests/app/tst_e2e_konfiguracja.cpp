@@ -31,6 +31,7 @@ private slots:
     void edycjaZapisIOdczytPoRestarcie();
     void zapisLimitu();
     void znakiPrzezUrzadzenie();
+    void bajtFFWTekscie();
 
 private:
     void odczytajKonfiguracje();
@@ -203,6 +204,23 @@ void TestE2EKonfiguracja::znakiPrzezUrzadzenie()
     QTRY_COMPARE_WITH_TIMEOUT(zmienionych, 2 * DaneAdresata::kLiczbaWejsc, kCzekaj);
     QCOMPARE(linii, 1);
     QCOMPARE(st->sim->state().adresaci[1].teksty[0], zapisany);
+}
+
+// "ÿ" is byte 0xFF in Latin-1, the escape byte of Telnet: over any line it is
+// stored as one byte and reads back as itself.
+void TestE2EKonfiguracja::bajtFFWTekscie()
+{
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    panel->dawajListeIO()->setCurrentRow(0);
+    const QString tekst = QStringLiteral("Alarm \u00ff\u00ffstrefa \u00ff");
+    panel->dawajTekstIO()->setPlainText(tekst);
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().adresaci[1].teksty[0], tekst, kCzekaj);
+    odczytajKonfiguracje();
+    QCOMPARE(panel->daneKonfiguracji().adresaci[1].trescIOsmsa.at(0), tekst);
 }
 
 // The period read from the device goes back unchanged with the limit.
