@@ -347,7 +347,10 @@ void CTransportSieciowy::bladGniazda(QAbstractSocket::SocketError blad)
     if (etap == Otwarty) {
         if (!padl) {
             padl = true;
-            emit utracono(tr("Połączenie z %1 zerwane (%2).").arg(adres.hostIPort(), gniazdo.errorString()));
+            emit utracono(
+                blad == QAbstractSocket::RemoteHostClosedError
+                    ? tr("Serwer %1 zamknął połączenie.").arg(adres.hostIPort())
+                    : tr("Połączenie z %1 zerwane (%2).").arg(adres.hostIPort(), gniazdo.errorString()));
         }
         return;
     }
