@@ -91,13 +91,12 @@ public:
     // suite then runs over that kind of network port.
     bool uruchomSerwerPortu(QString *blad)
     {
-        const QString siec = qEnvironmentVariable("VRM4_TEST_SIEC");
-        if (siec.isEmpty())
+        Ser2netHarness::Rodzaj rodzaj;
+        bool tls = false;
+        if (!Ser2netHarness::rodzajZeSrodowiska(&rodzaj, &tls))
             return true;
         serwer = std::make_unique<Ser2netHarness>();
-        const auto rodzaj =
-            siec.startsWith(QLatin1String("socket")) ? Ser2netHarness::Surowy : Ser2netHarness::Rfc2217;
-        if (!serwer->start(dowiazanie(), rodzaj, siec.endsWith(QLatin1String("+ssl")))) {
+        if (!serwer->start(dowiazanie(), rodzaj, tls)) {
             *blad = serwer->errorText();
             return false;
         }

@@ -74,14 +74,11 @@ void TestCliProfil::init()
     stan.adresaci[1].tel = QStringLiteral("48600100300");
     stan.pin = QStringLiteral("4321");
     sim->setState(stan);
-    const QString siec = qEnvironmentVariable("VRM4_TEST_SIEC");
-    if (!siec.isEmpty()) {
+    Ser2netHarness::Rodzaj rodzaj;
+    bool tls = false;
+    if (Ser2netHarness::rodzajZeSrodowiska(&rodzaj, &tls)) {
         serwer = std::make_unique<Ser2netHarness>();
-        QVERIFY2(serwer->start(sim->slavePath(),
-                               siec.startsWith(QLatin1String("socket")) ? Ser2netHarness::Surowy
-                                                                        : Ser2netHarness::Rfc2217,
-                               siec.endsWith(QLatin1String("+ssl"))),
-                 qPrintable(serwer->errorText()));
+        QVERIFY2(serwer->start(sim->slavePath(), rodzaj, tls), qPrintable(serwer->errorText()));
     }
     odebrane.clear();
     connect(sim->simulator(), &CSymulator::slad, this, [this](const QString &linia) {

@@ -77,6 +77,14 @@ bool Ser2netHarness::zrobCertyfikaty()
     return odciskHex.size() == 64;
 }
 
+bool Ser2netHarness::rodzajZeSrodowiska(Rodzaj *r, bool *zTls)
+{
+    const QString siec = qEnvironmentVariable("VRM4_TEST_SIEC");
+    *r = siec.startsWith(QLatin1String("socket")) ? Surowy : Rfc2217;
+    *zTls = siec.endsWith(QLatin1String("+ssl"));
+    return !siec.isEmpty();
+}
+
 bool Ser2netHarness::start(const QString &urzadzenie, Rodzaj r, bool zTls)
 {
     stop();

@@ -28,6 +28,9 @@ public:
 
     // False when ser2net (or, for TLS, openssl) is missing or would not start: errorText() says why.
     bool start(const QString &urzadzenie, Rodzaj rodzaj, bool tls = false);
+    // The kind VRM4_TEST_SIEC names ("rfc2217", "socket", either with "+ssl"),
+    // with which a suite runs its flows through the server; false when unset.
+    static bool rodzajZeSrodowiska(Rodzaj *rodzaj, bool *tls);
     void stop();
     // The server dies at once, as a device server losing power.
     void zabij();
