@@ -117,11 +117,12 @@ bool Ser2netHarness::start(const QString &urzadzenie, Rodzaj r, bool zTls)
         warstwy += QStringLiteral("ssl(key=%1,cert=%2),")
                        .arg(katalog->filePath(QStringLiteral("serwer.key")),
                             katalog->filePath(QStringLiteral("serwer.crt")));
+    // As the README's example: nodelay, or each reply in pieces waits for our delayed acknowledgement.
     QFile konfiguracja(katalog->filePath(QStringLiteral("ser2net.yaml")));
     if (!konfiguracja.open(QIODevice::WriteOnly))
         return false;
     QTextStream(&konfiguracja) << "connection: &vrm4\n"
-                               << "  accepter: " << warstwy << "tcp,127.0.0.1," << numer << "\n"
+                               << "  accepter: " << warstwy << "tcp(nodelay),127.0.0.1," << numer << "\n"
                                << "  connector: serialdev," << urzadzenie << ",115200n81,local\n"
                                << "  options:\n"
                                << "    kickolduser: true\n";
