@@ -52,10 +52,7 @@ public:
     // Sends the commands and waits until every one is delivered.
     bool wykonaj(const QVector<PolecenieWsk> &polecenia)
     {
-        dostarczone = 0;
-        for (const PolecenieWsk &p : polecenia)
-            gdaka.pognaj(p);
-        return krecAz([&] { return dostarczone == polecenia.size(); });
+        return wykonajPolecenia(gdaka, dostarczone, polecenia);
     }
 
     bool odczytaj(DaneKonfiguracji *dane)

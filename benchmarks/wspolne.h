@@ -3,6 +3,8 @@
 // What every benchmark program needs besides the test fixtures: a way to
 // run the event loop until something happened.
 
+#include "cgdaka.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -18,4 +20,15 @@ inline bool krecAz(const std::function<bool()> &warunek)
     while (!warunek() && !koniec.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return warunek();
+}
+
+// Submits the commands to the worker and runs the event loop until every one
+// is delivered: `dostarczone` is zeroed here and counted by the caller's
+// handler of przetoczWynik.
+inline bool wykonajPolecenia(CGdaka &gdaka, int &dostarczone, const QVector<PolecenieWsk> &polecenia)
+{
+    dostarczone = 0;
+    for (const PolecenieWsk &p : polecenia)
+        gdaka.pognaj(p);
+    return krecAz([&] { return dostarczone == polecenia.size(); });
 }

@@ -231,14 +231,16 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
 QString OpcjeCli::pomocOgolna()
 {
     QString t =
-        QStringLiteral("Usage: vrm4-cli [--port PATH] [--baud N] [--json] [--quiet] [--trace FILE]\n"
+        QStringLiteral("Usage: vrm4-cli [--port PORT] [--baud N] [--json] [--quiet] [--trace FILE]\n"
                        "                [--password-file FILE | --remembered-password] COMMAND [ARGS]\n\n"
                        "Configures a VRM-4 transmitter over a serial port without a window.\n\nCommands:\n");
     for (const OpisKomendy &k : kKomendy)
         t += QStringLiteral("  %1\n").arg(QLatin1String(k.skladnia));
     t += QStringLiteral(
         "\nOptions:\n"
-        "  --port PATH           serial port (default: the window's remembered port)\n"
+        "  --port PORT           serial port path, or a serial device server's network port:\n"
+        "                        rfc2217://HOST:PORT or socket://HOST:PORT, options ?ssl,\n"
+        "                        &cafile=PEM, &sha256=FINGERPRINT (default: the window's remembered port)\n"
         "  --baud N              speed (default: the remembered one, else 9600)\n"
         "  --json                machine-readable output (info, diff, signal, sms list, ports, language "
         "list)\n"

@@ -1,10 +1,10 @@
 #include "ckrokipolaczenia.h"
 
+#include "adressieciowy.h"
 #include "c_dost_haslo.h"
 #include "cgdaka.h"
 #include "covermind.h"
 #include "kontrolaramki.h"
-#include "powodbleduportu.h"
 
 CKrokiPolaczenia::CKrokiPolaczenia(CGdaka *_gdaka, COvermind *_overmind, QObject *parent)
     : QObject(parent), gdaka(_gdaka), overmind(_overmind)
@@ -20,14 +20,14 @@ bool CKrokiPolaczenia::otworzPort(const RSInit &init, const QString &tekstPorazk
         overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
         return true;
     }
-    // A port that is gone (an adapter pulled out) is not "in use": the state
-    // and the log say the same thing as the system's reason.
-    const QSerialPort::SerialPortError kod = gdaka->ostatniKodBleduOtwarcia();
-    const bool niemaPortu = kod == QSerialPort::DeviceNotFoundError;
+    // A port that is gone (an adapter pulled out) is not "in use", nor is a
+    // network port, whose own reason says what went wrong: the state and the
+    // log say the same thing as that reason.
+    const bool niemaPortu = gdaka->ostatniKodBleduOtwarcia() == QSerialPort::DeviceNotFoundError;
     overmind->napedzStan(SPBezczynny, niemaPortu ? tr("Bezczynny - port nie istnieje") : tekstPorazki);
-    if (!niemaPortu)
+    if (!niemaPortu && !AdresSieciowy::czySieciowy(init.nazwaPortu))
         emit cpnijWDobryLog(tr("Prawdopodobnie port już jest w użyciu"));
-    emit cpnijWDobryLog(powodBleduPortu(kod, gdaka->ostatniBladOtwarcia()));
+    emit cpnijWDobryLog(gdaka->ostatniPowodOtwarcia());
     return false;
 }
 

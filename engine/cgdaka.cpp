@@ -1,8 +1,8 @@
 #include "cgdaka.h"
 
+#include "adressieciowy.h"
 #include "c_porzuczachete.h"
 #include "maskowanie.h"
-#include "powodbleduportu.h"
 
 #include <QMetaObject>
 
@@ -17,7 +17,7 @@ constexpr int kDlugaKolejka = 69;
 constexpr int kDlugoscOpisu = 40;
 } // namespace
 
-CGdaka::CGdaka(QObject *parent) : QObject(parent), port(this)
+CGdaka::CGdaka(QObject *parent) : QObject(parent), szeregowy(this), sieciowy(this)
 {
     qRegisterMetaType<PolecenieWsk>();
     qRegisterMetaType<PolecenieWsk>("PolecenieWsk");
@@ -29,9 +29,12 @@ CGdaka::CGdaka(QObject *parent) : QObject(parent), port(this)
     tajmer.setTimerType(Qt::PreciseTimer);
     // Made here, once for the life of the worker, so reopening the port never
     // doubles the handling of an arrival or a time-out.
-    connect(&port, &QSerialPort::readyRead, this, &CGdaka::odebranoReadyRead);
+    for (CTransport *t : {static_cast<CTransport *>(&szeregowy), static_cast<CTransport *>(&sieciowy)}) {
+        connect(t, &CTransport::gotoweDoCzytania, this, &CGdaka::odebranoReadyRead);
+        connect(t, &CTransport::utracono, this, &CGdaka::bladPortu);
+        connect(t, &CTransport::postep, this, &CGdaka::rnijWDobryLog);
+    }
     connect(&tajmer, &QTimer::timeout, this, &CGdaka::uplynalCzas);
-    connect(&port, &QSerialPort::errorOccurred, this, &CGdaka::bladPortu);
     limitPozegnania.setSingleShot(true);
     limitPozegnania.setTimerType(Qt::PreciseTimer);
     connect(&limitPozegnania, &QTimer::timeout, this, &CGdaka::uplynalLimitPozegnania);
@@ -47,7 +50,8 @@ CGdaka::~CGdaka()
 {
     // Nobody listens any more: a port error raised while closing must not be reported.
     portCzynny = false;
-    disconnect(&port, nullptr, this, nullptr);
+    disconnect(&szeregowy, nullptr, this, nullptr);
+    disconnect(&sieciowy, nullptr, this, nullptr);
     dopiszPozegnania(pozegnanie);
     zamknijFizycznie();
 }
@@ -62,6 +66,7 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
             ++sesja;
             portCzynny = true;
             bladOtwarcia.clear();
+            powodOtwarcia.clear();
             kodBleduOtwarcia = QSerialPort::NoError;
             zajety = true;
             emit spawnujZajetosc(true);
@@ -69,24 +74,25 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
         }
         przerwijPozegnanie();
     }
-    port.setPortName(init.nazwaPortu);
-    port.setBaudRate(init.baudRate, QSerialPort::AllDirections);
-    port.setDataBits(static_cast<QSerialPort::DataBits>(init.bityDanych));
-    port.setParity(static_cast<QSerialPort::Parity>(init.parzystosc));
-    port.setStopBits(static_cast<QSerialPort::StopBits>(init.bityStopu));
-    port.setFlowControl(static_cast<QSerialPort::FlowControl>(init.kontrolaPrzeplywu));
+    // The same worker reaches a local port or a device server, by the name alone.
+    CTransport *nowy = AdresSieciowy::czySieciowy(init.nazwaPortu) ? static_cast<CTransport *>(&sieciowy)
+                                                                   : static_cast<CTransport *>(&szeregowy);
+    if (nowy != port)
+        zamknijFizycznie();
+    port = nowy;
     tajmer.setSingleShot(true);
 
     zajety = true;
     emit spawnujZajetosc(true);
 
-    if (!port.open(QIODevice::ReadWrite)) {
-        bladOtwarcia = port.errorString();
-        kodBleduOtwarcia = port.error();
+    const bool otwarte = port->otworz(init);
+    bladOtwarcia = port == &szeregowy ? szeregowy.ostatniBladOtwarcia() : port->powodBledu();
+    kodBleduOtwarcia = port == &szeregowy ? szeregowy.ostatniKodBleduOtwarcia()
+                       : otwarte          ? QSerialPort::NoError
+                                          : QSerialPort::UnknownError;
+    powodOtwarcia = otwarte ? QString() : port->powodBledu();
+    if (!otwarte)
         return RSPortNieotwarty;
-    }
-    bladOtwarcia.clear();
-    kodBleduOtwarcia = QSerialPort::NoError;
     ++sesja;
     portCzynny = true;
     padl = false;
@@ -95,7 +101,7 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
     // Whatever is left from an earlier connection, in our buffer or the
     // system's, answers nothing this one asks.
     sedzia.wyczysc();
-    port.clear(QSerialPort::Input);
+    port->wyczyscWejscie();
 
     zajety = false;
     emit spawnujZajetosc(false);
@@ -210,7 +216,7 @@ bool CGdaka::wyslij(PolecenieWsk p)
     // Only what comes after the command can answer it: text from before
     // (unsolicited, or later than its own command could wait for) is dropped.
     sedzia.wyczysc();
-    if (port.write(p->rozkaz) <= 0) {
+    if (!port->zapisz(p->rozkaz)) {
         // Nothing was sent, so nothing can answer it: it is dropped undelivered.
         if (aktualne == p)
             aktualne.clear();
@@ -247,7 +253,7 @@ void CGdaka::nastepne()
 
 void CGdaka::odebranoReadyRead()
 {
-    QByteArray surowe = port.readAll();
+    QByteArray surowe = port->czytajWszystko();
     const int nul = surowe.indexOf('\0');
     if (nul >= 0)
         surowe.truncate(nul);
@@ -278,7 +284,7 @@ void CGdaka::odebranoReadyRead()
     if (werdykt.przyjeta) {
         p->odpowiedz = werdykt.odpowiedz;
         p->czasKonca = CAbsPolecenie::terazNs();
-        port.clear(QSerialPort::Input);
+        port->wyczyscWejscie();
         tajmer.stop();
         przyjete = true;
     }
@@ -375,19 +381,15 @@ void CGdaka::uplynalCzas()
     przeczekajSpoznione();
 }
 
-void CGdaka::bladPortu(QSerialPort::SerialPortError blad)
+void CGdaka::bladPortu(const QString &powod)
 {
-    if (blad != QSerialPort::ReadError && blad != QSerialPort::ResourceError)
+    if (padl || !port->czyOtwarty() || (!portCzynny && pozegnanie.isEmpty()))
         return;
-    if (padl || !port.isOpen() || (!portCzynny && pozegnanie.isEmpty()))
-        return;
-    // A hung-up pseudo-terminal reports ReadError in a tight loop until the
-    // port is closed: report it once. The close itself is left to the event
-    // loop, since closing from inside the port's own notification is unsafe.
+    // Reported once. The close itself is left to the event loop, since
+    // closing from inside the port's own notification is unsafe.
     padl = true;
     const bool bylaSesja = portCzynny;
     portCzynny = false;
-    const QString powod = powodUtratyPortu(blad, port.errorString());
     const quint64 s = sesja;
     QMetaObject::invokeMethod(
         this,

@@ -2,6 +2,8 @@
 
 #include "cabspolecenie.h"
 #include "cdekoderodbioru.h"
+#include "ctransportsieciowy.h"
+#include "ctransportszeregowy.h"
 #include "logkolor.h"
 #include "rozstrzygniecie.h"
 #include "rsinit.h"
@@ -31,6 +33,9 @@ public:
     // successful opening), and the port's error code for it.
     QString ostatniBladOtwarcia() const { return bladOtwarcia; }
     QSerialPort::SerialPortError ostatniKodBleduOtwarcia() const { return kodBleduOtwarcia; }
+    // The same as a status-log line in the interface's language: the system's
+    // reason for a local port, what went wrong for a network one.
+    QString ostatniPowodOtwarcia() const { return powodOtwarcia; }
 
     // Whether the port is open and working: only then is a command sent.
     bool czyPolaczony() const { return portCzynny; }
@@ -83,7 +88,11 @@ private:
     bool zajety = true;
     QTimer tajmer;
     SedziaOdpowiedzi sedzia;
-    QSerialPort port;
+    // The line to the transmitter: a local port or a device server's. One
+    // object of each lives as long as the worker, its signals connected once.
+    CTransportSzeregowy szeregowy;
+    CTransportSieciowy sieciowy;
+    CTransport *port = &szeregowy;
     QList<PolecenieWsk> kolejka;
 
 public:
@@ -94,7 +103,7 @@ private:
     bool wyslij(PolecenieWsk p); // by value: it may clear aktualne, which callers pass
     void nastepne();
     void uplynalCzas();
-    void bladPortu(QSerialPort::SerialPortError blad);
+    void bladPortu(const QString &powod);
     void porzucZachete();
     static bool wlasne(const PolecenieWsk &p);
     void zakonczSesje(bool zamknij);
@@ -142,5 +151,6 @@ private:
     // A delivered command left the modem at its prompt and nothing has answered it yet.
     bool zachetaCzeka = false;
     QString bladOtwarcia;
+    QString powodOtwarcia;
     QSerialPort::SerialPortError kodBleduOtwarcia = QSerialPort::NoError;
 };

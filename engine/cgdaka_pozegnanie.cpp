@@ -67,7 +67,7 @@ void CGdaka::wyslijPozegnanie()
                   LKRozowy);
     if (pozegnanie.isEmpty() || pozegnanie.first().polecenie != p)
         return;
-    if (!port.isOpen() || port.write(p->rozkaz) <= 0) {
+    if (!port->czyOtwarty() || !port->zapisz(p->rozkaz)) {
         emit achtungErrorRS(p);
         zakonczSlowo(RNiewyslane);
         return;
@@ -137,7 +137,7 @@ void CGdaka::zakonczSlowo(Rozstrzygniecie jak)
 
 void CGdaka::koniecPozegnania()
 {
-    if (!pozegnanie.isEmpty() || !port.isOpen())
+    if (!pozegnanie.isEmpty() || !port->czyOtwarty())
         return;
     limitPozegnania.stop();
     // What is left came with the ended connection's answers.
@@ -160,7 +160,7 @@ void CGdaka::przerwijPozegnanie()
     limitPozegnania.stop();
     const QList<SlowoPozegnania> slowa = pozegnanie;
     pozegnanie.clear();
-    const bool dziala = port.isOpen() && port.error() == QSerialPort::NoError;
+    const bool dziala = port->czyDziala();
     dopiszPozegnania(slowa);
     zamknijFizycznie();
     sedzia.wyczysc();
@@ -180,27 +180,22 @@ void CGdaka::przerwijPozegnanie()
 // transmitter must not stay in configuration mode.
 void CGdaka::dopiszPozegnania(const QList<SlowoPozegnania> &slowa)
 {
-    if (!port.isOpen() || port.error() != QSerialPort::NoError)
+    if (!port->czyDziala())
         return;
     for (const SlowoPozegnania &slowo : slowa) {
         if (!slowo.wyslane)
-            port.write(slowo.polecenie->rozkaz);
+            port->zapisz(slowo.polecenie->rozkaz);
     }
 }
 
 void CGdaka::zamknijFizycznie()
 {
-    // Bytes written just before closing (a farewell written without waiting)
-    // are still in the port's buffer: push them out first, unless the port
-    // has already failed.
-    if (port.isOpen() && port.error() == QSerialPort::NoError && port.bytesToWrite() > 0)
-        port.flush();
-    port.close();
+    port->zamknij();
 }
 
 bool CGdaka::tenSamPort(const RSInit &init) const
 {
-    return port.isOpen() && init.nazwaPortu == otwarty.nazwaPortu && init.baudRate == otwarty.baudRate &&
+    return port->czyOtwarty() && init.nazwaPortu == otwarty.nazwaPortu && init.baudRate == otwarty.baudRate &&
            init.bityDanych == otwarty.bityDanych && init.parzystosc == otwarty.parzystosc &&
            init.bityStopu == otwarty.bityStopu && init.kontrolaPrzeplywu == otwarty.kontrolaPrzeplywu;
 }

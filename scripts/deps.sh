@@ -7,7 +7,7 @@
 vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-dev qtkeychain-qt5-dev
   qttools5-dev qttools5-dev-tools libqt5charts5-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev lld libsecret-1-0 gnome-keyring dbus libsecret-tools
-  lintian desktop-file-utils appstream dpkg-dev poppler-utils
+  lintian desktop-file-utils appstream dpkg-dev poppler-utils ser2net openssl
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev qtkeychain-qt6-dev
   libqt6opengl6-dev qttranslations5-l10n qt6-translations-l10n)
 

@@ -1,5 +1,8 @@
 #include "custokno.h"
 
+#include "adressieciowy.h"
+#include "cpolesieciowe.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +22,7 @@ namespace
 {
 const QString kKluczPamietaj = QStringLiteral("ustawienia/pamietajOpcjePortu");
 const QString kKluczOstatni = QStringLiteral("ustawienia/ostatniCOM");
+const QString kKluczSieciowe = QStringLiteral("ustawienia/portySieciowe");
 // Earlier versions remembered this when there was no port at all; it names
 // no port and is never shown as a remembered one.
 const QString kBrakPortu = QStringLiteral("COM9999");
@@ -95,13 +99,23 @@ CUstOkno::CUstOkno(QSettings *_ustawienia, QWidget *parent) : QDialog(parent), u
     tabelaPortow->setStyleSheet(QStringLiteral("QTableWidget::item:selected{selection-color: #ffffcc}"
                                                "QTableWidget::item:selected{background-color: #006600}"));
     siatka->addWidget(tabelaPortow, 5, 0, 1, 3);
+    poleSieciowe = new CPoleSieciowe(this);
+    siatka->addWidget(poleSieciowe, 6, 0, 1, 3);
 
-    if (ustawienia)
+    if (ustawienia) {
         czekBoxUstawien->setChecked(ustawienia->value(kKluczPamietaj, false).toBool());
+        if (czekBoxUstawien->isChecked())
+            sieciowe = ustawienia->value(kKluczSieciowe).toStringList().mid(0, kPamietanychSieciowych);
+        // A network port remembered as the last one is listed as such.
+        const QString pamietany = pamietanyPort();
+        if (AdresSieciowy::czySieciowy(pamietany) && !sieciowe.contains(pamietany))
+            sieciowe.prepend(pamietany);
+    }
 
     connect(przyciskZamknij, &QPushButton::clicked, this, &CUstOkno::hide);
     connect(przyciskOdswiez, &QPushButton::clicked, this, &CUstOkno::odswiezListePortow);
     connect(czekBoxUstawien, &QCheckBox::toggled, this, &CUstOkno::zapiszCzekBoxUstawien);
+    connect(poleSieciowe, &CPoleSieciowe::dodano, this, &CUstOkno::dodajSieciowy);
 
     // Adapters come and go while the dialog is open; the list follows them.
     zegarPortow = new QTimer(this);
@@ -167,8 +181,11 @@ CUstOkno::ListaPortow CUstOkno::dostepnePorty(int *systemowych)
 
 void CUstOkno::zapiszCzekBoxUstawien(bool nowy)
 {
-    if (ustawienia)
-        ustawienia->setValue(kKluczPamietaj, nowy);
+    if (!ustawienia)
+        return;
+    ustawienia->setValue(kKluczPamietaj, nowy);
+    if (nowy)
+        ustawienia->setValue(kKluczSieciowe, sieciowe);
 }
 
 RSInit CUstOkno::update()
@@ -183,9 +200,28 @@ RSInit CUstOkno::update()
     const int wiersz = tabelaPortow->currentRow();
     const QTableWidgetItem *nazwa = wiersz >= 0 ? tabelaPortow->item(wiersz, 0) : nullptr;
     ostatnie.nazwaPortu = nazwa ? nazwa->text() : QString();
+    if (AdresSieciowy::czySieciowy(ostatnie.nazwaPortu))
+        zapamietajSieciowy(ostatnie.nazwaPortu);
     if (ustawienia && czekBoxUstawien->isChecked())
         ustawienia->setValue(kKluczOstatni, ostatnie.nazwaPortu);
     return ostatnie;
+}
+
+void CUstOkno::zapamietajSieciowy(const QString &nazwa)
+{
+    sieciowe.removeAll(nazwa);
+    sieciowe.prepend(nazwa);
+    while (sieciowe.size() > kPamietanychSieciowych)
+        sieciowe.removeLast();
+    if (ustawienia && czekBoxUstawien->isChecked())
+        ustawienia->setValue(kKluczSieciowe, sieciowe);
+}
+
+void CUstOkno::dodajSieciowy(const QString &nazwa)
+{
+    zapamietajSieciowy(nazwa);
+    int systemowych = 0;
+    wypelnij(listaDoPokazania(pamietanyPort(), &systemowych), systemowych, nazwa);
 }
 
 int CUstOkno::liczbaZPola(QComboBox *pole, int dotychczasowa)
@@ -222,6 +258,15 @@ QString CUstOkno::nazwaWiersza(int wiersz) const
 CUstOkno::ListaPortow CUstOkno::listaDoPokazania(const QString &pamietany, int *systemowych) const
 {
     ListaPortow porty = dostepnePorty(systemowych);
+    // Network ports are listed from memory alone: never probed or looked up.
+    for (const QString &siec : sieciowe) {
+        const AdresSieciowy a = AdresSieciowy::z(siec);
+        if (!a.poprawny())
+            continue;
+        const QString rodzaj =
+            a.rodzaj == AdresSieciowy::Rfc2217 ? tr("sieć: Telnet RFC 2217") : tr("sieć: TCP");
+        porty.append({siec, a.tls ? rodzaj + QStringLiteral(", TLS") : rodzaj});
+    }
     if (pamietany.isEmpty())
         return porty;
     // A port remembered by its device node before stable names were shown

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+class CPoleSieciowe;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -56,7 +57,13 @@ public:
     QCheckBox *czekBoxUstawien = nullptr;
     QTableWidget *tabelaPortow = nullptr;
     QTimer *zegarPortow = nullptr;
+    CPoleSieciowe *poleSieciowe = nullptr;
     RSInit ostatnie;
+
+    // Network ports used lately, newest first: listed after the local ports,
+    // remembered with the settings while "Zapamiętaj ustawienia" is checked.
+    QStringList portySieciowe() const { return sieciowe; }
+    static constexpr int kPamietanychSieciowych = 8;
 
 public slots:
     void zapiszCzekBoxUstawien(bool nowy);
@@ -65,6 +72,8 @@ public slots:
     void ukaz();
     // Rebuilds the list only when the ports changed, keeping the selected row.
     void sledzPorty();
+    // Puts a network port at the head of the recent ones, lists and selects it.
+    void dodajSieciowy(const QString &nazwa);
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;
@@ -79,5 +88,8 @@ private:
     QString pamietanyPort() const;
     QString nazwaWiersza(int wiersz) const;
 
+    void zapamietajSieciowy(const QString &nazwa);
+
     ListaPortow pokazane; // what the table shows now
+    QStringList sieciowe;
 };

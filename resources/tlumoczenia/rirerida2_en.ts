@@ -1862,4 +1862,264 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>AdresSieciowy</name>
+    <message>
+        <source>Niepoprawny adres portu sieciowego „%1”: %2</source>
+        <translation>Invalid network port address "%1": %2</translation>
+    </message>
+    <message>
+        <source>oczekiwano socket://HOST:PORT lub rfc2217://HOST:PORT</source>
+        <translation>expected socket://HOST:PORT or rfc2217://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>adres IPv6 w nawiasach kwadratowych, potem dwukropek i numer portu</source>
+        <translation>an IPv6 address in square brackets, then a colon and the port number</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest adresem IPv6</source>
+        <translation>"%1" is not an IPv6 address</translation>
+    </message>
+    <message>
+        <source>brak numeru portu TCP</source>
+        <translation>no TCP port number</translation>
+    </message>
+    <message>
+        <source>adres IPv6 trzeba ująć w nawiasy kwadratowe</source>
+        <translation>an IPv6 address must be put in square brackets</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest nazwą hosta ani adresem</source>
+        <translation>"%1" is neither a host name nor an address</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest numerem portu TCP (1–65535)</source>
+        <translation>"%1" is not a TCP port number (1–65535)</translation>
+    </message>
+    <message>
+        <source>odcisk sha256 musi mieć 64 cyfry szesnastkowe</source>
+        <translation>the sha256 fingerprint must have 64 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>nieznana opcja „%1” (dozwolone: ssl, cafile=PLIK, sha256=ODCISK)</source>
+        <translation>unknown option "%1" (allowed: ssl, cafile=FILE, sha256=FINGERPRINT)</translation>
+    </message>
+</context>
+<context>
+    <name>CPoleSieciowe</name>
+    <message>
+        <source>Port sieciowy (serwer portu szeregowego)</source>
+        <translation>Network port (serial device server)</translation>
+    </message>
+    <message>
+        <source>Telnet z ustawieniami portu (RFC 2217)</source>
+        <translation>Telnet with port settings (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>Surowe bajty (TCP)</source>
+        <translation>Raw bytes (TCP)</translation>
+    </message>
+    <message>
+        <source>nazwa, adres IPv4 lub IPv6</source>
+        <translation>name, IPv4 or IPv6 address</translation>
+    </message>
+    <message>
+        <source>TLS (certyfikat sprawdzany)</source>
+        <translation>TLS (certificate checked)</translation>
+    </message>
+    <message>
+        <source>puste: urzędy certyfikacji systemu</source>
+        <translation>empty: the system's certificate authorities</translation>
+    </message>
+    <message>
+        <source>SHA-256 zaufanego certyfikatu (opcjonalnie)</source>
+        <translation>SHA-256 of a trusted certificate (optional)</translation>
+    </message>
+    <message>
+        <source>Dodaj do listy</source>
+        <translation>Add to list</translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port TCP</source>
+        <translation>TCP port</translation>
+    </message>
+    <message>
+        <source>Plik CA</source>
+        <translation>CA file</translation>
+    </message>
+    <message>
+        <source>Odcisk</source>
+        <translation>Fingerprint</translation>
+    </message>
+</context>
+<context>
+    <name>CTransportSieciowy</name>
+    <message>
+        <source>Nie można połączyć z %1: ta instalacja nie obsługuje TLS (brak biblioteki OpenSSL).</source>
+        <translation>Cannot connect to %1: this installation does not support TLS (the OpenSSL library is missing).</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać certyfikatów CA z pliku „%1”%2.</source>
+        <translation>Cannot load CA certificates from the file "%1"%2.</translation>
+    </message>
+    <message>
+        <source>Łączenie z %1…</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+    <message>
+        <source>Połączono z %1 (%2).</source>
+        <translation>Connected to %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Uzgadnianie TLS…</source>
+        <translation>TLS handshake…</translation>
+    </message>
+    <message>
+        <source>TLS ustanowiony; certyfikat: %1, odcisk SHA-256 %2.</source>
+        <translation>TLS established; certificate: %1, SHA-256 fingerprint %2.</translation>
+    </message>
+    <message>
+        <source>Ustawianie portu serwera (RFC 2217)…</source>
+        <translation>Setting the server's port (RFC 2217)…</translation>
+    </message>
+    <message>
+        <source>Serwer %1 nie rozpoczął negocjacji Telnet w ciągu %2 s: to chyba zwykły port TCP, wybierz rodzaj socket://.</source>
+        <translation>The server %1 did not start Telnet negotiation within %2 s: probably a raw TCP port; choose the socket:// kind.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 mówi protokołem Telnet: to port RFC 2217, wybierz rodzaj rfc2217://.</source>
+        <translation>The server %1 speaks Telnet: it is an RFC 2217 port; choose the rfc2217:// kind.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 nie mówi protokołem Telnet: to zwykły port TCP, wybierz rodzaj socket://.</source>
+        <translation>The server %1 does not speak Telnet: it is a raw TCP port; choose the socket:// kind.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 nie przyjmuje ustawień portu (RFC 2217): ustaw go jako telnet(rfc2217) albo wybierz rodzaj socket://.</source>
+        <translation>The server %1 does not accept port settings (RFC 2217): set it up as telnet(rfc2217) or choose the socket:// kind.</translation>
+    </message>
+    <message>
+        <source>Serwer ustawił port: %1.</source>
+        <translation>The server set the port: %1.</translation>
+    </message>
+    <message>
+        <source>Żądano: %1.</source>
+        <translation>Asked for: %1.</translation>
+    </message>
+    <message>
+        <source>sprzętowa kontrola przepływu</source>
+        <translation>hardware flow control</translation>
+    </message>
+    <message>
+        <source>programowa kontrola przepływu</source>
+        <translation>software flow control</translation>
+    </message>
+    <message>
+        <source>bez kontroli przepływu</source>
+        <translation>no flow control</translation>
+    </message>
+    <message>
+        <source>Przerwano łączenie z %1.</source>
+        <translation>Connecting to %1 was cancelled.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 zamknął połączenie.</source>
+        <translation>The server %1 closed the connection.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 zamknął połączenie podczas otwierania.</source>
+        <translation>The server %1 closed the connection while it was being opened.</translation>
+    </message>
+    <message>
+        <source>Połączenie z %1 zerwane (%2).</source>
+        <translation>The connection to %1 broke (%2).</translation>
+    </message>
+    <message>
+        <source>Certyfikat nie przeszedł sprawdzenia (%1), ale jego odcisk SHA-256 zgadza się z zaufanym w nazwie portu.</source>
+        <translation>The certificate failed its check (%1), but its SHA-256 fingerprint matches the one trusted in the port's name.</translation>
+    </message>
+    <message>
+        <source>certyfikat nie jest wystawiony na nazwę %1</source>
+        <translation>the certificate is not issued for the name %1</translation>
+    </message>
+    <message>
+        <source>certyfikat wystawił nieznany urząd certyfikacji</source>
+        <translation>the certificate was issued by an unknown certificate authority</translation>
+    </message>
+    <message>
+        <source>certyfikat wygasł</source>
+        <translation>the certificate has expired</translation>
+    </message>
+    <message>
+        <source>certyfikat nie jest jeszcze ważny</source>
+        <translation>the certificate is not valid yet</translation>
+    </message>
+    <message>
+        <source>Serwer %1 odmówił połączenia (nic nie nasłuchuje na tym porcie).</source>
+        <translation>The server %1 refused the connection (nothing listens on that port).</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono hosta „%1” (%2).</source>
+        <translation>Host "%1" not found (%2).</translation>
+    </message>
+    <message>
+        <source>Uzgadnianie TLS z %1 nie powiodło się (%2).</source>
+        <translation>The TLS handshake with %1 failed (%2).</translation>
+    </message>
+    <message>
+        <source>Certyfikat serwera %1 odrzucony: %2.</source>
+        <translation>The certificate of the server %1 was refused: %2.</translation>
+    </message>
+    <message>
+        <source>Odcisk SHA-256 certyfikatu: %1.</source>
+        <translation>The certificate's SHA-256 fingerprint: %1.</translation>
+    </message>
+    <message>
+        <source>Nie można połączyć z %1 (%2).</source>
+        <translation>Cannot connect to %1 (%2).</translation>
+    </message>
+    <message>
+        <source>szukanie adresu hosta</source>
+        <translation>looking up the host's address</translation>
+    </message>
+    <message>
+        <source>nawiązywanie połączenia</source>
+        <translation>connecting</translation>
+    </message>
+    <message>
+        <source>uzgadnianie TLS (serwer nie odpowiada: może nie ma warstwy TLS)</source>
+        <translation>TLS handshake (the server does not answer: perhaps it has no TLS layer)</translation>
+    </message>
+    <message>
+        <source>ustawianie portu (RFC 2217)</source>
+        <translation>setting the port (RFC 2217)</translation>
+    </message>
+    <message>
+        <source>otwieranie</source>
+        <translation>opening</translation>
+    </message>
+    <message>
+        <source>Nie udało się otworzyć %1 w ciągu %2 s: %3.</source>
+        <translation>Could not open %1 within %2 s: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CUstOkno</name>
+    <message>
+        <source>sieć: Telnet RFC 2217</source>
+        <translation>network: Telnet RFC 2217</translation>
+    </message>
+    <message>
+        <source>sieć: TCP</source>
+        <translation>network: TCP</translation>
+    </message>
+</context>
 </TS>

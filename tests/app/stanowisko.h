@@ -13,6 +13,7 @@
 #include "custokno.h"
 #include "mainwindow.h"
 #include "plikustawien.h"
+#include "ser2netharness.h"
 #include "simharness.h"
 
 #include <QAbstractButton>
@@ -66,6 +67,7 @@ public:
         if (sim)
             sim->reportIfFailed();
         okno.reset();
+        serwer.reset();
         sim.reset();
         // Only the newest workbench clears the answer: an older one going
         // away must not leave the newer one's questions to a modal dialog.
@@ -89,11 +91,34 @@ public:
         }
         sim->setPassword(haslo);
         qputenv("VRM4_EXTRA_PORTS", QFile::encodeName(dowiazanie()));
+        if (!uruchomSerwerPortu(blad))
+            return false;
         QSettings u(plikIni(), QSettings::IniFormat);
         u.setValue(QStringLiteral("ustawienia/pamietajOpcjePortu"), true);
-        u.setValue(QStringLiteral("ustawienia/ostatniCOM"), dowiazanie());
+        u.setValue(QStringLiteral("ustawienia/ostatniCOM"), nazwaPortu());
         return true;
     }
+
+    // With VRM4_TEST_SIEC set ("rfc2217", "socket", "rfc2217+ssl" or
+    // "socket+ssl"), the window reaches the simulator through a real serial
+    // device server instead of the pseudo-terminal itself: every flow of the
+    // suite then runs over that kind of network port.
+    bool uruchomSerwerPortu(QString *blad)
+    {
+        Ser2netHarness::Rodzaj rodzaj;
+        bool tls = false;
+        if (!Ser2netHarness::rodzajZeSrodowiska(&rodzaj, &tls))
+            return true;
+        serwer = std::make_unique<Ser2netHarness>();
+        if (!serwer->start(dowiazanie(), rodzaj, tls)) {
+            *blad = serwer->errorText();
+            return false;
+        }
+        return true;
+    }
+
+    // The port the window is set to: the simulator's link, or the network port in front of it.
+    QString nazwaPortu() const { return serwer ? serwer->url() : dowiazanie(); }
 
     // The usual start of a window case: a workbench with the simulator
     // (`opcje` as in uruchomSymulator) and the window open on it. Null with
@@ -248,6 +273,7 @@ public:
 
     QTemporaryDir katalog;
     std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<Ser2netHarness> serwer;
     std::unique_ptr<MainWindow> okno;
     QStringList wyslane; // commands as the worker wrote them, secrets included
     int odmowy = 0;      // replies the worker refused

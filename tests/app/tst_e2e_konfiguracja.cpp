@@ -32,6 +32,7 @@ private slots:
     void zapisLimitu();
     void znakiPrzezUrzadzenie();
     void zapisZdejmujeOznaczenia();
+    void bajtFFWTekscie();
 
 private:
     void odczytajKonfiguracje();
@@ -65,7 +66,7 @@ void TestE2EKonfiguracja::polaczenieWypelniaStan()
     MainWindow *w = st->okno.get();
     QVERIFY(st->polacz(kHaslo));
     QCOMPARE(w->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Odpytywanie CSQ"));
-    QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), "Port: " + st->dowiazanie());
+    QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), "Port: " + st->nazwaPortu());
     QCOMPARE(w->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Rozłącz"));
     QVERIFY(w->czyTrybKonfiguracji());
     QVERIFY(st->sim->inConfigMode());
@@ -242,6 +243,23 @@ void TestE2EKonfiguracja::zapisZdejmujeOznaczenia()
     panel->dawajMenuFiltra()->dawajBoxa(5)->click();
     QCOMPARE(panel->oznaczonePola().size(), 1);
     QVERIFY(pozycja->data(Qt::BackgroundRole).isValid());
+}
+
+// "ÿ" is byte 0xFF in Latin-1, the escape byte of Telnet: over any line it is
+// stored as one byte and reads back as itself.
+void TestE2EKonfiguracja::bajtFFWTekscie()
+{
+    QVERIFY(st->polacz(kHaslo));
+    odczytajKonfiguracje();
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    panel->dawajListeIO()->setCurrentRow(0);
+    const QString tekst = QStringLiteral("Alarm \u00ff\u00ffstrefa \u00ff");
+    panel->dawajTekstIO()->setPlainText(tekst);
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().adresaci[1].teksty[0], tekst, kCzekaj);
+    odczytajKonfiguracje();
+    QCOMPARE(panel->daneKonfiguracji().adresaci[1].trescIOsmsa.at(0), tekst);
 }
 
 // The period read from the device goes back unchanged with the limit.

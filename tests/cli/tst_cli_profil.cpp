@@ -1,6 +1,7 @@
 // Profiles through vrm4-cli end to end: read a transmitter into a file, edit
 // it, compare, write only what differs, and verify; against the simulator.
 #include "csymulator.h"
+#include "ser2netharness.h"
 #include "simharness.h"
 #include "uruchomieniecli.h"
 
@@ -49,6 +50,9 @@ private:
     QStringList zapisy() const;
 
     std::unique_ptr<SimHarness> sim;
+    // With VRM4_TEST_SIEC set ("rfc2217", "socket", "rfc2217+ssl"), the tool
+    // reaches the simulator through a real serial device server in front of it.
+    std::unique_ptr<Ser2netHarness> serwer;
     std::unique_ptr<QTemporaryDir> katalog;
     QStringList odebrane; // requests as the simulator's trace shows them
 };
@@ -70,6 +74,12 @@ void TestCliProfil::init()
     stan.adresaci[1].tel = QStringLiteral("48600100300");
     stan.pin = QStringLiteral("4321");
     sim->setState(stan);
+    Ser2netHarness::Rodzaj rodzaj;
+    bool tls = false;
+    if (Ser2netHarness::rodzajZeSrodowiska(&rodzaj, &tls)) {
+        serwer = std::make_unique<Ser2netHarness>();
+        QVERIFY2(serwer->start(sim->slavePath(), rodzaj, tls), qPrintable(serwer->errorText()));
+    }
     odebrane.clear();
     connect(sim->simulator(), &CSymulator::slad, this, [this](const QString &linia) {
         if (linia.startsWith(QLatin1String("<- ")))
@@ -81,14 +91,16 @@ void TestCliProfil::cleanup()
 {
     if (sim)
         sim->reportIfFailed();
+    serwer.reset();
     sim.reset();
     katalog.reset();
 }
 
 UruchomienieCli TestCliProfil::cli(const QStringList &argumenty)
 {
-    return UruchomienieCli::uruchom(QStringList{"--port", sim->slavePath()} + argumenty, {kHasloEnv},
-                                    katalog->path());
+    return UruchomienieCli::uruchom(QStringList{"--port", serwer ? serwer->url() : sim->slavePath()} +
+                                        argumenty,
+                                    {kHasloEnv}, katalog->path());
 }
 
 QString TestCliProfil::plik(const QString &nazwa, const QByteArray &tresc) const

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rsinit.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// What the serial worker needs of a line to the transmitter, whether a local
+// serial port or a network connection to a serial device server: open it
+// with the line settings, write, read what came, drop what is waiting, close.
+// The worker never learns which it has.
+class CTransport : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Opens the line. A network connection is made here, with the event loop
+    // running, within a few seconds; progress goes out through postep. False
+    // when it could not be opened: powodBledu() then says why.
+    virtual bool otworz(const RSInit &init) = 0;
+    virtual void zamknij() = 0;
+    virtual bool czyOtwarty() const = 0;
+    // Open and not failed: what is written may still reach the device.
+    virtual bool czyDziala() const = 0;
+    // The bytes as the device is to receive them; false when nothing went.
+    virtual bool zapisz(const QByteArray &dane) = 0;
+    virtual QByteArray czytajWszystko() = 0;
+    // Drops whatever the device sent that was not read yet.
+    virtual void wyczyscWejscie() = 0;
+    // Why the last opening failed, a status-log line in the interface's language.
+    virtual QString powodBledu() const = 0;
+
+signals:
+    void gotoweDoCzytania();
+    // The open line failed (adapter pulled out, connection dropped); emitted
+    // once per opening, with the reason for the status log. The transport is
+    // left open: the worker closes it from the event loop.
+    void utracono(QString powod);
+    // A step of a slow opening, for the status log.
+    void postep(QString opis);
+};
