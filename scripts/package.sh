@@ -53,6 +53,11 @@ mkdir -p "$praca/src/debian"
 printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$paczka" "$paczka" >"$praca/src/debian/control"
 zaleznosci=$(cd "$praca/src" && dpkg-shlibdeps -O "$stage"/usr/bin/* | sed -n 's/^shlibs:Depends=//p')
 rozmiar=$(du -sk --exclude=DEBIAN "$stage" | cut -f1)
+# Qt's own dialogs and menus speak Polish only with Qt's catalogue installed.
+case $(sed -n 's/^VRM4_QT:[A-Z]*=//p' "$bdir/CMakeCache.txt") in
+  6) tlumaczenia=qt6-translations-l10n ;;
+  *) tlumaczenia=qttranslations5-l10n ;;
+esac
 
 mkdir -p "$stage/DEBIAN"
 cat >"$stage/DEBIAN/control" <<CTL
@@ -62,6 +67,7 @@ Architecture: $arch
 Maintainer: The VRM-4 configuration tool authors <vrm4-config@localhost.invalid>
 Installed-Size: $rozmiar
 Depends: $zaleznosci
+Recommends: $tlumaczenia
 Section: utils
 Priority: optional
 Description: configure a VRM-4 GSM transmitter over a serial port
