@@ -7,11 +7,12 @@
 #include "cformaterruchu.h"
 #include "cjakoscsygnalu.h"
 #include "csesjacli.h"
-#include "czapisruchu.h"
+#include "csladcli.h"
 #include "haslocli.h"
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
 #include "plikustawien.h"
+#include "pomiarsygnalu.h"
 #include "przerwaniecli.h"
 #include "skryptyaplikacji.h"
 #include "trescraportu.h"
@@ -159,7 +160,7 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
     // Interrupted at a prompt or while the keyring answered: nothing is opened.
     if (PrzerwanieCli::sygnal() != 0)
         return blad(KWPrzerwano, PrzerwanieCli::opis());
-    CZapisRuchu slad;
+    CSladCli slad;
     if (!opcje.plikSladu.isEmpty() && !slad.otworz(opcje.plikSladu, &powod))
         return blad(KWUzycie, powod);
     CSesjaCli sesja(slad.czyOtwarty() ? &slad : nullptr);
@@ -232,8 +233,8 @@ int CKomendyCli::sygnalTeraz(CSesjaCli &sesja, int *rssi)
 
 QJsonObject CKomendyCli::poziomJson(int rssi)
 {
-    const int dbm = CjakoscSygnalu::poziomDbm(rssi);
-    return {{"rssi", rssi}, {"dbm", dbm == CjakoscSygnalu::kNieznanyPoziom ? QJsonValue() : QJsonValue(dbm)}};
+    const int dbm = PomiarSygnalu::poziomDbm(rssi);
+    return {{"rssi", rssi}, {"dbm", dbm == PomiarSygnalu::kBrakPoziomu ? QJsonValue() : QJsonValue(dbm)}};
 }
 
 int CKomendyCli::porty()
@@ -272,7 +273,7 @@ int CKomendyCli::info(CSesjaCli &sesja)
     const int kod = sygnalTeraz(sesja, &rssi);
     if (kod != KWGotowe)
         return kod;
-    const int dbm = CjakoscSygnalu::poziomDbm(rssi);
+    const int dbm = PomiarSygnalu::poziomDbm(rssi);
     const QString sim = stanSim(sesja);
     if (opcje.json) {
         out << jsonLinia({{"modem", sesja.modemOdpowiada()},
@@ -289,7 +290,7 @@ int CKomendyCli::info(CSesjaCli &sesja)
         << (sesja.wersja().isEmpty() ? QStringLiteral("unknown") : CFormaterRuchu::jednaLinia(sesja.wersja()))
         << '\n'
         << "signal: rssi " << rssi;
-    if (dbm != CjakoscSygnalu::kNieznanyPoziom)
+    if (dbm != PomiarSygnalu::kBrakPoziomu)
         out << " (" << dbm << " dBm)";
     out << '\n';
     return KWGotowe;
@@ -305,7 +306,7 @@ int CKomendyCli::sygnal(CSesjaCli &sesja)
         const int kod = sygnalTeraz(sesja, &rssi);
         if (kod != KWGotowe)
             return kod;
-        const int dbm = CjakoscSygnalu::poziomDbm(rssi);
+        const int dbm = PomiarSygnalu::poziomDbm(rssi);
         const QString czas = QDateTime::currentDateTime().toString(Qt::ISODate);
         if (opcje.json) {
             QJsonObject linia = poziomJson(rssi);
@@ -313,7 +314,7 @@ int CKomendyCli::sygnal(CSesjaCli &sesja)
             out << jsonLinia(linia) << Qt::endl;
         } else {
             out << czas << "  rssi " << rssi;
-            if (dbm != CjakoscSygnalu::kNieznanyPoziom)
+            if (dbm != PomiarSygnalu::kBrakPoziomu)
                 out << "  " << dbm << " dBm";
             out << Qt::endl;
         }

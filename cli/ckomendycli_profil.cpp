@@ -4,8 +4,8 @@
 #include "cdawajkonfig.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
+#include "csladcli.h"
 #include "czapisadresata.h"
-#include "czapisruchu.h"
 #include "kodwyjscia.h"
 #include "maskowanie.h"
 #include "odczytnadajnika.h"
@@ -145,8 +145,7 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
     if (opcje.naSucho) {
         // The commands as they would go out, secrets masked as in the trace.
         for (const PlanZapisu::Krok &krok : plan.kroki)
-            out << CZapisRuchu::czytelnie(zamaskujSekrety(QString::fromLatin1(krok.polecenie->rozkaz)))
-                << '\n';
+            out << CSladCli::czytelnie(zamaskujSekrety(QString::fromLatin1(krok.polecenie->rozkaz))) << '\n';
         return KWGotowe;
     }
     // Progress per recipient: "writing recipient 2: 12/23".

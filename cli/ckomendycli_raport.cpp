@@ -7,6 +7,7 @@
 #include "kodwyjscia.h"
 #include "plikprofilu.h"
 #include "poleprofilu.h"
+#include "pomiarsygnalu.h"
 #include "trescraportu.h"
 
 #include <QSaveFile>
@@ -23,7 +24,7 @@ int CKomendyCli::raport(CSesjaCli &sesja)
     kod = sygnalTeraz(sesja, &rssi);
     if (kod != KWGotowe)
         return kod;
-    dane.sygnal = {CjakoscSygnalu::poziomDbm(rssi)};
+    dane.sygnal = {PomiarSygnalu::poziomDbm(rssi)};
     dane.wersjaAplikacji = sesja.wersja();
     dane.stanSim = stanSim(sesja);
     koniecPostepu();

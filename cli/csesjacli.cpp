@@ -3,7 +3,7 @@
 #include "cgdaka.h"
 #include "ckrokipolaczenia.h"
 #include "covermind.h"
-#include "czapisruchu.h"
+#include "csladcli.h"
 #include "kodwyjscia.h"
 #include "przerwaniecli.h"
 
@@ -23,7 +23,7 @@ constexpr int kZapasMs = 5000;
 constexpr int kLimitPozegnaniaMs = 6000;
 } // namespace
 
-CSesjaCli::CSesjaCli(CZapisRuchu *_slad, QObject *parent) : QObject(parent), slad(_slad)
+CSesjaCli::CSesjaCli(CSladCli *_slad, QObject *parent) : QObject(parent), slad(_slad)
 {
     gdaka = new CGdaka(this);
     overmind = new COvermind(this);

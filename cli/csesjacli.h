@@ -18,7 +18,7 @@
 class CGdaka;
 class CKrokiPolaczenia;
 class COvermind;
-class CZapisRuchu;
+class CSladCli;
 
 // One connection of vrm4-cli to a transmitter, run by the same worker,
 // controller and connection steps as the window. It waits on the event loop
@@ -29,7 +29,7 @@ class CSesjaCli : public QObject
 {
     Q_OBJECT
 public:
-    explicit CSesjaCli(CZapisRuchu *slad = nullptr, QObject *parent = nullptr);
+    explicit CSesjaCli(CSladCli *slad = nullptr, QObject *parent = nullptr);
     ~CSesjaCli() override;
 
     // Opens the port and runs the connection sequence (AT, access password,
@@ -92,7 +92,7 @@ private:
     CGdaka *gdaka = nullptr;
     COvermind *overmind = nullptr;
     CKrokiPolaczenia *kroki = nullptr;
-    CZapisRuchu *slad = nullptr;
+    CSladCli *slad = nullptr;
 
     QList<PolecenieWsk> sledzone;
     QHash<const CAbsPolecenie *, Los> losy;

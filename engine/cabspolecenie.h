@@ -25,6 +25,9 @@ public:
     QString kluczAkceptacji; // regular expression: reply complete
     QString kluczBledu;      // regular expression: reply refused
     bool przetoczPoTimeoucie = false;
+    // A time-out is this command's own "no answer" verdict: it is delivered
+    // like a reply (with nothing received) and the transaction counts as done.
+    bool brakOdpowiedziToWynik = false;
     bool przetoczPoBledzie = false;
     bool podtrzymujDostep = false;
     // An accepted reply leaves the modem at its "> " prompt, where everything

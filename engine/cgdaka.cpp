@@ -8,9 +8,6 @@
 
 namespace
 {
-// The modem poll is reported to the controller even when it goes unanswered:
-// no answer is an answer ("no module").
-const QByteArray kPollAT = QByteArrayLiteral("AT\r");
 // A queue longer than this is worth a warning; it is never trimmed.
 constexpr int kDlugaKolejka = 69;
 // A command named in the status log is cut to this many characters.
@@ -364,7 +361,7 @@ void CGdaka::uplynalCzas()
     emit rnijWLog(QStringLiteral("TIMEOUT(") + QString::number(p->czasOczekiwania) +
                       QStringLiteral(" ms): ") + CDekoderOdbioru::dekodujCalosc(p->rozkaz),
                   LKCzerwony);
-    if (p->rozkaz == kPollAT) {
+    if (p->brakOdpowiedziToWynik) {
         emit cpajPasekZaglady(true);
         emit przetoczWynik(p);
     }

@@ -48,25 +48,6 @@ QStringList linie(const QString &tekst);
 // The first line of `tekst` that begins with `poczatek`, or a null string.
 QString linia(const QString &tekst, const QString &poczatek);
 
-// Text as the transmitter stores it: Polish letters outside Latin-1 become
-// their base letters (ą→a, Ł→L), every other character outside Latin-1
-// (including one written as a surrogate pair) becomes a single '?'.
-QString naLatin1(const QString &tekst);
-
-// Text as an editor accepts it while it is typed or pasted: Polish letters
-// outside Latin-1 become their base letters as in naLatin1, and every other
-// character outside Latin-1 is left out instead of becoming '?'. Each
-// replaced character is added once to `zamienione` and each left-out one to
-// `pominiete` (when given), in order of first appearance.
-QString doWpisania(const QString &tekst, QString *zamienione = nullptr, QString *pominiete = nullptr);
-
-// naLatin1 of the text as Latin-1 bytes: what every command writes.
-QByteArray latin1(const QString &tekst);
-
-// What naLatin1 changes in `tekst`, each replaced character once in order of
-// its first appearance ("ż→z, –→?"); empty when nothing changes.
-QString opisZamian(const QString &tekst);
-
 // [the matched text] when `wzorzec` is found anywhere in `tekst`, otherwise an
 // empty list. The pattern is compiled with default options, as the worker does.
 QStringList dopasowanie(const QString &tekst, const QString &wzorzec);

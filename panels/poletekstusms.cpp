@@ -1,6 +1,6 @@
 #include "poletekstusms.h"
 
-#include "wzorcewyniku.h"
+#include "transliteracja.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -23,7 +23,7 @@ QString PoleTekstuSms::przepusc(const QString &tekst, bool *zmieniony)
 {
     zamienione.clear();
     pominiete.clear();
-    const QString wynik = WzorceWyniku::doWpisania(tekst, &zamienione, &pominiete);
+    const QString wynik = Transliteracja::doWpisania(tekst, &zamienione, &pominiete);
     *zmieniony = !zamienione.isEmpty() || !pominiete.isEmpty();
     return wynik;
 }
@@ -81,7 +81,7 @@ void PoleTekstuSms::pokazUwage()
         QStringList pary;
         for (const char32_t znak : zamienione.toUcs4()) {
             const QString jaki = QString::fromUcs4(&znak, 1);
-            pary << jaki + QChar(0x2192) + WzorceWyniku::doWpisania(jaki);
+            pary << jaki + QChar(0x2192) + Transliteracja::doWpisania(jaki);
         }
         zdania << tr("Zamieniono na litery bez ogonków: %1.").arg(pary.join(QStringLiteral(", ")));
     }

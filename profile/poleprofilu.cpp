@@ -2,7 +2,7 @@
 
 #include "cdekoderodbioru.h"
 #include "danekonfiguracji.h"
-#include "wzorcewyniku.h"
+#include "transliteracja.h"
 #include "zdarzenie.h"
 
 #include <QJsonArray>
@@ -85,7 +85,7 @@ QJsonValue PoleProfilu::wartoscNaDrucie(const DaneKonfiguracji &dane) const
     if (rodzajPola != Tekst)
         return wartosc(dane);
     // The transmitter stores the bytes it is sent and returns them as they are.
-    return QString::fromLatin1(WzorceWyniku::latin1(wartosc(dane).toString()));
+    return QString::fromLatin1(Transliteracja::latin1(wartosc(dane).toString()));
 }
 
 bool PoleProfilu::zgodne(const DaneKonfiguracji &profil, const DaneKonfiguracji &nadajnik) const
@@ -95,7 +95,7 @@ bool PoleProfilu::zgodne(const DaneKonfiguracji &profil, const DaneKonfiguracji 
     if (rodzajPola != Tekst)
         return false;
     // The transmitter returns the very bytes it was sent.
-    const QByteArray wyslane = WzorceWyniku::latin1(wartosc(profil).toString());
+    const QByteArray wyslane = Transliteracja::latin1(wartosc(profil).toString());
     return CDekoderOdbioru::dekodujCalosc(wyslane) == wartosc(nadajnik).toString();
 }
 

@@ -1,10 +1,11 @@
 #include "c_at_cmgd.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_AT_CMGD::C_AT_CMGD(int indeks, bool wszystkie, QObject *parent) : QObject(parent)
 {
-    rozkaz = WzorceWyniku::latin1(QStringLiteral("AT+CMGD=%1,%2\r").arg(indeks).arg(wszystkie ? 4 : 0));
+    rozkaz = Transliteracja::latin1(QStringLiteral("AT+CMGD=%1,%2\r").arg(indeks).arg(wszystkie ? 4 : 0));
     czasOczekiwania = 8000;
     podtrzymujDostep = true;
     kluczAkceptacji = WzorceWyniku::kOK;

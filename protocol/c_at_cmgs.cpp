@@ -1,16 +1,18 @@
 #include "c_at_cmgs.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_AT_CMGS::C_AT_CMGS(const QString &tel, const QString &tresc, int _faza, QObject *parent)
     : QObject(parent), faza(_faza)
 {
     if (faza == 1) {
-        rozkaz = WzorceWyniku::latin1(QStringLiteral("AT+CMGS=") + numerDoWyslania(tel) + QLatin1Char('\r'));
+        rozkaz =
+            Transliteracja::latin1(QStringLiteral("AT+CMGS=") + numerDoWyslania(tel) + QLatin1Char('\r'));
         kluczAkceptacji = QStringLiteral("\r\n> ");
         zostawiaZachete = true;
     } else {
-        rozkaz = WzorceWyniku::latin1(tresc + QChar(0x1A));
+        rozkaz = Transliteracja::latin1(tresc + QChar(0x1A));
         kluczAkceptacji = WzorceWyniku::liniaIOK(QStringLiteral("\\+CMGS: [0-9]*"));
         odpowiadaNaZachete = true;
     }

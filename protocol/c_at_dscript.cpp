@@ -1,10 +1,11 @@
 #include "c_at_dscript.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_AT_DSCRIPT::C_AT_DSCRIPT(const QString &plik, QObject *parent) : QObject(parent)
 {
-    rozkaz = WzorceWyniku::latin1(QStringLiteral("AT#DSCRIPT=\"") + plik + QStringLiteral("\"\r"));
+    rozkaz = Transliteracja::latin1(QStringLiteral("AT#DSCRIPT=\"") + plik + QStringLiteral("\"\r"));
     czasOczekiwania = 6000;
     kluczAkceptacji = WzorceWyniku::kOK;
     kluczBledu = WzorceWyniku::kBlad;

@@ -1,5 +1,6 @@
 #include "c_at_escript.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_AT_ESCRIPT::C_AT_ESCRIPT(const QString &nazwa, int _pytaj, QObject *parent) : QObject(parent), pytaj(_pytaj)
@@ -8,7 +9,7 @@ C_AT_ESCRIPT::C_AT_ESCRIPT(const QString &nazwa, int _pytaj, QObject *parent) : 
         rozkaz = QByteArrayLiteral("AT#ESCRIPT?\r");
         kluczAkceptacji = WzorceWyniku::liniaIOK(QStringLiteral("#ESCRIPT: [^\\r\\n]*"));
     } else {
-        rozkaz = WzorceWyniku::latin1(QStringLiteral("AT#ESCRIPT=") + nazwa + QLatin1Char('\r'));
+        rozkaz = Transliteracja::latin1(QStringLiteral("AT#ESCRIPT=") + nazwa + QLatin1Char('\r'));
         kluczAkceptacji = WzorceWyniku::kOK;
     }
     czasOczekiwania = 6000;

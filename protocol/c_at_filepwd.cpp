@@ -1,13 +1,14 @@
 #include "c_at_filepwd.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_AT_FILEPWD::C_AT_FILEPWD(bool flaga, const QString &haslo, QObject *parent) : QObject(parent)
 {
     const QString cytat = QLatin1Char('"') + haslo + QLatin1Char('"');
     rozkaz =
-        WzorceWyniku::latin1(flaga ? QStringLiteral("AT#FILEPWD=1,") + cytat + QLatin1Char('\r')
-                                   : QStringLiteral("AT#FILEPWD=2,") + cytat + QStringLiteral(",\"\"\r"));
+        Transliteracja::latin1(flaga ? QStringLiteral("AT#FILEPWD=1,") + cytat + QLatin1Char('\r')
+                                     : QStringLiteral("AT#FILEPWD=2,") + cytat + QStringLiteral(",\"\"\r"));
     czasOczekiwania = 6000;
     kluczAkceptacji = WzorceWyniku::kOK;
     // Only a wrong password refuses; any other error runs to the time limit.

@@ -1,11 +1,12 @@
 #include "c_dost_haslo.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_DOST_Haslo::C_DOST_Haslo(bool wejscie, const QString &haslo, int _trybWyniku, QObject *parent)
     : QObject(parent), trybWyniku(_trybWyniku)
 {
-    rozkaz = WzorceWyniku::latin1(
+    rozkaz = Transliteracja::latin1(
         QStringLiteral("DOST:%1,%2;").arg(wejscie ? QStringLiteral("1") : QStringLiteral("0"), haslo));
     czasOczekiwania = 9000;
     podtrzymujDostep = wejscie;

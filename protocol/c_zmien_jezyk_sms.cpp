@@ -1,10 +1,11 @@
 #include "c_zmien_jezyk_sms.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_Zmien_Jezyk_SMS::C_Zmien_Jezyk_SMS(int indeks, QObject *parent) : QObject(parent)
 {
-    rozkaz = WzorceWyniku::latin1(QStringLiteral("JEZYK:%1;").arg(indeks));
+    rozkaz = Transliteracja::latin1(QStringLiteral("JEZYK:%1;").arg(indeks));
     czasOczekiwania = 20000;
     podtrzymujDostep = true;
     kluczAkceptacji = WzorceWyniku::kOK;

@@ -1,11 +1,12 @@
 #include "c_zmienhaslo.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 C_ZmienHaslo::C_ZmienHaslo(const QString &stare, const QString &nowe, QObject *parent) : QObject(parent)
 {
     // One multi-argument arg(): a "%2" inside the old password stays as typed.
-    rozkaz = WzorceWyniku::latin1(QStringLiteral("HASLO:%1,%2;").arg(stare, nowe));
+    rozkaz = Transliteracja::latin1(QStringLiteral("HASLO:%1,%2;").arg(stare, nowe));
     czasOczekiwania = 8000;
     kluczAkceptacji = WzorceWyniku::kOK;
     kluczBledu = WzorceWyniku::kBlad;

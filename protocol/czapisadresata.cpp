@@ -5,7 +5,7 @@
 #include "czapodajtelefon.h"
 #include "daneadresata.h"
 #include "kontrolaramki.h"
-#include "wzorcewyniku.h"
+#include "transliteracja.h"
 #include "zdarzenie.h"
 
 namespace
@@ -69,7 +69,7 @@ void CZapisAdresata::przeniesPotwierdzone(const DaneAdresata &zapisany, int pozy
         nadajnik.aktywny = zapisany.aktywny;
         nadajnik.czyIOaktywny = zapisany.czyIOaktywny;
     } else if (pozycja <= DaneAdresata::kLiczbaWejsc) {
-        nadajnik.trescIOsmsa[pozycja - 1] = WzorceWyniku::naLatin1(zapisany.trescIOsmsa.value(pozycja - 1));
+        nadajnik.trescIOsmsa[pozycja - 1] = Transliteracja::naLatin1(zapisany.trescIOsmsa.value(pozycja - 1));
     } else if (const int zd = pozycja - 1 - DaneAdresata::kLiczbaWejsc; zd < kLiczbaZdarzen) {
         if (nadajnik.zdarzenia.size() < kLiczbaZdarzen)
             nadajnik.zdarzenia = nadajnik.zdarzenia.leftJustified(kLiczbaZdarzen, QLatin1Char('0'));

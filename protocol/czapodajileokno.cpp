@@ -1,10 +1,11 @@
 #include "czapodajileokno.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 CZapodajIleOkno::CZapodajIleOkno(int ile, int okno, QObject *parent) : QObject(parent)
 {
-    rozkaz = WzorceWyniku::latin1(QStringLiteral("ILE:%1,OKNO:%2;").arg(ile).arg(okno));
+    rozkaz = Transliteracja::latin1(QStringLiteral("ILE:%1,OKNO:%2;").arg(ile).arg(okno));
     czasOczekiwania = 10000;
     podtrzymujDostep = true;
     kluczAkceptacji = QStringLiteral("Konfiguracja ILE/OKNO zmieniona");

@@ -1,5 +1,6 @@
 #include "czapodajiosms.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 #include <QRegularExpression>
@@ -7,7 +8,7 @@
 CZapodajIOSMS::CZapodajIOSMS(int adresat, int wejscie, const QString &tekst, QObject *parent)
     : QObject(parent)
 {
-    rozkaz = WzorceWyniku::latin1(
+    rozkaz = Transliteracja::latin1(
         QStringLiteral("I%1%2\x1C%3\x1E").arg(QString::number(wejscie), QString::number(adresat), tekst));
     czasOczekiwania = 8000;
     podtrzymujDostep = true;

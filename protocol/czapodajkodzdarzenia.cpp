@@ -1,5 +1,6 @@
 #include "czapodajkodzdarzenia.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 #include "zdarzenie.h"
 
@@ -10,8 +11,8 @@ CZapodajKodZdarzenia::CZapodajKodZdarzenia(int adresat, int indeks, bool _flaga,
       listaKodow(kodyZdarzen())
 {
     kodWyslany = indeks >= 0 && indeks < listaKodow.size() ? listaKodow.at(indeks) : QString();
-    rozkaz =
-        WzorceWyniku::latin1(QStringLiteral("TEL%1,%2,%3;").arg(QString::number(adresat), kodWyslany, flaga));
+    rozkaz = Transliteracja::latin1(
+        QStringLiteral("TEL%1,%2,%3;").arg(QString::number(adresat), kodWyslany, flaga));
     czasOczekiwania = 10000;
     podtrzymujDostep = true;
     // The confirmation must repeat the flag that was sent.

@@ -1,12 +1,13 @@
 #include "czapodajtelefon.h"
 
+#include "transliteracja.h"
 #include "wzorcewyniku.h"
 
 CZapodajTelefon::CZapodajTelefon(int adresat, const QString &tel, bool aktywny, const QString &io,
                                  QObject *parent)
     : QObject(parent)
 {
-    rozkaz = WzorceWyniku::latin1(
+    rozkaz = Transliteracja::latin1(
         QStringLiteral("TEL%1:+%2,AKT:%3,IO:%4;")
             .arg(QString::number(adresat), tel, aktywny ? QStringLiteral("1") : QStringLiteral("0"), io));
     czasOczekiwania = 10000;

@@ -1,7 +1,7 @@
 #include "kontrolaramki.h"
 
 #include "c_at_cmgs.h"
-#include "wzorcewyniku.h"
+#include "transliteracja.h"
 
 namespace
 {
@@ -77,7 +77,7 @@ QString KontrolaRamki::sprawdzHaslo(const QString &haslo, const QString &pole)
 
 QString KontrolaRamki::zamienioneZnaki(const QString &tekst, const QString &pole)
 {
-    const QString zamiany = WzorceWyniku::opisZamian(tekst);
+    const QString zamiany = Transliteracja::opisZamian(tekst);
     if (zamiany.isEmpty())
         return {};
     return tr("%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2.").arg(pole, zamiany);

@@ -1,7 +1,5 @@
 #include "chistoriasygnalu.h"
 
-#include "cjakoscsygnalu.h"
-
 #include <QDateTime>
 #include <QIODevice>
 
@@ -30,8 +28,7 @@ PomiarSygnalu CHistoriaSygnalu::pomiar(qint64 czasMs, const QStringList &wartosc
     bool ok = false;
     const int ber = wartosci.at(1).toInt(&ok);
     p.ber = ok ? ber : PomiarSygnalu::kBrak;
-    const int dbm = CjakoscSygnalu::poziomDbm(p.rssi);
-    p.dbm = dbm == CjakoscSygnalu::kNieznanyPoziom ? PomiarSygnalu::kBrakPoziomu : dbm;
+    p.dbm = PomiarSygnalu::poziomDbm(p.rssi);
     return p;
 }
 

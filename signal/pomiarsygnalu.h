@@ -14,4 +14,9 @@ struct PomiarSygnalu {
     int dbm = kBrakPoziomu;
 
     bool maPoziom() const { return dbm != kBrakPoziomu; }
+
+    // The +CSQ rssi as a level in dBm: 0 is -113 or less, 31 is -51 or more,
+    // 2 dB per step between; kBrakPoziomu for 99 (not known) and anything
+    // outside 0..31.
+    static constexpr int poziomDbm(int rssi) { return rssi < 0 || rssi > 31 ? kBrakPoziomu : 2 * rssi - 113; }
 };

@@ -261,26 +261,32 @@ void TstCGdaka::przekroczenieCzasu_data()
 {
     QTest::addColumn<QByteArray>("rozkaz");
     QTest::addColumn<bool>("przetoczPoTimeoucie");
+    QTest::addColumn<bool>("brakOdpowiedziToWynik");
     QTest::addColumn<int>("dostarczen");
     QTest::addColumn<QList<bool>>("paski");
     QTest::addColumn<QString>("wLogu"); // the status-log line names the command, secrets masked
 
-    QTest::newRow("plain command dropped") << QByteArray("AT+CSQ\r") << false << 0 << QList<bool>{false}
-                                           << "Timeout. Brak odpowiedzi na: AT+CSQ";
-    QTest::newRow("modem poll delivered once")
-        << QByteArray("AT\r") << false << 1 << QList<bool>{false, true} << "Timeout. Brak odpowiedzi na: AT";
-    QTest::newRow("deliver on time-out")
-        << QByteArray("WERSJA;") << true << 1 << QList<bool>{false} << "Timeout. Brak odpowiedzi na: WERSJA;";
-    QTest::newRow("modem poll asking for it too")
-        << QByteArray("AT\r") << true << 2 << QList<bool>{false, true} << "Timeout. Brak odpowiedzi na: AT";
-    QTest::newRow("secret masked") << QByteArray("DOST:1,tajne1;") << false << 0 << QList<bool>{false}
-                                   << "Timeout. Brak odpowiedzi na: DOST:1,***;";
+    QTest::newRow("plain command dropped") << QByteArray("AT+CSQ\r") << false << false << 0
+                                           << QList<bool>{false} << "Timeout. Brak odpowiedzi na: AT+CSQ";
+    QTest::newRow("no answer as its verdict: delivered once")
+        << QByteArray("AT\r") << false << true << 1 << QList<bool>{false, true}
+        << "Timeout. Brak odpowiedzi na: AT";
+    QTest::newRow("the same bytes without the property: dropped")
+        << QByteArray("AT\r") << false << false << 0 << QList<bool>{false}
+        << "Timeout. Brak odpowiedzi na: AT";
+    QTest::newRow("deliver on time-out") << QByteArray("WERSJA;") << true << false << 1 << QList<bool>{false}
+                                         << "Timeout. Brak odpowiedzi na: WERSJA;";
+    QTest::newRow("both") << QByteArray("AT\r") << true << true << 2 << QList<bool>{false, true}
+                          << "Timeout. Brak odpowiedzi na: AT";
+    QTest::newRow("secret masked") << QByteArray("DOST:1,tajne1;") << false << false << 0
+                                   << QList<bool>{false} << "Timeout. Brak odpowiedzi na: DOST:1,***;";
 }
 
 void TstCGdaka::przekroczenieCzasu()
 {
     QFETCH(QByteArray, rozkaz);
     QFETCH(bool, przetoczPoTimeoucie);
+    QFETCH(bool, brakOdpowiedziToWynik);
     QFETCH(int, dostarczen);
     QFETCH(QList<bool>, paski);
     QFETCH(QString, wLogu);
@@ -289,6 +295,7 @@ void TstCGdaka::przekroczenieCzasu()
     QVERIFY(s.otworz());
     auto p = polecenie(rozkaz, 120);
     p->przetoczPoTimeoucie = przetoczPoTimeoucie;
+    p->brakOdpowiedziToWynik = brakOdpowiedziToWynik;
     s.gdaka.pognaj(p);
     QVERIFY(QTest::qWaitFor([&] { return s.dobryLog.count() == 1; }, 5000));
 
@@ -317,6 +324,7 @@ void TstCGdaka::timeoutPollaATPelnyCzas()
     Stanowisko s;
     QVERIFY(s.otworz());
     auto p = polecenie("AT\r", 1500);
+    p->brakOdpowiedziToWynik = true;
     s.gdaka.pognaj(p);
     QVERIFY(s.czekajNaWyniki(1, 10000));
     QCOMPARE(s.linie(LKCzerwony), QStringList{QStringLiteral("TIMEOUT(1500 ms): AT\r")});

@@ -88,8 +88,7 @@ void TstCGdakaSpoznione::spoznionaOdpowiedz()
     QVERIFY2(zegar.elapsed() < 2500, qPrintable(QString::number(zegar.elapsed())));
     s.pty.write(odpowiedzDrugiego);
     QTRY_COMPARE_WITH_TIMEOUT(rozstrzygniecie(rozstrzygniecia, p2), jakDrugi, 5000);
-    // Delivered only when confirmed, and then with its own reply alone
-    // (the modem poll "AT\r" is delivered even unanswered, as the first).
+    // Delivered only when confirmed, and then with its own reply alone.
     bool doreczony = false;
     for (int i = 0; i < s.wyniki.count(); ++i)
         doreczony = doreczony || s.wynik(i) == p2;

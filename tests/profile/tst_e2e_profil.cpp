@@ -4,7 +4,7 @@
 #include "../app/stanowisko.h"
 #include "cobslugaprofilu.h"
 #include "cogolneinfomk2.h"
-#include "wzorcewyniku.h"
+#include "transliteracja.h"
 
 #include <QAction>
 #include <QFile>
@@ -158,7 +158,7 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
     wyslane[3] = QStringLiteral("I42");
     QCOMPARE(wyslane, QStringList({"CONFIG", "KODY", "TEL1:+48111222333,AKT:0,IO:00000;", "I42",
                                    "ILE:30,OKNO:5;", "CONFIG", "KODY"}));
-    const QString wyslanyTekst = QString::fromLatin1(WzorceWyniku::latin1(tekst));
+    const QString wyslanyTekst = QString::fromLatin1(Transliteracja::latin1(tekst));
     const StanUrzadzenia s = st->sim->state();
     QCOMPARE(s.adresaci[0].tel, QStringLiteral("48111222333"));
     QCOMPARE(s.adresaci[1].teksty[3], wyslanyTekst);

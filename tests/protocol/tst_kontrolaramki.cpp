@@ -1,5 +1,5 @@
 #include "kontrolaramki.h"
-#include "wzorcewyniku.h"
+#include "transliteracja.h"
 
 #include <QtTest>
 
@@ -124,7 +124,7 @@ void TstKontrolaRamki::zamiany_data()
 void TstKontrolaRamki::zamiany()
 {
     QFETCH(QString, tekst);
-    QTEST(WzorceWyniku::latin1(tekst), "bajty");
+    QTEST(Transliteracja::latin1(tekst), "bajty");
     QTEST(KontrolaRamki::zamienioneZnaki(tekst, QStringLiteral("Pole")), "linia");
 }
 

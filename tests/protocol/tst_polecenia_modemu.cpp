@@ -5,6 +5,7 @@
 #include "cjakoscsygnalu.h"
 #include "cpollat.h"
 #include "osadzanie.h"
+#include "pomiarsygnalu.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -323,16 +324,16 @@ void TestPoleceniaModemu::tabelaDbm_data()
     for (int rssi = 2; rssi <= 30; ++rssi)
         QTest::addRow("%d", rssi) << rssi << -109 + 2 * (rssi - 2);
     QTest::newRow("31") << 31 << -51;
-    QTest::newRow("32") << 32 << CjakoscSygnalu::kNieznanyPoziom;
-    QTest::newRow("99") << 99 << CjakoscSygnalu::kNieznanyPoziom;
-    QTest::newRow("-1") << -1 << CjakoscSygnalu::kNieznanyPoziom;
+    QTest::newRow("32") << 32 << PomiarSygnalu::kBrakPoziomu;
+    QTest::newRow("99") << 99 << PomiarSygnalu::kBrakPoziomu;
+    QTest::newRow("-1") << -1 << PomiarSygnalu::kBrakPoziomu;
 }
 
 void TestPoleceniaModemu::tabelaDbm()
 {
     QFETCH(int, rssi);
     QFETCH(int, dbm);
-    QCOMPARE(CjakoscSygnalu::poziomDbm(rssi), dbm);
+    QCOMPARE(PomiarSygnalu::poziomDbm(rssi), dbm);
 
     // The same value through the reply, as the controller receives it.
     CjakoscSygnalu p;

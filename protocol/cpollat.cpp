@@ -9,6 +9,9 @@ CPollAT::CPollAT(QObject *parent) : QObject(parent)
     kluczAkceptacji = WzorceWyniku::kOK;
     kluczBledu = WzorceWyniku::kBlad;
     podtrzymujDostep = true;
+    // Reported to the controller even when unanswered: no answer is an
+    // answer ("no module").
+    brakOdpowiedziToWynik = true;
 }
 
 QStringList CPollAT::rozbierzOdpowiedz()

@@ -14,10 +14,4 @@ public:
 
     QStringList rozbierzOdpowiedz() override;
     QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) override;
-
-    // The +CSQ rssi as a level in dBm: 0 is -113 or less, 31 is -51 or more,
-    // 2 dB per step between; kNieznanyPoziom for 99 (not known) and anything
-    // outside 0..31.
-    static int poziomDbm(int rssi);
-    static constexpr int kNieznanyPoziom = -999;
 };

@@ -10,7 +10,7 @@
 // one timestamped line each, with passwords, PINs and PUKs masked as the
 // traffic window masks them. Control characters are written as escapes, so
 // each line stays one line.
-class CZapisRuchu
+class CSladCli
 {
 public:
     // False with the reason in *blad when the file cannot be created.

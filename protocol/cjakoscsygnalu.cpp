@@ -1,5 +1,6 @@
 #include "cjakoscsygnalu.h"
 
+#include "pomiarsygnalu.h"
 #include "wzorcewyniku.h"
 
 #include <QRegularExpression>
@@ -17,19 +18,6 @@ CjakoscSygnalu::CjakoscSygnalu(QObject *parent) : QObject(parent)
     // An unsolicited line may come between the +CSQ line and the OK.
     kluczAkceptacji = WzorceWyniku::liniaIOK(QStringLiteral("\\+CSQ: [0-9]*,?[0-9]+"));
     kluczBledu = WzorceWyniku::kBlad;
-}
-
-int CjakoscSygnalu::poziomDbm(int rssi)
-{
-    if (rssi < 0 || rssi > 31)
-        return kNieznanyPoziom;
-    if (rssi == 0)
-        return -113;
-    if (rssi == 1)
-        return -111;
-    if (rssi == 31)
-        return -51;
-    return 2 * rssi - 113;
 }
 
 QStringList CjakoscSygnalu::rozbierzOdpowiedz()
@@ -52,6 +40,6 @@ QVector<WynikPolecenia> CjakoscSygnalu::dawajWyniki(const QStringList &lista)
     // An empty rssi field counts as 0; 99 ("not known") and anything outside
     // 0..31 give the -999 marker level.
     const int rssi = lista.at(0).toInt();
-    const QString poziom = QString::number(poziomDbm(rssi)) + QStringLiteral(" dBm  ");
+    const QString poziom = QString::number(PomiarSygnalu::poziomDbm(rssi)) + QStringLiteral(" dBm  ");
     return {WynikPolecenia(poziom, 68, kBezKomunikatu), WynikPolecenia(lista.at(0), 39, kBezKomunikatu)};
 }

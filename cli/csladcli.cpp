@@ -1,11 +1,11 @@
-#include "czapisruchu.h"
+#include "csladcli.h"
 
 #include "plikwlasny.h"
 #include "znakisterujace.h"
 
 #include <QDateTime>
 
-bool CZapisRuchu::otworz(const QString &sciezka, QString *blad)
+bool CSladCli::otworz(const QString &sciezka, QString *blad)
 {
     // Owner-only from its first byte, even masked the traffic is the site's
     // configuration: an earlier trace of the user's own is replaced, never a
@@ -18,7 +18,7 @@ bool CZapisRuchu::otworz(const QString &sciezka, QString *blad)
     return true;
 }
 
-QString CZapisRuchu::czytelnie(const QString &tekst)
+QString CSladCli::czytelnie(const QString &tekst)
 {
     QString wynik;
     wynik.reserve(tekst.size());
@@ -37,7 +37,7 @@ QString CZapisRuchu::czytelnie(const QString &tekst)
     return wynik;
 }
 
-void CZapisRuchu::zapisz(const QString &tekst, LogKolor kolor, float czas)
+void CSladCli::zapisz(const QString &tekst, LogKolor kolor, float czas)
 {
     if (!plik.isOpen())
         return;
@@ -69,13 +69,13 @@ void CZapisRuchu::zapisz(const QString &tekst, LogKolor kolor, float czas)
     }
 }
 
-void CZapisRuchu::uwaga(const QString &tekst)
+void CSladCli::uwaga(const QString &tekst)
 {
     if (plik.isOpen())
         linia("note", zamaskujSekrety(tekst));
 }
 
-void CZapisRuchu::linia(const char *rodzaj, const QString &tekst)
+void CSladCli::linia(const char *rodzaj, const QString &tekst)
 {
     const QString stempel = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     const QByteArray bajty =
@@ -85,7 +85,7 @@ void CZapisRuchu::linia(const char *rodzaj, const QString &tekst)
         zapisanyCaly = false;
 }
 
-QString CZapisRuchu::zamknij()
+QString CSladCli::zamknij()
 {
     if (!plik.isOpen())
         return QString();
