@@ -21,6 +21,26 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <memory>
+
+namespace
+{
+// The window built in `jezyk` ("pl" or "en"): its texts are set when it is
+// constructed, so the catalogue is installed only for that moment.
+bool zbudujWJezyku(const QString &jezyk, std::unique_ptr<CTempLog> *okno)
+{
+    QTranslator tlumacz;
+    if (jezyk == QLatin1String("en")) {
+        if (!tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")))
+            return false;
+        QCoreApplication::installTranslator(&tlumacz);
+    }
+    okno->reset(new CTempLog);
+    QCoreApplication::removeTranslator(&tlumacz);
+    return true;
+}
+} // namespace
+
 using namespace okno_ruchu;
 
 namespace
@@ -340,13 +360,9 @@ void TestTempLogWidoki::caleEtykiety()
 {
     // At the window's smallest, every label of the bottom row is whole.
     QFETCH(QString, jezyk);
-    QTranslator tlumacz;
-    if (jezyk == QLatin1String("en")) {
-        QVERIFY(tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")));
-        QCoreApplication::installTranslator(&tlumacz);
-    }
-    CTempLog okno;
-    QCoreApplication::removeTranslator(&tlumacz);
+    std::unique_ptr<CTempLog> wsk;
+    QVERIFY(zbudujWJezyku(jezyk, &wsk));
+    CTempLog &okno = *wsk;
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     okno.resize(1, 1);
@@ -374,13 +390,9 @@ void TestTempLogWidoki::zrzutWidokow()
     // Times and control characters switched on, in both languages; saved for
     // the documentation when VRM4_ZRZUTY names a folder.
     QFETCH(QString, jezyk);
-    QTranslator tlumacz;
-    if (jezyk == QLatin1String("en")) {
-        QVERIFY(tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")));
-        QCoreApplication::installTranslator(&tlumacz);
-    }
-    CTempLog okno;
-    QCoreApplication::removeTranslator(&tlumacz);
+    std::unique_ptr<CTempLog> wsk;
+    QVERIFY(zbudujWJezyku(jezyk, &wsk));
+    CTempLog &okno = *wsk;
     okno.resize(560, 700);
     okno.wpiszDoLogu(QStringLiteral("\nOdpytywanie CSQ"), LKNiebieski, 0);
     okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
