@@ -6,6 +6,7 @@
 #                                    build-fuzz/artefakty/NAME/
 #   scripts/fuzz.sh --smoke SECONDS  every harness: replays its seed corpus and
 #                                    kept crash inputs, then fuzzes SECONDS
+#   scripts/fuzz.sh --build          only builds the harnesses
 # Seeds live in fuzz/korpus/NAME, inputs that once crashed in fuzz/regresja/NAME:
 # both are read, never written.
 set -uo pipefail
@@ -49,6 +50,9 @@ uruchom() {
 case "${1:-}" in
   "")
     nazwy
+    ;;
+  --build)
+    zbuduj
     ;;
   --smoke)
     sekundy=${2:-5}
