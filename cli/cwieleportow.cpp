@@ -189,14 +189,11 @@ int CWielePortow::wykonaj()
         odswiezanie.start(kOdswiezanieMs);
     widok->odswiez();
     uruchomKolejne();
+    // The last worker to end stops the loop (zakonczono).
     if (skonczone < wyniki.size()) {
-        QTimer sprawdzanie; // the loop ends once every worker has
-        connect(&sprawdzanie, &QTimer::timeout, &petla, [&] {
-            if (skonczone == wyniki.size())
-                petla.quit();
-        });
-        sprawdzanie.start(50);
+        czekanie = &petla;
         petla.exec();
+        czekanie = nullptr;
     }
     odswiezanie.stop();
 
@@ -306,6 +303,8 @@ void CWielePortow::zakonczono(int i, int kod, const QString &powod)
     ++skonczone;
     widok->koniec(i);
     uruchomKolejne();
+    if (skonczone == wyniki.size() && czekanie)
+        czekanie->quit();
 }
 
 void CWielePortow::przerwano(int)

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QEventLoop;
 class QProcess;
 class WidokWieluPortow;
 
@@ -60,6 +61,7 @@ private:
     QVector<QProcess *> procesy;
     QVector<QByteArray> bufory; // standard error not yet split into lines
     std::unique_ptr<WidokWieluPortow> widok;
+    QEventLoop *czekanie = nullptr; // while wykonaj waits for the workers
     int nastepny = 0;
     int trwa = 0;
     int skonczone = 0;
