@@ -17,13 +17,17 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <pty.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -66,6 +70,7 @@ private slots:
     void ograniczenieRownoleglosci();
     void raportPlikNaNadajnik();
     void sygnalDochodziDoKazdego();
+    void naTerminaluLiniaNaPort();
     void argumentyPracownika_data();
     void argumentyPracownika();
     void wszystkieAdapteryUsb();
@@ -398,6 +403,43 @@ void TestCliWiele::sygnalDochodziDoKazdego()
         QVERIFY2(wyjscie.contains(s->sim->slavePath() + QStringLiteral(": interrupted (exit 143)")),
                  qPrintable(wyjscie));
     }
+}
+
+// With standard error on a terminal each port has one line there, redrawn in
+// place until it shows the port's result; standard output gets the
+// commands' own output, port by port, and the summary.
+void TestCliWiele::naTerminaluLiniaNaPort()
+{
+    stanowisko({"--latency", "20"});
+    stanowisko();
+    int master = -1, slave = -1;
+    char nazwa[256] = {};
+    QCOMPARE(::openpty(&master, &slave, nazwa, nullptr, nullptr), 0);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    QByteArray ekran;
+    QSocketNotifier czytnik(master, QSocketNotifier::Read);
+    connect(&czytnik, &QSocketNotifier::activated, this, [&] {
+        char bufor[4096];
+        ssize_t n;
+        while ((n = ::read(master, bufor, sizeof bufor)) > 0)
+            ekran.append(bufor, int(n));
+    });
+    const UruchomienieCli u =
+        UruchomienieCli::uruchom(portyArg() + QStringList{"info"}, {kHasloEnv}, katalog->path(), 120000,
+                                 [&](QProcess &p) { p.setStandardErrorFile(QString::fromLocal8Bit(nazwa)); });
+    QCoreApplication::processEvents();
+    ::close(slave);
+    ::close(master);
+    QVERIFY2(u.kod == 0, qPrintable(u.wyjscie + QString::fromUtf8(ekran)));
+    QVERIFY2(ekran.contains("\x1b[2A"), "the lines were not redrawn in place");
+    // The last frame: each port's own line with its result.
+    const QByteArray ostatnia = ekran.mid(ekran.lastIndexOf("\x1b[2A"));
+    for (const auto &s : stanowiska)
+        QVERIFY2(ostatnia.contains((s->sim->slavePath() + QStringLiteral(": done")).toUtf8()),
+                 ostatnia.constData());
+    const QStringList linie = u.wyjscie.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(linie.filter(QRegularExpression(": application version: ")).size(), 2);
+    QCOMPARE(linie.last(), QStringLiteral("2 of 2 ports done"));
 }
 
 // A worker gets the command and the options it shares with the run, never
