@@ -10,15 +10,12 @@
 // connection sequence, 116 write commands, the read-back and the farewell.
 // The simulators run in this process on their own pseudo-terminals.
 
+#include "profiltestowy.h"
 #include "simharness.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -70,29 +67,6 @@ Przebieg uruchom(const QStringList &argumenty, const QString &katalog)
     return p;
 }
 
-// Every recipient filled, so the write is the same whatever the state.
-QString profil(const QString &katalog)
-{
-    QJsonArray adresaci;
-    for (int a = 0; a < 5; ++a) {
-        QJsonArray wejscia;
-        for (int w = 0; w < 5; ++w)
-            wejscia.append(
-                QJsonObject{{"text", QStringLiteral("Strefa %1 wejscie %2").arg(a + 1).arg(w + 1)}});
-        adresaci.append(
-            QJsonObject{{"number", QStringLiteral("+4860010%1").arg(a + 1, 4, 10, QLatin1Char('0'))},
-                        {"active", true},
-                        {"events", QJsonArray{"008", "215"}},
-                        {"inputs", wejscia}});
-    }
-    const QString sciezka = katalog + QStringLiteral("/profil.json");
-    QFile f(sciezka);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(
-            QJsonDocument(QJsonObject{{"format", "vrm4-profile"}, {"version", 1}, {"recipients", adresaci}})
-                .toJson());
-    return sciezka;
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -118,7 +92,10 @@ int main(int argc, char *argv[])
         }
         symulatory.push_back(std::move(sim));
     }
-    const QString sciezka = profil(katalog.path());
+    // Every recipient filled, so the write is the same whatever the state.
+    const QString sciezka = katalog.filePath(QStringLiteral("profil.json"));
+    if (!zapiszProfilTestowy(sciezka, 5))
+        return 1;
 
     // One port alone: the plain single run, the reference.
     const Przebieg jeden =

@@ -173,7 +173,8 @@ int CWielePortow::wykonaj()
 {
     if (const int kod = przygotuj(); kod != KWGotowe)
         return kod;
-    const bool naZywo = !opcje.cicho && isatty(STDERR_FILENO);
+    // JSON Lines on the same terminal would break the redrawn lines apart.
+    const bool naZywo = !opcje.cicho && isatty(STDERR_FILENO) && !(opcje.json && isatty(STDOUT_FILENO));
     widok = std::make_unique<WidokWieluPortow>(opcje.komenda(), opcje.json, naZywo, out, err, wyniki);
     procesy.fill(nullptr, wyniki.size());
     bufory.resize(wyniki.size());
@@ -225,8 +226,15 @@ void CWielePortow::uruchom(int i)
     proces->setProcessEnvironment(env);
     connect(proces, &QProcess::readyReadStandardOutput, this, [this, i, proces] {
         const QByteArray nowe = proces->readAllStandardOutput();
-        wyniki[i].wyjscie += nowe;
-        widok->wyjscieCzesc(i, nowe);
+        WynikPortu &w = wyniki[i];
+        w.wyjscie += nowe;
+        // The latest whole line of output (a signal --watch poll) stands in its live line.
+        const QByteArray linie = w.wyjscie.left(w.wyjscie.lastIndexOf('\n'));
+        if (!linie.isEmpty()) {
+            w.postep = QString::fromUtf8(linie.mid(linie.lastIndexOf('\n') + 1));
+            widok->zmiana(i);
+        }
+        widok->wyjscieCzesc(i);
     });
     connect(proces, &QProcess::readyReadStandardError, this, [this, i] { czytajBledy(i); });
     connect(proces, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,

@@ -38,7 +38,8 @@ QJsonValue wyjscieJson(const QByteArray &wyjscie)
 
 WidokWieluPortow::WidokWieluPortow(const QString &_komenda, bool json, bool _naZywo, QTextStream &wyjscie,
                                    QTextStream &bledy, const QVector<WynikPortu> &_wyniki)
-    : komenda(_komenda), wJson(json), naZywo(_naZywo), out(wyjscie), err(bledy), wyniki(_wyniki)
+    : komenda(_komenda), wJson(json), naZywo(_naZywo), out(wyjscie), err(bledy), wyniki(_wyniki),
+      wypisane(_wyniki.size(), 0)
 {
 }
 
@@ -124,12 +125,18 @@ void WidokWieluPortow::zmiana(int)
     zmienione = true;
 }
 
-void WidokWieluPortow::wyjscieCzesc(int i, const QByteArray &linie)
+void WidokWieluPortow::wyjscieCzesc(int i, bool calosc)
 {
-    // Without --json and off a terminal, the output goes out as it comes
-    // (signal --watch is a stream); otherwise it waits for the port's end.
-    if (!wJson && !naZywo)
-        wypiszWyjscie(wyniki.at(i), linie);
+    // Without --json and off a terminal, the output goes out line by line as
+    // it comes (signal --watch is a stream); otherwise it waits for the end.
+    if (wJson || naZywo)
+        return;
+    const QByteArray &wyjscie = wyniki.at(i).wyjscie;
+    const int koniec = calosc ? wyjscie.size() : wyjscie.lastIndexOf('\n') + 1;
+    if (koniec > wypisane.at(i)) {
+        wypiszWyjscie(wyniki.at(i), wyjscie.mid(wypisane.at(i), koniec - wypisane.at(i)));
+        wypisane[i] = koniec;
+    }
 }
 
 void WidokWieluPortow::koniec(int i)
@@ -140,6 +147,7 @@ void WidokWieluPortow::koniec(int i)
         out << jsonLinia(json(w)) << '\n';
         out.flush();
     } else if (!naZywo) {
+        wyjscieCzesc(i, true);
         out << liniaWyniku(w) << '\n';
         out.flush();
     }

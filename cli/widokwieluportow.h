@@ -19,8 +19,9 @@ public:
 
     // A port's progress changed, or it started.
     void zmiana(int i);
-    // The command's own output of a port arrived (already in its wyjscie).
-    void wyjscieCzesc(int i, const QByteArray &linie);
+    // More of the command's own output of a port arrived (in its wyjscie);
+    // with `calosc` the port has ended and a last line without its end goes too.
+    void wyjscieCzesc(int i, bool calosc = false);
     // A port ended.
     void koniec(int i);
     // Every port ended; `kod` is the run's exit status.
@@ -44,6 +45,7 @@ private:
     QTextStream &out;
     QTextStream &err;
     const QVector<WynikPortu> &wyniki;
-    int narysowane = 0; // live lines on the screen
+    QVector<int> wypisane; // bytes of each port's output already written
+    int narysowane = 0;    // live lines on the screen
     bool zmienione = false;
 };

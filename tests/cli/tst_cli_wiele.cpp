@@ -5,6 +5,7 @@
 #include "csymulator.h"
 #include "cwieleportow.h"
 #include "listaportowcli.h"
+#include "profiltestowy.h"
 #include "simharness.h"
 #include "uruchomieniecli.h"
 
@@ -145,25 +146,9 @@ UruchomienieCli TestCliWiele::cli(const QStringList &argumenty)
 
 QString TestCliWiele::profil()
 {
-    QJsonArray adresaci;
-    for (int a = 0; a < 5; ++a) {
-        QJsonObject o{
-            {"number", a < 3 ? QStringLiteral("+4860010%1").arg(a + 1, 4, 10, QLatin1Char('0')) : QString()},
-            {"active", a < 3},
-            {"events", a < 3 ? QJsonArray{"008", "215"} : QJsonArray{}}};
-        QJsonArray wejscia;
-        for (int w = 0; w < 5; ++w)
-            wejscia.append(QJsonObject{
-                {"text", a < 3 ? QStringLiteral("Strefa %1 wejscie %2").arg(a + 1).arg(w + 1) : QString()}});
-        o.insert("inputs", wejscia);
-        adresaci.append(o);
-    }
     const QString sciezka = katalog->filePath(QStringLiteral("profil.json"));
-    QFile f(sciezka);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(
-            QJsonDocument(QJsonObject{{"format", "vrm4-profile"}, {"version", 1}, {"recipients", adresaci}})
-                .toJson());
+    if (!zapiszProfilTestowy(sciezka, 3))
+        qFatal("cannot write %s", qPrintable(sciezka));
     return sciezka;
 }
 
