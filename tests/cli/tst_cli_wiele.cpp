@@ -72,6 +72,8 @@ private slots:
     void raportPlikNaNadajnik();
     void sygnalDochodziDoKazdego();
     void naTerminaluLiniaNaPort();
+    void zapisPrzerwany_data();
+    void zapisPrzerwany();
     void argumentyPracownika_data();
     void argumentyPracownika();
     void wszystkieAdapteryUsb();
@@ -425,6 +427,73 @@ void TestCliWiele::naTerminaluLiniaNaPort()
     const QStringList linie = u.wyjscie.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(linie.filter(QRegularExpression(": application version: ")).size(), 2);
     QCOMPARE(linie.last(), QStringLiteral("2 of 2 ports done"));
+}
+
+// A write cut short on a single port says, command by command, what the
+// transmitter answered, what is in doubt and what it never got: pulled out
+// (the command on the wire is in doubt, the rest were never sent), and one
+// reply lost (everything from the unanswered command on is in doubt, since
+// the worker goes on after a time-out).
+void TestCliWiele::zapisPrzerwany_data()
+{
+    QTest::addColumn<QStringList>("opcjeSim");
+    QTest::addColumn<bool>("wyrwac");
+    QTest::addColumn<QString>("pierwszyWatpliwy"); // empty: whatever the fifth write was
+    QTest::newRow("pulled out after the fifth write") << QStringList{} << true << QString();
+    QTest::newRow("a reply lost") << QStringList{"--drop", "I21"} << false
+                                  << "I21\\x1cStrefa 1 wejscie 2\\x1e";
+}
+
+void TestCliWiele::zapisPrzerwany()
+{
+    QFETCH(QStringList, opcjeSim);
+    QFETCH(bool, wyrwac);
+    QFETCH(QString, pierwszyWatpliwy);
+    Stanowisko &s = stanowisko(opcjeSim);
+    const QString port = s.sim->slavePath();
+    if (wyrwac) {
+        connect(s.sim->simulator(), &CSymulator::slad, this, [this, &s](const QString &linia) {
+            if (linia.startsWith(QLatin1String("<- ")) &&
+                std::count_if(s.odebrane.cbegin(), s.odebrane.cend(), zapis) == 5)
+                QMetaObject::invokeMethod(
+                    this, [&s] { s.sim->stop(); }, Qt::QueuedConnection);
+        });
+    }
+    const UruchomienieCli u = cli({"--port", port, "write", profil()});
+    QCOMPARE(u.kod, 4);
+    QStringList zapisane, watpliwe, niewyslane;
+    for (const QString &l : u.bledy.split('\n')) {
+        if (l.startsWith("  written: "))
+            zapisane << l.mid(11);
+        else if (l.startsWith("  in doubt: "))
+            watpliwe << l.mid(12);
+        else if (l.startsWith("  not written: "))
+            niewyslane << l.mid(15);
+    }
+    QVERIFY2(u.bledy.contains(
+                 QStringLiteral("the write was cut: %1 of %2 commands answered, %3 in doubt, %4 not sent")
+                     .arg(zapisane.size())
+                     .arg(zapisane.size() + watpliwe.size() + niewyslane.size())
+                     .arg(watpliwe.size())
+                     .arg(niewyslane.size())),
+             qPrintable(u.bledy));
+    QStringList otrzymane;
+    for (const QString &z : qAsConst(s.odebrane)) {
+        if (zapis(z))
+            otrzymane << z;
+    }
+    QVERIFY(!zapisane.isEmpty() && !watpliwe.isEmpty());
+    // What it answered, it received first; nothing beyond what is in doubt reached it.
+    QCOMPARE(otrzymane.mid(0, zapisane.size()), zapisane);
+    QVERIFY2(otrzymane.size() <= zapisane.size() + watpliwe.size(), qPrintable(otrzymane.join(" | ")));
+    QCOMPARE(otrzymane.mid(zapisane.size()), watpliwe.mid(0, otrzymane.size() - zapisane.size()));
+    if (wyrwac) {
+        QCOMPARE(watpliwe.size(), 1);
+        QVERIFY(!niewyslane.isEmpty());
+    } else {
+        QCOMPARE(watpliwe.first(), pierwszyWatpliwy);
+        QVERIFY(niewyslane.isEmpty());
+    }
 }
 
 // A worker gets the command and the options it shares with the run, never
