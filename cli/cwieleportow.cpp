@@ -152,19 +152,22 @@ int CWielePortow::przygotuj()
             w.plik = nowyPlik(katalogWyjscia, nazwa,
                               k == QLatin1String("read") ? QStringLiteral(".json") : QStringLiteral(".html"),
                               &powod);
-            if (w.plik.isEmpty()) {
-                err << "vrm4-cli: " << powod << Qt::endl;
-                return KWWyjscie;
-            }
         }
-        if (!opcje.plikSladu.isEmpty()) {
+        if (!opcje.plikSladu.isEmpty() && (!plikiWyjscia || !w.plik.isEmpty()))
             w.plikSladu = nowyPlik(opcje.plikSladu, nazwa, QStringLiteral(".trace"), &powod);
-            if (w.plikSladu.isEmpty()) {
-                err << "vrm4-cli: " << powod << Qt::endl;
-                return KWWyjscie;
-            }
-        }
         wyniki << w;
+        if ((plikiWyjscia && w.plik.isEmpty()) || (!opcje.plikSladu.isEmpty() && w.plikSladu.isEmpty())) {
+            // Nothing runs: the files reserved so far go again.
+            for (const WynikPortu &z : qAsConst(wyniki)) {
+                for (const QString &f : {z.plik, z.plikSladu}) {
+                    if (!f.isEmpty())
+                        QFile::remove(f);
+                }
+            }
+            wyniki.clear();
+            err << "vrm4-cli: " << powod << Qt::endl;
+            return KWWyjscie;
+        }
     }
     return KWGotowe;
 }
@@ -237,6 +240,11 @@ void CWielePortow::uruchom(int i)
         widok->wyjscieCzesc(i);
     });
     connect(proces, &QProcess::readyReadStandardError, this, [this, i] { czytajBledy(i); });
+    // A signal that came while this worker was being started reaches it now.
+    connect(proces, &QProcess::started, this, [this, proces] {
+        if (stop)
+            ::kill(static_cast<pid_t>(proces->processId()), SIGTERM);
+    });
     connect(proces, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             [this, i](int kod, QProcess::ExitStatus jak) {
                 zakonczono(i, jak == QProcess::NormalExit ? kod : KWBrakOdpowiedzi,
