@@ -28,6 +28,7 @@
 #include <limits>
 #include <memory>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,6 +73,7 @@ private slots:
     void raportPlikNaNadajnik();
     void sygnalDochodziDoKazdego();
     void naTerminaluLiniaNaPort();
+    void hasloPytaneRaz();
     void zapisPrzerwany_data();
     void zapisPrzerwany();
     void argumentyPracownika_data();
@@ -296,8 +298,9 @@ void TestCliWiele::jedenPortDwaRazy()
 // output prefixed with the port, and a summary line.
 void TestCliWiele::ograniczenieRownoleglosci()
 {
+    // Slow enough that starting the workers takes far less than one run.
     for (int i = 0; i < 3; ++i)
-        stanowisko({"--latency", "20"});
+        stanowisko({"--latency", "100"});
     UruchomienieCli u = cli(portyArg() + QStringList{"--max-parallel", "1", "info"});
     QVERIFY2(u.kod == 0, qPrintable(u.bledy + u.wyjscie));
     QList<QPair<qint64, qint64>> okresy;
@@ -427,6 +430,45 @@ void TestCliWiele::naTerminaluLiniaNaPort()
     const QStringList linie = u.wyjscie.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(linie.filter(QRegularExpression(": application version: ")).size(), 2);
     QCOMPARE(linie.last(), QStringLiteral("2 of 2 ports done"));
+}
+
+// Without a password in the environment or a file, the prompt is asked once
+// on the terminal and the answer serves every port.
+void TestCliWiele::hasloPytaneRaz()
+{
+    stanowisko();
+    stanowisko();
+    int master = -1, slave = -1;
+    char nazwa[256] = {};
+    QCOMPARE(::openpty(&master, &slave, nazwa, nullptr, nullptr), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("VRM4_PASSWORD"));
+    env.insert(QStringLiteral("VRM4_SETTINGS_DIR"), katalog->path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QString::fromLocal8Bit(nazwa));
+    p.start(QStringLiteral(VRM4_CLI_PATH), portyArg() + QStringList{"--json", "info"});
+    QVERIFY(p.waitForStarted());
+    QString bledy;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (bledy += QString::fromUtf8(p.readAllStandardError())).contains("Access password: "), 30000);
+    // Typed once the prompt has turned echo off (which discards what came before).
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            termios t{};
+            return tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO) == 0;
+        }(),
+        10000);
+    const QByteArray wpisane = kHaslo.toUtf8() + '\n';
+    QCOMPARE(::write(master, wpisane.constData(), size_t(wpisane.size())), ssize_t(wpisane.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 60000);
+    ::close(slave);
+    ::close(master);
+    bledy += QString::fromUtf8(p.readAllStandardError());
+    const QString wyjscie = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(p.exitCode() == 0, qPrintable(bledy + wyjscie));
+    QCOMPARE(bledy.count(QStringLiteral("Access password: ")), 1);
+    QCOMPARE(linieJson(wyjscie).last().value("succeeded").toInt(), 2);
 }
 
 // A write cut short on a single port says, command by command, what the
