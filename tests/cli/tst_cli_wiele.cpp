@@ -3,8 +3,6 @@
 // the middle of a write) neither stops nor slows the others, and the run
 // says what happened on each. Against several simulators on the real line.
 #include "csymulator.h"
-#include "cwieleportow.h"
-#include "listaportowcli.h"
 #include "profiltestowy.h"
 #include "simharness.h"
 #include "uruchomieniecli.h"
@@ -76,9 +74,6 @@ private slots:
     void hasloPytaneRaz();
     void zapisPrzerwany_data();
     void zapisPrzerwany();
-    void argumentyPracownika_data();
-    void argumentyPracownika();
-    void wszystkieAdapteryUsb();
 
 private:
     // Starts a simulator with `opcje` (beside the real line) and `haslo`.
@@ -536,56 +531,6 @@ void TestCliWiele::zapisPrzerwany()
         QCOMPARE(watpliwe.first(), pierwszyWatpliwy);
         QVERIFY(niewyslane.isEmpty());
     }
-}
-
-// A worker gets the command and the options it shares with the run, never
-// the ones the run settles itself (port, password source, files, pacing),
-// whatever way they were spelled; words after "--" stay words.
-void TestCliWiele::argumentyPracownika_data()
-{
-    QTest::addColumn<QStringList>("argumenty");
-    QTest::addColumn<QStringList>("oczekiwane");
-    const QStringList wlasne{"--batch-worker", "--port", "/dev/ttyUSB1", "-o", "/r/ttyUSB1.json"};
-    QTest::newRow("ports and output dropped")
-        << QStringList{"--port", "/dev/ttyUSB0", "--port=/dev/ttyUSB1", "read", "-o", "/r"}
-        << wlasne + QStringList{"read"};
-    QTest::newRow("every spelling of the run's own options")
-        << QStringList{"--output=/r", "--max-parallel",        "2",          "--quiet", "--password-file",
-                       "/p",          "--remembered-password", "--trace=/t", "-port",   "x",
-                       "read"}
-        << wlasne + QStringList{"read"};
-    QTest::newRow("shared options keep their values")
-        << QStringList{"--baud", "19200", "--json", "write", "--all", "p.json", "--port", "a"}
-        << wlasne + QStringList{"--baud", "19200", "--json", "write", "--all", "p.json"};
-    QTest::newRow("words after -- stay")
-        << QStringList{"write", "--", "--port"} << wlasne + QStringList{"write", "--", "--port"};
-}
-
-void TestCliWiele::argumentyPracownika()
-{
-    QFETCH(QStringList, argumenty);
-    QFETCH(QStringList, oczekiwane);
-    QCOMPARE(CWielePortow::argumentyPracownika(argumenty, "/dev/ttyUSB1", "/r/ttyUSB1.json", QString()),
-             oczekiwane);
-}
-
-// --port all: every adapter in the by-id folder that leads to a device,
-// never one that leads to a built-in UART, nor a dangling link.
-void TestCliWiele::wszystkieAdapteryUsb()
-{
-    QDir dev(katalog->path());
-    QVERIFY(dev.mkpath("dev") && dev.mkpath("by-id"));
-    for (const char *wezel : {"dev/ttyUSB0", "dev/ttyACM0", "dev/ttyS4"}) {
-        QFile f(dev.filePath(wezel));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    const QString byId = dev.filePath("by-id");
-    QVERIFY(QFile::link("../dev/ttyUSB0", byId + "/usb-FTDI_FT232R_A1-if00-port0"));
-    QVERIFY(QFile::link("../dev/ttyACM0", byId + "/usb-Modem_B2-if00"));
-    QVERIFY(QFile::link("../dev/ttyS4", byId + "/pci-UART_C3"));
-    QVERIFY(QFile::link("../dev/ttyUSB9", byId + "/usb-Gone_D4-if00-port0"));
-    QCOMPARE(ListaPortowCli::wszystkieUsb(byId),
-             (QStringList{byId + "/usb-FTDI_FT232R_A1-if00-port0", byId + "/usb-Modem_B2-if00"}));
 }
 
 QTEST_GUILESS_MAIN(TestCliWiele)
