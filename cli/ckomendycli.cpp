@@ -9,6 +9,7 @@
 #include "csesjacli.h"
 #include "csladcli.h"
 #include "haslocli.h"
+#include "kanalrodzicacli.h"
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
 #include "plikustawien.h"
@@ -41,7 +42,8 @@ QString jsonLinia(const QJsonObject &o)
 CKomendyCli::CKomendyCli(const OpcjeCli &_opcje, QTextStream &wyjscie, QTextStream &bledy)
     : opcje(_opcje), out(wyjscie), err(bledy)
 {
-    postepWidoczny = !opcje.cicho && isatty(STDERR_FILENO);
+    // A worker of a run over several ports tells its parent every step.
+    postepWidoczny = opcje.dlaRodzica || (!opcje.cicho && isatty(STDERR_FILENO));
 }
 
 int CKomendyCli::blad(int kod, const QString &tekst)
@@ -60,6 +62,10 @@ void CKomendyCli::postep(const QString &tekst)
 {
     if (!postepWidoczny)
         return;
+    if (opcje.dlaRodzica) {
+        err << KanalRodzicaCli::postep(tekst) << Qt::endl;
+        return;
+    }
     err << "\r\x1b[K" << tekst << Qt::flush;
     postepNaEkranie = true;
 }

@@ -35,6 +35,9 @@ public:
     // port (from its own settings file) and 9600.
     RSInit parametryPortu() const;
 
+    // The window's own settings file, found the way the window finds it.
+    static QString plikUstawienOkna();
+
 private:
     // Every command's argument count and values, before anything is opened
     // (ckomendycli_argumenty.cpp).
@@ -84,10 +87,13 @@ private:
     // One notice for each input text of the plan that goes out changed
     // (characters outside Latin-1 transliterated), before anything is sent.
     void uwagiOZamianach(const PlanZapisu &plan);
+    // A write that ended before its last command (port lost, no answer,
+    // signal): which commands the transmitter answered, which one may or may
+    // not have reached it, which were never sent (ckomendycli_przerwanyzapis.cpp).
+    // Says why (as blad does) and what it left; right after the session's wykonaj.
+    void opiszPrzerwanyZapis(const CSesjaCli &sesja, const QVector<PolecenieWsk> &polecenia, int kod);
     // The SIM state from the connection sequence's reply: "READY", "SIM PIN", ...
     static QString stanSim(const CSesjaCli &sesja);
-    // The window's own settings file, found the way the window finds it.
-    static QString plikUstawienOkna();
     // Runs one command on fresh results, without progress. KWGotowe when it
     // gave the result item `kodWyniku` (with the value `wartoscWyniku`, when
     // one is given); else `odmowa` on standard error and KWOdmowa. A failed

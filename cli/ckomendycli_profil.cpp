@@ -161,6 +161,10 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
             adresat == 0 ? QStringLiteral("SMS limit") : QStringLiteral("recipient %1").arg(adresat);
         postep(QStringLiteral("writing %1: %2/%3").arg(kto).arg(wGrupie).arg(plan.liczbaKrokow(adresat)));
     });
+    if (kod == KWBrakOdpowiedzi || kod == KWPrzerwano) {
+        opiszPrzerwanyZapis(sesja, polecenia, kod);
+        return kod;
+    }
     if (kod != KWGotowe)
         return blad(kod, sesja.opisBledu());
 

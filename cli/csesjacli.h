@@ -65,6 +65,18 @@ public:
     QString wersja() const { return wersjaAplikacji; }
     QString stanSim() const { return odpowiedzSim; }
     bool modemOdpowiada() const { return modemOK; }
+    // True once the port failed while open (unplugged, peer gone).
+    bool portZgubiony() const { return portUtracony; }
+    // How many of the last wykonaj's commands, from the first on, the device
+    // answered (confirmed or refused); a command dropped unsent counts as unanswered.
+    int odpowiedziane(const QVector<PolecenieWsk> &polecenia) const
+    {
+        int n = 0;
+        while (n < polecenia.size() && (losy.value(polecenia.at(n).data()) == LPotwierdzone ||
+                                        losy.value(polecenia.at(n).data()) == LOdrzucone))
+            ++n;
+        return n;
+    }
 
     // Why the last step failed, for the user.
     QString opisBledu() const { return blad; }

@@ -11,8 +11,24 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace
+{
+bool zGory = false;
+QString hasloZGory;
+} // namespace
+
+void HasloCli::podaneZGory(const QString &haslo)
+{
+    hasloZGory = haslo;
+    zGory = true;
+}
+
 bool HasloCli::dostepu(const QString &plik, QString *haslo, QString *blad)
 {
+    if (zGory) {
+        *haslo = hasloZGory;
+        return true;
+    }
     return zeZrodla("VRM4_PASSWORD", plik, QStringLiteral("Access password: "), false, haslo, blad);
 }
 

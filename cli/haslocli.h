@@ -18,6 +18,10 @@ public:
     // `plik`, else a prompt asked twice that must match.
     static bool nowe(const QString &plik, QString *haslo, QString *blad);
 
+    // The access password handed over by the run that started this one
+    // (through a pipe): dostepu() returns it before any other source.
+    static void podaneZGory(const QString &haslo);
+
     // The first line of a file, without its line end. Only a regular file of
     // at most 1 MiB is read; one that others may read is used, with the
     // warning of uwagaOUprawnieniach on standard error.

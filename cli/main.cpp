@@ -1,6 +1,8 @@
 // vrm4-cli: the transmitter's configuration tool without a window, for
 // scripts and for setting up many transmitters alike.
 #include "ckomendycli.h"
+#include "cwieleportow.h"
+#include "kanalrodzicacli.h"
 #include "kodwyjscia.h"
 #include "opcjecli.h"
 #include "przerwaniecli.h"
@@ -94,7 +96,17 @@ int main(int argc, char *argv[])
         bledy << OpcjeCli::pomocOgolna();
         return zakoncz(KWUzycie, wyjscie, bledy);
     }
+    if (opcje.dlaRodzica) {
+        if (!KanalRodzicaCli::przygotuj(&blad)) {
+            bledy << "vrm4-cli: " << blad << "\n";
+            return zakoncz(KWUzycie, wyjscie, bledy);
+        }
+    }
     PrzerwanieCli::instancja();
+    if (opcje.wielePortow() && !opcje.dlaRodzica) {
+        CWielePortow wiele(opcje, aplikacja.arguments().mid(1), wyjscie, bledy);
+        return zakoncz(wiele.wykonaj(), wyjscie, bledy);
+    }
     CKomendyCli komendy(opcje, wyjscie, bledy);
     return zakoncz(komendy.wykonaj(), wyjscie, bledy);
 }

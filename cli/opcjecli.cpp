@@ -51,16 +51,20 @@ const OpisKomendy kKomendy[] = {
      "Stop the application, delete its configuration files and its start with the modem.", "yes"},
 };
 
-const char *const kOgolne = "port baud json quiet trace password-file remembered-password help";
+const char *const kOgolne =
+    "port baud json quiet trace password-file remembered-password help max-parallel batch-worker";
 
 // Options that take a value.
 const QSet<QString> &zWartoscia()
 {
     static const QSet<QString> z{"port", "baud",      "trace",    "password-file", "new-password-file",
                                  "o",    "output",    "interval", "count",         "lang",
-                                 "site", "installer", "profile"};
+                                 "site", "installer", "profile",  "max-parallel"};
     return z;
 }
+
+// The commands that may run over several ports at once.
+const QStringList kWielePortow{"info", "read", "diff", "write", "signal", "report"};
 
 bool liczba(const QString &nazwa, const QString &tekst, int min, int max, int *cel, QString *blad)
 {
@@ -154,9 +158,16 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
             kolejnosc.append(nazwa);
         o->podane.insert(nazwa);
         wartosci.insert(nazwa, wartosc);
+        if (nazwa == QLatin1String("port"))
+            o->porty.append(wartosc);
     }
 
-    o->port = wartosci.value(QStringLiteral("port"));
+    o->port = o->porty.value(0);
+    o->dlaRodzica = o->podane.contains(QStringLiteral("batch-worker"));
+    if (o->podane.contains(QStringLiteral("max-parallel")) &&
+        !liczba(QStringLiteral("max-parallel"), wartosci.value(QStringLiteral("max-parallel")), 1, 1000,
+                &o->naRaz, blad))
+        return false;
     o->json = o->podane.contains(QStringLiteral("json"));
     o->cicho = o->podane.contains(QStringLiteral("quiet"));
     o->pomoc = o->podane.contains(QStringLiteral("help"));
@@ -206,6 +217,11 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     const QString komenda = o->komenda();
     if (komenda.isEmpty())
         return true;
+    if (o->wielePortow() && !kWielePortow.contains(komenda)) {
+        *blad = QStringLiteral("\"%1\" takes one port; several ports (or --port all) serve %2")
+                    .arg(komenda, kWielePortow.join(QLatin1String(", ")));
+        return false;
+    }
     const OpisKomendy *opis = znajdz(komenda);
     if (!opis) {
         // "sms --help" asks for the group's help; "sms" alone lacks its sub-command.
@@ -228,6 +244,16 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     return true;
 }
 
+bool OpcjeCli::bierzeWartosc(const QString &nazwa)
+{
+    return zWartoscia().contains(nazwa);
+}
+
+bool OpcjeCli::wielePortow() const
+{
+    return porty.size() > 1 || porty.contains(QStringLiteral("all"));
+}
+
 QString OpcjeCli::pomocOgolna()
 {
     QString t =
@@ -240,7 +266,11 @@ QString OpcjeCli::pomocOgolna()
         "\nOptions:\n"
         "  --port PORT           serial port path, or a serial device server's network port:\n"
         "                        rfc2217://HOST:PORT or socket://HOST:PORT, options ?ssl,\n"
-        "                        &cafile=PEM, &sha256=FINGERPRINT (default: the window's remembered port)\n"
+        "                        &cafile=PEM, &sha256=FINGERPRINT (default: the window's remembered port).\n"
+        "                        Given more than once, or \"all\" (every USB serial adapter, by its\n"
+        "                        /dev/serial/by-id name), info, read, diff, write, signal and report run on\n"
+        "                        every port at once, see \"Several ports\" below\n"
+        "  --max-parallel N      with several ports, at most N at once (default: all)\n"
         "  --baud N              speed (default: the remembered one, else 9600)\n"
         "  --json                machine-readable output (info, diff, signal, sms list, ports, language "
         "list)\n"
@@ -257,7 +287,18 @@ QString OpcjeCli::pomocOgolna()
         "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused,\n"
         "6 --remembered-password found none remembered or the keyring did not answer,\n"
         "7 output not written whole (standard output, -o FILE, --trace FILE),\n"
-        "129/130/143 interrupted by SIGHUP/SIGINT/SIGTERM, after leaving configuration mode.\n");
+        "129/130/143 interrupted by SIGHUP/SIGINT/SIGTERM, after leaving configuration mode.\n\n"
+        "Several ports: each port has its own connection, session and trace; they run at once.\n"
+        "The access password is found once (a prompt is asked once) and used for every port.\n"
+        "A port given twice, or two names of one device, is refused before anything opens.\n"
+        "On a terminal one live line per port; otherwise one result line per port as each ends,\n"
+        "its output prefixed with the port; with --json one object per port (port, serial,\n"
+        "result, exit, error, output, file; a cut write lists written, in_doubt, not_written),\n"
+        "then a summary object. read and report write one file per port into the folder -o\n"
+        "(default: the current one), --trace one trace per port into its folder; a file is\n"
+        "named after the port and never replaces another (\"-2\", \"-3\" are added).\n"
+        "Exit status: 0 when every port is done, else the most serious of theirs, in this\n"
+        "order: interrupted, 4, 3, 5, 6, 2, 7, 1.\n");
     return t;
 }
 

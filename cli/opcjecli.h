@@ -7,8 +7,11 @@
 // The command line of vrm4-cli, taken apart. Options may stand anywhere;
 // what is not an option is the command, its sub-command and its arguments.
 struct OpcjeCli {
-    QString port; // empty: the window's remembered port
-    int baud = 0; // 0: the remembered rate, else 9600
+    QString port;            // empty: the window's remembered port
+    QStringList porty;       // every --port as given, in order ("all" stays a word)
+    int naRaz = 0;           // --max-parallel N (0: all ports at once)
+    bool dlaRodzica = false; // --batch-worker: one port of a run over several
+    int baud = 0;            // 0: the remembered rate, else 9600
     bool json = false;
     bool cicho = false;            // --quiet
     bool pomoc = false;            // --help
@@ -43,4 +46,8 @@ struct OpcjeCli {
     // The whole tool's help, and one command's (empty for an unknown one).
     static QString pomocOgolna();
     static QString pomocKomendy(const QString &komenda);
+    // True when the option (long name without dashes) takes a value.
+    static bool bierzeWartosc(const QString &nazwa);
+    // True when the command runs over several ports (a --port given more than once, or "all").
+    bool wielePortow() const;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kodwyjscia.h"
+
+// The exit status of a run over several ports is the most serious of theirs.
+// Most serious first: interrupted; no answer or port lost (a write may have
+// been cut, leaving the transmitter half written); port cannot be opened;
+// access refused; no remembered password; usage or profile error; output not
+// written whole; refused, differences or verification failed; done.
+namespace PowagaKodu
+{
+inline int ranga(int kod)
+{
+    switch (kod) {
+    case KWGotowe:
+        return 0;
+    case KWOdmowa:
+        return 1;
+    case KWWyjscie:
+        return 2;
+    case KWUzycie:
+        return 3;
+    case KWBrakZapamietanego:
+        return 4;
+    case KWDostepOdmowiony:
+        return 5;
+    case KWPort:
+        return 6;
+    case KWBrakOdpowiedzi:
+        return 7;
+    default:
+        return 8; // 128 + a signal, or a worker that crashed
+    }
+}
+
+// The more serious of two statuses.
+inline int powazniejszy(int a, int b)
+{
+    return ranga(b) > ranga(a) ? b : a;
+}
+} // namespace PowagaKodu
