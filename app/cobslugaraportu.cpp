@@ -14,16 +14,6 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace
-{
-// Result codes of the items that describe the transmitter beyond its record.
-constexpr int kKodWersji = 33;          // version, read in the connection sequence
-constexpr int kKodBrakuWersji = 34;     // no version in the reply
-constexpr int kKodWersjiNaZadanie = 49; // version, read with its own button
-constexpr int kKodStanuSim = 50;        // the modem's answer to the SIM query
-constexpr int kKodJezykaSms = 53;       // SMS language from the configuration read
-} // namespace
-
 CObslugaRaportu::CObslugaRaportu(const CGdaka *_gdaka, const CObslugaProfilu *_profile,
                                  const CHistoriaSygnalu *_historia, QSettings *_ustawienia,
                                  const QString &_jezyk, Wysylka _wysylka, QWidget *_okno)
@@ -68,26 +58,32 @@ void CObslugaRaportu::zacznij()
     }
     // The same two reads as the read button, so the panel shows them too.
     etap = Odczyt;
-    czekanyKonfig = PolecenieWsk(new CdawajKonfig);
-    czekaneKody = PolecenieWsk(new CDawajKodyZdarzen);
+    const quint64 ten = ++odczyt;
+    const PolecenieWsk konfig(new CdawajKonfig);
+    const PolecenieWsk kody(new CDawajKodyZdarzen);
+    konfig->poRozstrzygnieciu(
+        this, [this, ten](const PolecenieWsk &, Rozstrzygniecie jak) { odczytano(ten, false, jak); });
+    kody->poRozstrzygnieciu(
+        this, [this, ten](const PolecenieWsk &, Rozstrzygniecie jak) { odczytano(ten, true, jak); });
     emit cpnijWDobryLog(tr("Raport: odczyt konfiguracji z transmitera..."));
-    wysylka({czekanyKonfig, czekaneKody});
+    wysylka({konfig, kody});
 }
 
 void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
 {
+    // The items that describe the transmitter beyond its record.
     switch (wynik.kod) {
-    case kKodWersji:
-    case kKodWersjiNaZadanie:
+    case KRWersja:
+    case KRWersjaNaZadanie:
         wersjaAplikacji = wynik.wartosc;
         break;
-    case kKodBrakuWersji:
+    case KRBrakWersji:
         wersjaAplikacji.clear();
         break;
-    case kKodStanuSim:
+    case KRStanSim:
         stanSim = TrescRaportu::stanKartySim(wynik.wartosc);
         break;
-    case kKodJezykaSms: {
+    case KRJezykSms: {
         bool ok = false;
         const int indeks = wynik.wartosc.toInt(&ok);
         jezykSms = ok ? indeks : -1;
@@ -98,9 +94,9 @@ void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
     }
 }
 
-void CObslugaRaportu::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak)
+void CObslugaRaportu::odczytano(quint64 ten, bool ostatni, Rozstrzygniecie jak)
 {
-    if (etap != Odczyt || polecenie.isNull() || (polecenie != czekanyKonfig && polecenie != czekaneKody))
+    if (etap != Odczyt || ten != odczyt)
         return;
     if (jak != RPotwierdzone) {
         // A port closed under the read settles its commands as unanswered or unsent.
@@ -110,7 +106,7 @@ void CObslugaRaportu::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak
                 : tr("Raport: połączenie zakończone przed odczytem konfiguracji - raportu nie utworzono."));
         return;
     }
-    if (polecenie != czekaneKody)
+    if (!ostatni)
         return;
     // The profile handler has seen both replies by now: it holds the
     // configuration only if they were whole and belonged together.
@@ -136,8 +132,6 @@ void CObslugaRaportu::przerwij()
 void CObslugaRaportu::zapytaj()
 {
     etap = Pytanie;
-    czekanyKonfig.clear();
-    czekaneKody.clear();
     dane = DaneRaportu();
     dane.konfiguracja = *profile->konfiguracjaNadajnika();
     dane.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
@@ -222,8 +216,6 @@ void CObslugaRaportu::porazka(const QString &komunikat)
 void CObslugaRaportu::zakoncz(bool wykonano)
 {
     etap = Bezczynny;
-    czekanyKonfig.clear();
-    czekaneKody.clear();
     dane = DaneRaportu();
     emit zakonczono(wykonano);
 }

@@ -158,7 +158,7 @@ private:
     void zbudujDiagnostyke();
     void polaczDiagnostyke();
     void zacznijZapisPolaczenia(const QString &nazwaPortu);
-    void zapiszPomiarSygnalu(const PolecenieWsk &polecenie);
+    void zapiszPomiarSygnalu(const QStringList &wartosci);
     void pokazWykresSygnalu();
 
     void rozmiescRamke();
@@ -240,6 +240,13 @@ private:
     // with no connection nothing is announced or sent, and the status log says so.
     void wyslij(const QVector<PolecenieWsk> &polecenia);
     void wyslij(CAbsPolecenie *polecenie);
+    // As wyslij, for what the user asked for by name (`akcja`): a refusal or
+    // a time-out of any of the commands gets its own status-log line.
+    void wyslijAkcje(const QString &akcja, const QVector<PolecenieWsk> &polecenia);
+    void wyslijAkcje(const QString &akcja, CAbsPolecenie *polecenie);
+    void zglaszajLos(const PolecenieWsk &p, const QString &akcja);
+    // A command a panel built: sent as the user's action.
+    void wyslijZPanelu(const QSharedPointer<CAbsPolecenie> &p);
     void loguj(const QString &tekst);
     // The access field's password, passed through the record as it is sent.
     QString hasloPrzezRekord();
