@@ -199,8 +199,7 @@ private:
     void bladZapisuDoPortu(PolecenieWsk polecenie);
 
     // Ways out of dead ends (mainwindow_wyjscia.cpp).
-    void polaczWyjscia();
-    void rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak);
+    void sledzHasloPolaczenia(const PolecenieWsk &haslo);
     void sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia);
     void aplikacjaNieOdpowiada();
     void pokazPoleHasla();
@@ -314,10 +313,8 @@ private:
     ZapamietaneHasla *zapamietane = nullptr;
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known
 
-    PolecenieWsk hasloPolaczenia;      // the connection sequence's access password, until settled
-    QVector<PolecenieWsk> odczyt;      // the configuration read's commands not settled yet
+    quint64 numerOdczytu = 0;          // counts the configuration reads started
     DaneKonfiguracji przedOdczytem;    // what the recipients panel showed before that read
-    PolecenieWsk usuwanieKonfiguracji; // the switch-off's or reset's deletion of config.txt
-    PolecenieWsk koniecUsuwania;       // the last command of that batch
-    bool konfiguracjaUsunieta = false; // the transmitter confirmed that deletion
+    quint64 numerUsuwania = 0;         // counts the switch-off and reset batches
+    bool konfiguracjaUsunieta = false; // the transmitter confirmed that batch's deletion
 };

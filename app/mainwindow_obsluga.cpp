@@ -126,7 +126,7 @@ void MainWindow::rnijHasloDeotepu(bool czy)
         return;
     }
     if (wPolaczeniu)
-        hasloPolaczenia = polecenie;
+        sledzHasloPolaczenia(polecenie);
     if (!czy)
         timerDostepu->zabijTimer(false);
     wyslij(QVector<PolecenieWsk>{polecenie});

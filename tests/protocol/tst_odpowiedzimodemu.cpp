@@ -43,12 +43,12 @@ QString wpisZ(int indeks, const QString &tekst)
         .arg(tekst);
 }
 
-// The record of code 44 for that entry.
+// The record of a listed message (KRSmsOdebrany) for that entry.
 WynikPolecenia rekordZ(int indeks, const QString &tekst)
 {
     return {rekord(QString::number(indeks), QStringLiteral("+CMGL: ") + wpisZ(indeks, tekst),
                    QStringLiteral("1")),
-            44, QString()};
+            KRSmsOdebrany, QString()};
 }
 
 const QString kCmti = QStringLiteral("\r\n+CMTI: \"SM\",3\r\n");
@@ -170,7 +170,7 @@ void TstOdpowiedziModemu::wyniki_data()
 
     const QString wpis1 = QStringLiteral("+CMGL: ") + kWpis1;
     const QString wpis2 = QStringLiteral("+CMGL: ") + kWpis2;
-    const WynikPolecenia koniec{QString(), 48, QStringLiteral("CMGL OK.")};
+    const WynikPolecenia koniec{QString(), KRListaSmsZakonczona, QStringLiteral("CMGL OK.")};
     const PolecenieWsk cmgl(new C_AT_CMGL);
     QTest::newRow("CMGL pusty magazyn") << cmgl << kOK << W{koniec};
     QTest::newRow("CMGL pusty z echem") << cmgl << kEcho + kOK << W{koniec};
@@ -216,7 +216,7 @@ void TstOdpowiedziModemu::wKawalkach_data()
     // items stay those of the reply in one piece.
     kolumnyKawalkow();
     using W = QVector<WynikPolecenia>;
-    const WynikPolecenia koniec{QString(), 48, QStringLiteral("CMGL OK.")};
+    const WynikPolecenia koniec{QString(), KRListaSmsZakonczona, QStringLiteral("CMGL OK.")};
     const PolecenieWsk cmgl(new C_AT_CMGL);
     auto lista = [](const QStringList &teksty) {
         QString t = kEcho;
@@ -257,7 +257,7 @@ void TstOdpowiedziModemu::wKawalkach_data()
 
     const QString numer = QStringLiteral("+48 600 100 200");
     const QString czesc1 = QStringLiteral("Wysłanie SMSa część 1/2 OK");
-    const W nadany{{QStringLiteral("SMS nadany"), 43, czesc1},
+    const W nadany{{QStringLiteral("SMS nadany"), KRSmsNadany, czesc1},
                    {QString(), KRSmsZakonczony, QStringLiteral("Wysłanie SMSa część 2/2 OK")}};
     const PolecenieWsk faza2(new C_AT_CMGS(numer, QStringLiteral("Alarm ERROR ACME OK"), 2));
     QTest::newRow("CMGS 1 echo i CMTI")

@@ -265,20 +265,21 @@ void TstOdpowiedziTransmitera::konfiguracjaPelna()
     const QString b = kBezKomunikatu;
     QVector<WynikPolecenia> oczekiwane;
     for (int a = 1; a <= 5; ++a) {
-        oczekiwane.append({QStringLiteral("4860010020%1").arg(a), a, b});
-        oczekiwane.append({QString::number(a % 2), 5 + a, b});
-        oczekiwane.append({QStringLiteral("10100"), 10 + a, b});
+        oczekiwane.append({QStringLiteral("4860010020%1").arg(a), KodWyniku(KRNumer1 - 1 + a), b});
+        oczekiwane.append({QString::number(a % 2), KodWyniku(KRAktywny1 - 1 + a), b});
+        oczekiwane.append({QStringLiteral("10100"), KodWyniku(KRWejscia1 - 1 + a), b});
     }
-    oczekiwane.append({QStringLiteral("25"), 31, b});
-    oczekiwane.append({QStringLiteral("2"), 32, b});
-    oczekiwane.append({QStringLiteral("2"), 53, b});
-    oczekiwane.append({QStringLiteral("tajne"), 54, b});
+    oczekiwane.append({QStringLiteral("25"), KRIle, b});
+    oczekiwane.append({QStringLiteral("2"), KROkno, b});
+    oczekiwane.append({QStringLiteral("2"), KRJezykSms, b});
+    oczekiwane.append({QStringLiteral("tajne"), KRHasloOdczytane, b});
     for (int w = 1; w <= 5; ++w) {
         for (int a = 1; a <= 5; ++a) {
-            oczekiwane.append({tokenWejscia(w, a, QStringLiteral("tekst %1%2").arg(w).arg(a)), 55, b});
+            oczekiwane.append(
+                {tokenWejscia(w, a, QStringLiteral("tekst %1%2").arg(w).arg(a)), KRTekstWejscia, b});
         }
     }
-    oczekiwane.append({tokenWejscia(5, 5, QStringLiteral("tekst 55")), 55,
+    oczekiwane.append({tokenWejscia(5, 5, QStringLiteral("tekst 55")), KRTekstWejscia,
                        QStringLiteral("Konfiguracja telefonów odczytana.")});
 
     const QString tekst = odpowiedzKonfig();

@@ -273,12 +273,12 @@ void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
     const QString creg = QStringLiteral("\r\n+CREG: 1\r\n");
     const QString b = kBezKomunikatu;
 
-    const W atOk{{QStringLiteral("AT OK"), 40, QStringLiteral("AT OK.")}};
+    const W atOk{{QStringLiteral("AT OK"), KRModemOdpowiada, QStringLiteral("AT OK.")}};
     QTest::newRow("AT echo") << nowe("AT") << "AT\r\r\nOK\r\n" << Osad::Przyjete << atOk;
     QTest::newRow("AT CMTI przed, RING po") << nowe("AT") << cmti + kOK + ring << Osad::Przyjete << atOk;
     QTest::newRow("AT RING przed ERROR") << nowe("AT") << ring + "\r\nERROR\r\n" << Osad::Odrzucone << W{};
 
-    const W gotowa{{"\r+CPIN: READY\r\rOK\r", 37, "CPIN OK."},
+    const W gotowa{{"\r+CPIN: READY\r\rOK\r", KRSimGotowa, "CPIN OK."},
                    {"+CPIN: READYOK", KRStanSim, "CPIN: +CPIN: READYOK."}};
     const QString ready = QStringLiteral("\r\n+CPIN: READY\r\n");
     QTest::newRow("CPIN echo") << nowe("CPIN?") << "AT+CPIN?\r" + ready + kOK << Osad::Przyjete << gotowa;
@@ -299,7 +299,7 @@ void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
     QTest::newRow("PIN zły, RING przed") << nowe("PIN") << ring + "\r\n+CME ERROR: incorrect password\r\n"
                                          << Osad::Odrzucone << W{};
 
-    const W poziom{{"-71 dBm  ", 68, b}, {"21", 39, b}};
+    const W poziom{{"-71 dBm  ", KRPoziomSygnalu, b}, {"21", KRJakoscSurowa, b}};
     const QString csq = QStringLiteral("\r\n+CSQ: 21,99\r\n");
     QTest::newRow("CSQ echo") << nowe("CSQ") << "AT+CSQ\r" + csq + kOK << Osad::Przyjete << poziom;
     QTest::newRow("CSQ CMTI przed") << nowe("CSQ") << cmti + csq + kOK << Osad::Przyjete << poziom;
