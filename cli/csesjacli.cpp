@@ -228,7 +228,7 @@ int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::funct
     for (const PolecenieWsk &p : polecenia)
         limit += qMax(p->czasOczekiwania, 0);
     int zrobione = 0;
-    bool bezOdpowiedzi = false;
+    PolecenieWsk bezOdpowiedzi;
     PolecenieWsk odmowa;
     const bool wCzasie = czekaj(
         [&] {
@@ -237,7 +237,8 @@ int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::funct
                 if (!p->czyRozstrzygniete())
                     break;
                 ++gotowe;
-                bezOdpowiedzi = bezOdpowiedzi || CSesjaCli::bezOdpowiedzi(*p);
+                if (!bezOdpowiedzi && CSesjaCli::bezOdpowiedzi(*p))
+                    bezOdpowiedzi = p;
                 if (!odmowa && odrzucone(*p))
                     odmowa = p;
             }
@@ -255,7 +256,9 @@ int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::funct
         return KWPrzerwano;
     if (!wCzasie || bezOdpowiedzi) {
         urzadzenieOdpowiada = false;
-        blad = QStringLiteral("no answer from the transmitter");
+        blad = bezOdpowiedzi ? QStringLiteral("no answer from the transmitter to %1")
+                                   .arg(CGdaka::opisPolecen({bezOdpowiedzi}))
+                             : QStringLiteral("no answer from the transmitter");
         return KWBrakOdpowiedzi;
     }
     if (odmowa) {

@@ -45,101 +45,64 @@ QString ZnaczenieBledu::liniaAkcji(const QString &akcja, const CAbsPolecenie &p,
     return QString();
 }
 
+namespace
+{
+// The common numbers of the two tables, each with its meaning.
+struct Znaczenie {
+    const char *rodzaj;
+    int numer;
+    const char *tekst;
+};
+const Znaczenie kZnaczenia[] = {
+    {"CME", 0, QT_TRANSLATE_NOOP("ZnaczenieBledu", "awaria telefonu")},
+    {"CME", 3, QT_TRANSLATE_NOOP("ZnaczenieBledu", "operacja niedozwolona")},
+    {"CME", 4, QT_TRANSLATE_NOOP("ZnaczenieBledu", "operacja nieobsługiwana")},
+    {"CME", 10, QT_TRANSLATE_NOOP("ZnaczenieBledu", "brak karty SIM")},
+    {"CME", 11, QT_TRANSLATE_NOOP("ZnaczenieBledu", "wymagany PIN karty SIM")},
+    {"CME", 12, QT_TRANSLATE_NOOP("ZnaczenieBledu", "wymagany PUK karty SIM")},
+    {"CME", 13, QT_TRANSLATE_NOOP("ZnaczenieBledu", "awaria karty SIM")},
+    {"CME", 14, QT_TRANSLATE_NOOP("ZnaczenieBledu", "karta SIM zajęta")},
+    {"CME", 15, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieprawidłowa karta SIM")},
+    {"CME", 16, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieprawidłowe hasło")},
+    {"CME", 17, QT_TRANSLATE_NOOP("ZnaczenieBledu", "wymagany PIN2 karty SIM")},
+    {"CME", 18, QT_TRANSLATE_NOOP("ZnaczenieBledu", "wymagany PUK2 karty SIM")},
+    {"CME", 20, QT_TRANSLATE_NOOP("ZnaczenieBledu", "pamięć pełna")},
+    {"CME", 21, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieprawidłowy indeks")},
+    {"CME", 22, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nie znaleziono")},
+    {"CME", 23, QT_TRANSLATE_NOOP("ZnaczenieBledu", "awaria pamięci")},
+    {"CME", 24, QT_TRANSLATE_NOOP("ZnaczenieBledu", "tekst za długi")},
+    {"CME", 25, QT_TRANSLATE_NOOP("ZnaczenieBledu", "niedozwolone znaki w tekście")},
+    {"CME", 30, QT_TRANSLATE_NOOP("ZnaczenieBledu", "brak usługi sieci")},
+    {"CME", 31, QT_TRANSLATE_NOOP("ZnaczenieBledu", "przekroczony czas sieci")},
+    {"CME", 32, QT_TRANSLATE_NOOP("ZnaczenieBledu", "sieć niedostępna, tylko połączenia alarmowe")},
+    {"CME", 100, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieznany błąd")},
+    {"CMS", 300, QT_TRANSLATE_NOOP("ZnaczenieBledu", "awaria modemu")},
+    {"CMS", 301, QT_TRANSLATE_NOOP("ZnaczenieBledu", "usługa SMS modemu zarezerwowana")},
+    {"CMS", 302, QT_TRANSLATE_NOOP("ZnaczenieBledu", "operacja niedozwolona")},
+    {"CMS", 303, QT_TRANSLATE_NOOP("ZnaczenieBledu", "operacja nieobsługiwana")},
+    {"CMS", 304, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieprawidłowy parametr trybu PDU")},
+    {"CMS", 305, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieprawidłowy parametr trybu tekstowego")},
+    {"CMS", 310, QT_TRANSLATE_NOOP("ZnaczenieBledu", "brak karty SIM")},
+    {"CMS", 311, QT_TRANSLATE_NOOP("ZnaczenieBledu", "wymagany PIN karty SIM")},
+    {"CMS", 313, QT_TRANSLATE_NOOP("ZnaczenieBledu", "awaria karty SIM")},
+    {"CMS", 314, QT_TRANSLATE_NOOP("ZnaczenieBledu", "karta SIM zajęta")},
+    {"CMS", 315, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieprawidłowa karta SIM")},
+    {"CMS", 316, QT_TRANSLATE_NOOP("ZnaczenieBledu", "wymagany PUK karty SIM")},
+    {"CMS", 320, QT_TRANSLATE_NOOP("ZnaczenieBledu", "awaria pamięci")},
+    {"CMS", 321, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieprawidłowy indeks pamięci")},
+    {"CMS", 322, QT_TRANSLATE_NOOP("ZnaczenieBledu", "pamięć pełna")},
+    {"CMS", 330, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieznany adres centrum SMS")},
+    {"CMS", 331, QT_TRANSLATE_NOOP("ZnaczenieBledu", "brak usługi sieci")},
+    {"CMS", 332, QT_TRANSLATE_NOOP("ZnaczenieBledu", "przekroczony czas sieci")},
+    {"CMS", 500, QT_TRANSLATE_NOOP("ZnaczenieBledu", "nieznany błąd")},
+};
+} // namespace
+
 QString ZnaczenieBledu::znaczenie(const QString &rodzaj, int n)
 {
-    if (rodzaj == QLatin1String("CME")) {
-        switch (n) {
-        case 0:
-            return tr("awaria telefonu");
-        case 3:
-            return tr("operacja niedozwolona");
-        case 4:
-            return tr("operacja nieobsługiwana");
-        case 10:
-            return tr("brak karty SIM");
-        case 11:
-            return tr("wymagany PIN karty SIM");
-        case 12:
-            return tr("wymagany PUK karty SIM");
-        case 13:
-            return tr("awaria karty SIM");
-        case 14:
-            return tr("karta SIM zajęta");
-        case 15:
-            return tr("nieprawidłowa karta SIM");
-        case 16:
-            return tr("nieprawidłowe hasło");
-        case 17:
-            return tr("wymagany PIN2 karty SIM");
-        case 18:
-            return tr("wymagany PUK2 karty SIM");
-        case 20:
-            return tr("pamięć pełna");
-        case 21:
-            return tr("nieprawidłowy indeks");
-        case 22:
-            return tr("nie znaleziono");
-        case 23:
-            return tr("awaria pamięci");
-        case 24:
-            return tr("tekst za długi");
-        case 25:
-            return tr("niedozwolone znaki w tekście");
-        case 30:
-            return tr("brak usługi sieci");
-        case 31:
-            return tr("przekroczony czas sieci");
-        case 32:
-            return tr("sieć niedostępna, tylko połączenia alarmowe");
-        case 100:
-            return tr("nieznany błąd");
-        default:
-            return QString();
-        }
-    }
-    if (rodzaj == QLatin1String("CMS")) {
-        switch (n) {
-        case 300:
-            return tr("awaria modemu");
-        case 301:
-            return tr("usługa SMS modemu zarezerwowana");
-        case 302:
-            return tr("operacja niedozwolona");
-        case 303:
-            return tr("operacja nieobsługiwana");
-        case 304:
-            return tr("nieprawidłowy parametr trybu PDU");
-        case 305:
-            return tr("nieprawidłowy parametr trybu tekstowego");
-        case 310:
-            return tr("brak karty SIM");
-        case 311:
-            return tr("wymagany PIN karty SIM");
-        case 313:
-            return tr("awaria karty SIM");
-        case 314:
-            return tr("karta SIM zajęta");
-        case 315:
-            return tr("nieprawidłowa karta SIM");
-        case 316:
-            return tr("wymagany PUK karty SIM");
-        case 320:
-            return tr("awaria pamięci");
-        case 321:
-            return tr("nieprawidłowy indeks pamięci");
-        case 322:
-            return tr("pamięć pełna");
-        case 330:
-            return tr("nieznany adres centrum SMS");
-        case 331:
-            return tr("brak usługi sieci");
-        case 332:
-            return tr("przekroczony czas sieci");
-        case 500:
-            return tr("nieznany błąd");
-        default:
-            return QString();
-        }
+    for (const Znaczenie &z : kZnaczenia) {
+        if (z.numer == n && rodzaj == QLatin1String(z.rodzaj))
+            return tr(z.tekst);
     }
     return QString();
 }

@@ -121,8 +121,9 @@ void TestCli::bledy_data()
     QTest::newRow("port that does not exist")
         << QStringList{"-"} << QStringList{"--port", "/dev/vrm4-nie-ma-portu", "info"}
         << QStringList{kHasloEnv} << 3 << "cannot open /dev/vrm4-nie-ma-portu";
-    QTest::newRow("device stops answering") << QStringList{"--drop", "AT+CSQ"} << QStringList{"info"}
-                                            << QStringList{kHasloEnv} << 4 << "no answer";
+    QTest::newRow("device stops answering")
+        << QStringList{"--drop", "AT+CSQ"} << QStringList{"info"} << QStringList{kHasloEnv} << 4
+        << "no answer from the transmitter to AT+CSQ";
     QTest::newRow("device refuses the command")
         << QStringList{} << QStringList{"language", "set", "7"} << QStringList{kHasloEnv} << 1 << "refused";
     // Refused on the real line: the stderr line names what did not happen and
