@@ -245,7 +245,8 @@ void MainWindow::polaczDodatkowe()
 void MainWindow::polaczProfile()
 {
     obslugaProfilu = new CObslugaProfilu(
-        ogolneInfo, ustawienia.get(), [this](const QVector<PolecenieWsk> &p) { wyslij(p); }, this);
+        ogolneInfo, ustawienia.get(),
+        [this](const QVector<PolecenieWsk> &p) { wyslijAkcje(tr("Zapis profilu"), p); }, this);
     connect(gdaka, &CGdaka::przetoczWynik, obslugaProfilu, &CObslugaProfilu::odebranoWynik);
     connect(gdaka, &CGdaka::utraconoPort, obslugaProfilu, &CObslugaProfilu::przerwij);
     connect(overmind, &COvermind::zamknijPortGdaki, obslugaProfilu, &CObslugaProfilu::przerwij);

@@ -22,6 +22,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Zapis profilu</source>
+        <translation>Writing the profile</translation>
+    </message>
+    <message>
         <source>Operacja SMS (%1)</source>
         <translation>SMS operation (%1)</translation>
     </message>

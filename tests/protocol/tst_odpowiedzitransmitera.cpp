@@ -248,7 +248,9 @@ void TstOdpowiedziTransmitera::wyniki_data()
                               << QVector<WynikPolecenia>{
                                      {QString(), KRHasloZmienione,
                                       QStringLiteral("Hasło skutecznie zmienione na nowe.")}};
-    QTest::newRow("HASLO brak")
+    // Refused (a wrong old password), the command is not delivered: its
+    // sender takes this "not changed" item for its status-log line.
+    QTest::newRow("HASLO odrzucone")
         << haslo << QString()
         << QVector<WynikPolecenia>{{QString(), KRHasloNiezmienione,
                                     QStringLiteral("Hasło niezmienione: ERROR/Nieprawidłowe stare hasło.")}};
