@@ -7,6 +7,7 @@
 #include "cobslugaprofilu.h"
 #include "cwydrukraportu.h"
 #include "trescraportu.h"
+#include "znaczeniebledu.h"
 
 #include <QDate>
 #include <QDir>
@@ -62,9 +63,9 @@ void CObslugaRaportu::zacznij()
     const PolecenieWsk konfig(new CdawajKonfig);
     const PolecenieWsk kody(new CDawajKodyZdarzen);
     konfig->poRozstrzygnieciu(
-        this, [this, ten](const PolecenieWsk &, Rozstrzygniecie jak) { odczytano(ten, false, jak); });
+        this, [this, ten](const PolecenieWsk &p, Rozstrzygniecie jak) { odczytano(ten, false, *p, jak); });
     kody->poRozstrzygnieciu(
-        this, [this, ten](const PolecenieWsk &, Rozstrzygniecie jak) { odczytano(ten, true, jak); });
+        this, [this, ten](const PolecenieWsk &p, Rozstrzygniecie jak) { odczytano(ten, true, *p, jak); });
     emit cpnijWDobryLog(tr("Raport: odczyt konfiguracji z transmitera..."));
     wysylka({konfig, kody});
 }
@@ -94,10 +95,15 @@ void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
     }
 }
 
-void CObslugaRaportu::odczytano(quint64 ten, bool ostatni, Rozstrzygniecie jak)
+void CObslugaRaportu::odczytano(quint64 ten, bool ostatni, const CAbsPolecenie &p, Rozstrzygniecie jak)
 {
     if (etap != Odczyt || ten != odczyt)
         return;
+    if (jak == ROdrzucone) {
+        porazka(tr("Raport: transmiter odmówił odczytu konfiguracji (%1) - raportu nie utworzono.")
+                    .arg(ZnaczenieBledu::slowaUrzadzenia(p.odmowa)));
+        return;
+    }
     if (jak != RPotwierdzone) {
         // A port closed under the read settles its commands as unanswered or unsent.
         porazka(

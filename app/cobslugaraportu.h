@@ -69,7 +69,7 @@ private:
     enum Etap { Bezczynny, Odczyt, Pytanie };
 
     // How one of the report's own two reads ended (`ostatni`: the second).
-    void odczytano(quint64 odczyt, bool ostatni, Rozstrzygniecie jak);
+    void odczytano(quint64 odczyt, bool ostatni, const CAbsPolecenie &p, Rozstrzygniecie jak);
     void zapytaj();
     void odpowiedziano();
     QString sciezkaPdf();

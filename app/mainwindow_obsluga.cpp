@@ -286,6 +286,9 @@ void MainWindow::odczytajKonfiguracje()
 {
     const QVector<PolecenieWsk> polecenia{PolecenieWsk(new CdawajKonfig),
                                           PolecenieWsk(new CDawajKodyZdarzen)};
+    // The refusal's own line first; the panel's going back ends the log.
+    for (const PolecenieWsk &p : polecenia)
+        zglaszajLos(p, tr("Odczyt konfiguracji"));
     if (gdaka->czyPolaczony())
         zacznijOdczyt(polecenia);
     wyslij(polecenia);

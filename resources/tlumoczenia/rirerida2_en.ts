@@ -22,6 +22,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Odczyt konfiguracji</source>
+        <translation>Reading the configuration</translation>
+    </message>
+    <message>
         <source>Zapis profilu</source>
         <translation>Writing the profile</translation>
     </message>
@@ -1886,6 +1890,10 @@ BER: %6   No level: %7 of %8 polls</translation>
 </context>
 <context>
     <name>CObslugaRaportu</name>
+    <message>
+        <source>Raport: transmiter odmówił odczytu konfiguracji (%1) - raportu nie utworzono.</source>
+        <translation>Report: the transmitter refused to read the configuration (%1) - no report made.</translation>
+    </message>
     <message>
         <source>Zapisz raport</source>
         <translation>Save report</translation>

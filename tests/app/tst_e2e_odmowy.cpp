@@ -66,6 +66,10 @@ void TestE2EOdmowy::odmowaUrzadzenia_data()
         Stanowisko::klik(s->okno->dawajInne()->dawajGuzikSprawdzJezyki());
     };
     const Akcja uruchom = [](Stanowisko *s) { Stanowisko::klik(s->okno->dawajInne()->dawajGuzikUruchom()); };
+    const Akcja odczyt = [](Stanowisko *s) {
+        Stanowisko::klik(s->okno->dawajOgolneInfo()->dawajGuzikOdczytaj());
+    };
+    const Akcja raport = [](Stanowisko *s) { Stanowisko::klik(s->okno->dawajInne()->dawajGuzikRaport()); };
 
     QTest::newRow("ILE/OKNO: ERROR") << "ILE:"
                                      << "\\r\\nERROR\\r\\n"
@@ -90,6 +94,14 @@ void TestE2EOdmowy::odmowaUrzadzenia_data()
         << "AT#EXECSCR"
         << "\\r\\n+CME ERROR: 3\\r\\n"
         << uruchom << "Uruchomienie aplikacji: transmiter odmówił (+CME ERROR: 3 (operacja niedozwolona)).";
+    QTest::newRow("odczyt konfiguracji: ERROR")
+        << "CONFIG"
+        << "\\r\\nERROR\\r\\n"
+        << odczyt << "Odczyt konfiguracji: transmiter odmówił (ERROR).";
+    QTest::newRow("raport: odczyt odrzucony")
+        << "CONFIG"
+        << "\\r\\nERROR\\r\\n"
+        << raport << "Raport: transmiter odmówił odczytu konfiguracji (ERROR) - raportu nie utworzono.";
     QTest::newRow("uruchomienie: słowna postać")
         << "AT#EXECSCR"
         << "\\r\\n+CME ERROR: SIM busy\\r\\n"
