@@ -64,7 +64,7 @@ void TstCGdakaOdbiorca::los()
     Stanowisko s;
     QVERIFY(s.otworz());
     const PolecenieWsk p(new PolecenieTestowe("AT+CMGD=3,0\r", 400, QStringLiteral("\r\nOK\r\n"),
-                                            QStringLiteral("\r\n(?:ERROR|\\+CM[ES] ERROR: [^\r\n]*)\r\n")));
+                                              QStringLiteral("\r\n(?:ERROR|\\+CM[ES] ERROR: [^\r\n]*)\r\n")));
     Uslyszane u;
     sluchaj(p, this, &u);
     s.gdaka.pognaj(p);
