@@ -7,22 +7,13 @@
 #include "cobslugaprofilu.h"
 #include "cwydrukraportu.h"
 #include "trescraportu.h"
+#include "znaczeniebledu.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
-
-namespace
-{
-// Result codes of the items that describe the transmitter beyond its record.
-constexpr int kKodWersji = 33;          // version, read in the connection sequence
-constexpr int kKodBrakuWersji = 34;     // no version in the reply
-constexpr int kKodWersjiNaZadanie = 49; // version, read with its own button
-constexpr int kKodStanuSim = 50;        // the modem's answer to the SIM query
-constexpr int kKodJezykaSms = 53;       // SMS language from the configuration read
-} // namespace
 
 CObslugaRaportu::CObslugaRaportu(const CGdaka *_gdaka, const CObslugaProfilu *_profile,
                                  const CHistoriaSygnalu *_historia, QSettings *_ustawienia,
@@ -68,26 +59,32 @@ void CObslugaRaportu::zacznij()
     }
     // The same two reads as the read button, so the panel shows them too.
     etap = Odczyt;
-    czekanyKonfig = PolecenieWsk(new CdawajKonfig);
-    czekaneKody = PolecenieWsk(new CDawajKodyZdarzen);
+    const quint64 ten = ++odczyt;
+    const PolecenieWsk konfig(new CdawajKonfig);
+    const PolecenieWsk kody(new CDawajKodyZdarzen);
+    konfig->poRozstrzygnieciu(
+        this, [this, ten](const PolecenieWsk &p, Rozstrzygniecie jak) { odczytano(ten, false, *p, jak); });
+    kody->poRozstrzygnieciu(
+        this, [this, ten](const PolecenieWsk &p, Rozstrzygniecie jak) { odczytano(ten, true, *p, jak); });
     emit cpnijWDobryLog(tr("Raport: odczyt konfiguracji z transmitera..."));
-    wysylka({czekanyKonfig, czekaneKody});
+    wysylka({konfig, kody});
 }
 
 void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
 {
+    // The items that describe the transmitter beyond its record.
     switch (wynik.kod) {
-    case kKodWersji:
-    case kKodWersjiNaZadanie:
+    case KRWersja:
+    case KRWersjaNaZadanie:
         wersjaAplikacji = wynik.wartosc;
         break;
-    case kKodBrakuWersji:
+    case KRBrakWersji:
         wersjaAplikacji.clear();
         break;
-    case kKodStanuSim:
+    case KRStanSim:
         stanSim = TrescRaportu::stanKartySim(wynik.wartosc);
         break;
-    case kKodJezykaSms: {
+    case KRJezykSms: {
         bool ok = false;
         const int indeks = wynik.wartosc.toInt(&ok);
         jezykSms = ok ? indeks : -1;
@@ -98,10 +95,15 @@ void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
     }
 }
 
-void CObslugaRaportu::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak)
+void CObslugaRaportu::odczytano(quint64 ten, bool ostatni, const CAbsPolecenie &p, Rozstrzygniecie jak)
 {
-    if (etap != Odczyt || polecenie.isNull() || (polecenie != czekanyKonfig && polecenie != czekaneKody))
+    if (etap != Odczyt || ten != odczyt)
         return;
+    if (jak == ROdrzucone) {
+        porazka(tr("Raport: transmiter odmówił odczytu konfiguracji (%1) - raportu nie utworzono.")
+                    .arg(ZnaczenieBledu::slowaUrzadzenia(p.odmowa)));
+        return;
+    }
     if (jak != RPotwierdzone) {
         // A port closed under the read settles its commands as unanswered or unsent.
         porazka(
@@ -110,7 +112,7 @@ void CObslugaRaportu::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak
                 : tr("Raport: połączenie zakończone przed odczytem konfiguracji - raportu nie utworzono."));
         return;
     }
-    if (polecenie != czekaneKody)
+    if (!ostatni)
         return;
     // The profile handler has seen both replies by now: it holds the
     // configuration only if they were whole and belonged together.
@@ -136,8 +138,6 @@ void CObslugaRaportu::przerwij()
 void CObslugaRaportu::zapytaj()
 {
     etap = Pytanie;
-    czekanyKonfig.clear();
-    czekaneKody.clear();
     dane = DaneRaportu();
     dane.konfiguracja = *profile->konfiguracjaNadajnika();
     dane.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
@@ -222,8 +222,6 @@ void CObslugaRaportu::porazka(const QString &komunikat)
 void CObslugaRaportu::zakoncz(bool wykonano)
 {
     etap = Bezczynny;
-    czekanyKonfig.clear();
-    czekaneKody.clear();
     dane = DaneRaportu();
     emit zakonczono(wykonano);
 }

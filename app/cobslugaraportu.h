@@ -57,8 +57,6 @@ public slots:
     // Every result item the controller delivers: the application's version,
     // the SIM state and the SMS language of this connection.
     void odebranoWynik(const WynikPolecenia &wynik);
-    // How each command ended: the report's own read is waited for here.
-    void rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak);
     // The connection ended: what it told belongs to that transmitter only.
     void przerwij();
 
@@ -70,6 +68,8 @@ signals:
 private:
     enum Etap { Bezczynny, Odczyt, Pytanie };
 
+    // How one of the report's own two reads ended (`ostatni`: the second).
+    void odczytano(quint64 odczyt, bool ostatni, const CAbsPolecenie &p, Rozstrzygniecie jak);
     void zapytaj();
     void odpowiedziano();
     QString sciezkaPdf();
@@ -86,8 +86,7 @@ private:
     QWidget *okno;
 
     Etap etap = Bezczynny;
-    PolecenieWsk czekanyKonfig;
-    PolecenieWsk czekaneKody;
+    quint64 odczyt = 0; // counts the reads started, so a stale outcome is told apart
     QPointer<CDialogRaportu> dialog;
     DaneRaportu dane; // what the transmitter told, taken when the dialog opens
 

@@ -77,7 +77,6 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
 
     polaczReszte();
     polaczDodatkowe();
-    polaczWyjscia();
     zbudujDiagnostyke();
     polaczDiagnostyke();
     polaczProfile();

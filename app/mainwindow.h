@@ -158,7 +158,7 @@ private:
     void zbudujDiagnostyke();
     void polaczDiagnostyke();
     void zacznijZapisPolaczenia(const QString &nazwaPortu);
-    void zapiszPomiarSygnalu(const PolecenieWsk &polecenie);
+    void zapiszPomiarSygnalu(const QStringList &wartosci);
     void pokazWykresSygnalu();
 
     void rozmiescRamke();
@@ -199,8 +199,7 @@ private:
     void bladZapisuDoPortu(PolecenieWsk polecenie);
 
     // Ways out of dead ends (mainwindow_wyjscia.cpp).
-    void polaczWyjscia();
-    void rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak);
+    void sledzHasloPolaczenia(const PolecenieWsk &haslo);
     void sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia);
     void aplikacjaNieOdpowiada();
     void pokazPoleHasla();
@@ -240,6 +239,13 @@ private:
     // with no connection nothing is announced or sent, and the status log says so.
     void wyslij(const QVector<PolecenieWsk> &polecenia);
     void wyslij(CAbsPolecenie *polecenie);
+    // As wyslij, for what the user asked for by name (`akcja`): a refusal or
+    // a time-out of any of the commands gets its own status-log line.
+    void wyslijAkcje(const QString &akcja, const QVector<PolecenieWsk> &polecenia);
+    void wyslijAkcje(const QString &akcja, CAbsPolecenie *polecenie);
+    void zglaszajLos(const PolecenieWsk &p, const QString &akcja);
+    // A command a panel built: sent as the user's action.
+    void wyslijZPanelu(const QSharedPointer<CAbsPolecenie> &p);
     void loguj(const QString &tekst);
     // The access field's password, passed through the record as it is sent.
     QString hasloPrzezRekord();
@@ -307,10 +313,8 @@ private:
     ZapamietaneHasla *zapamietane = nullptr;
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known
 
-    PolecenieWsk hasloPolaczenia;      // the connection sequence's access password, until settled
-    QVector<PolecenieWsk> odczyt;      // the configuration read's commands not settled yet
+    quint64 numerOdczytu = 0;          // counts the configuration reads started
     DaneKonfiguracji przedOdczytem;    // what the recipients panel showed before that read
-    PolecenieWsk usuwanieKonfiguracji; // the switch-off's or reset's deletion of config.txt
-    PolecenieWsk koniecUsuwania;       // the last command of that batch
-    bool konfiguracjaUsunieta = false; // the transmitter confirmed that deletion
+    quint64 numerUsuwania = 0;         // counts the switch-off and reset batches
+    bool konfiguracjaUsunieta = false; // the transmitter confirmed that batch's deletion
 };

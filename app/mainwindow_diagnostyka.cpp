@@ -7,8 +7,8 @@
 #include "cdziennikpolaczen.h"
 #include "cgdaka.h"
 #include "chistoriasygnalu.h"
-#include "cjakoscsygnalu.h"
 #include "ckrokipolaczenia.h"
+#include "covermind.h"
 #include "ctemplog.h"
 #include "cwykressygnalu.h"
 #include "lapaczklikniec.h"
@@ -36,7 +36,7 @@ void MainWindow::polaczDiagnostyke()
 {
     connect(tempLog, &CTempLog::nowyWpis, dziennikPolaczen, &CDziennikPolaczen::zapisz);
     connect(dziennikPolaczen, &CDziennikPolaczen::bladZapisu, operatorLogu, &C_OperatorLogu::cpnijInformacje);
-    connect(gdaka, &CGdaka::przetoczWynik, this, &MainWindow::zapiszPomiarSygnalu);
+    connect(overmind, &COvermind::zmierzonoSygnal, this, &MainWindow::zapiszPomiarSygnalu);
     connect(lapaczSygnalu, &LapaczKlikniec::kliknieto, this, &MainWindow::pokazWykresSygnalu);
     connect(krokiPolaczenia, &CKrokiPolaczenia::portOtwarty, this,
             [this](const RSInit &init) { zacznijZapisPolaczenia(init.nazwaPortu); });
@@ -52,15 +52,11 @@ void MainWindow::zacznijZapisPolaczenia(const QString &nazwaPortu)
     wykresSygnalu->odswiezTeraz();
 }
 
-// Reads the poll with the command's own parser, so the graph and the label
-// never disagree; the bit error rate is only here.
-void MainWindow::zapiszPomiarSygnalu(const PolecenieWsk &polecenie)
+// The controller reads its poll with the command's own parser, so the graph
+// and the label never disagree; the bit error rate is only here.
+void MainWindow::zapiszPomiarSygnalu(const QStringList &wartosci)
 {
-    auto *csq = dynamic_cast<CjakoscSygnalu *>(polecenie.data());
-    if (!csq)
-        return;
-    historiaSygnalu->dodaj(
-        CHistoriaSygnalu::pomiar(QDateTime::currentMSecsSinceEpoch(), csq->rozbierzOdpowiedz()));
+    historiaSygnalu->dodaj(CHistoriaSygnalu::pomiar(QDateTime::currentMSecsSinceEpoch(), wartosci));
     if (wykresSygnalu->isVisible())
         wykresSygnalu->odswiezTeraz();
 }

@@ -29,6 +29,7 @@
 #include "czapodajileokno.h"
 #include "kontrolaramki.h"
 #include "powodbleduportu.h"
+#include "znaczeniebledu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,36 @@ void MainWindow::wyslij(CAbsPolecenie *polecenie)
     wyslij(QVector<PolecenieWsk>{PolecenieWsk(polecenie)});
 }
 
+void MainWindow::zglaszajLos(const PolecenieWsk &p, const QString &akcja)
+{
+    p->poRozstrzygnieciu(this, [this, akcja](const PolecenieWsk &q, Rozstrzygniecie jak) {
+        if (const QString linia = ZnaczenieBledu::liniaAkcji(akcja, *q, jak); !linia.isEmpty())
+            loguj(linia);
+    });
+}
+
+void MainWindow::wyslijAkcje(const QString &akcja, const QVector<PolecenieWsk> &polecenia)
+{
+    for (const PolecenieWsk &p : polecenia)
+        zglaszajLos(p, akcja);
+    wyslij(polecenia);
+}
+
+void MainWindow::wyslijAkcje(const QString &akcja, CAbsPolecenie *polecenie)
+{
+    wyslijAkcje(akcja, QVector<PolecenieWsk>{PolecenieWsk(polecenie)});
+}
+
+// The SMS panel's commands (delete one or all, list) go out unannounced, as
+// the panel asks; the command's own text names the action.
+void MainWindow::wyslijZPanelu(const QSharedPointer<CAbsPolecenie> &p)
+{
+    if (!p)
+        return;
+    zglaszajLos(p, tr("Operacja SMS (%1)").arg(CGdaka::opisPolecen({p})));
+    gdaka->pognaj(p);
+}
+
 // The password sent always passes through the record: stored scrambled, read
 // back, and cut at the first zero byte. The record keeps it in Latin-1, the
 // encoding every command sends it in (a password change included), so it is
@@ -95,7 +126,7 @@ void MainWindow::rnijHasloDeotepu(bool czy)
         return;
     }
     if (wPolaczeniu)
-        hasloPolaczenia = polecenie;
+        sledzHasloPolaczenia(polecenie);
     if (!czy)
         timerDostepu->zabijTimer(false);
     wyslij(QVector<PolecenieWsk>{polecenie});
@@ -206,13 +237,13 @@ void MainWindow::wyslijSms(int faza)
 {
     const PolecenieWsk polecenie = operacjeSms->zbudujWysylanieSMS(faza);
     if (polecenie)
-        wyslij(QVector<PolecenieWsk>{polecenie});
+        wyslijAkcje(faza == 1 ? tr("Wysłanie SMSa") : tr("Wysłanie SMSa (treść)"), {polecenie});
 }
 
 void MainWindow::zapiszIleOkno()
 {
     const DaneKonfiguracji &dane = ogolneInfo->daneKonfiguracji();
-    wyslij(new CZapodajIleOkno(dane.ile, dane.okno));
+    wyslijAkcje(tr("Zapis ILE/OKNO"), new CZapodajIleOkno(dane.ile, dane.okno));
 }
 
 // All 23 commands or none: the panel refuses a recipient whose texts would
@@ -255,6 +286,9 @@ void MainWindow::odczytajKonfiguracje()
 {
     const QVector<PolecenieWsk> polecenia{PolecenieWsk(new CdawajKonfig),
                                           PolecenieWsk(new CDawajKodyZdarzen)};
+    // The refusal's own line first; the panel's going back ends the log.
+    for (const PolecenieWsk &p : polecenia)
+        zglaszajLos(p, tr("Odczyt konfiguracji"));
     if (gdaka->czyPolaczony())
         zacznijOdczyt(polecenia);
     wyslij(polecenia);
@@ -272,24 +306,24 @@ void MainWindow::ustawAktywnosc(int adresat, bool bb)
 
 void MainWindow::odczytajSmsy()
 {
-    wyslij(new C_AT_CMGL);
+    wyslijAkcje(tr("Odczyt SMSów"), new C_AT_CMGL);
 }
 
 void MainWindow::odczytajWersje()
 {
-    wyslij(new CDawajWersjeSkryptu(49));
+    wyslijAkcje(tr("Odczyt wersji"), new CDawajWersjeSkryptu(KRWersjaNaZadanie));
 }
 
 void MainWindow::sprawdzKarteSim()
 {
-    wyslij(new CDawajCPIN(QString(), QString(), false));
+    wyslijAkcje(tr("Sprawdzenie karty SIM"), new CDawajCPIN(QString(), QString(), false));
 }
 
 void MainWindow::wpiszPin()
 {
     const QString pin = inne->dawajPolePIN()->text();
     if (zgoda(KontrolaRamki::sprawdzTelefon(pin, tr("PIN"))))
-        wyslij(new CDawajCPIN(pin, QString(), true));
+        wyslijAkcje(tr("Wpisanie PIN"), new CDawajCPIN(pin, QString(), true));
 }
 
 void MainWindow::zmienPin()
@@ -298,7 +332,7 @@ void MainWindow::zmienPin()
     const QString puk = inne->dawajPolePUK()->text();
     if (zgoda(KontrolaRamki::sprawdzTelefon(pin, tr("PIN"))) &&
         zgoda(KontrolaRamki::sprawdzTelefon(puk, tr("PUK"))))
-        wyslij(new CDawajCPIN(pin, puk, true));
+        wyslijAkcje(tr("Zmiana PIN"), new CDawajCPIN(pin, puk, true));
 }
 
 // A number the selector has no entry for (also a negative one) is reported
@@ -319,12 +353,12 @@ void MainWindow::wyslijJezykSms()
         loguj(tr("Nie zmieniono języka SMS: najpierw odczytaj dostępne języki."));
         return;
     }
-    wyslij(new C_Zmien_Jezyk_SMS(inne->dawajKomboBoxOzorow()->currentIndex()));
+    wyslijAkcje(tr("Zmiana języka SMS"), new C_Zmien_Jezyk_SMS(inne->dawajKomboBoxOzorow()->currentIndex()));
 }
 
 void MainWindow::wypiszJezyki()
 {
-    wyslij(new C_Wypisz_Jezyki);
+    wyslijAkcje(tr("Odczyt języków SMS"), new C_Wypisz_Jezyki);
 }
 
 void MainWindow::wpiszHasloDostepu()
@@ -348,8 +382,20 @@ void MainWindow::zmienHaslo()
     const QString stare = dostep->poleStaregoHasla()->text();
     const QString nowe = dostep->poleNowegoHasla()->text();
     if (zgoda(KontrolaRamki::sprawdzHaslo(stare, tr("Stare hasło"))) &&
-        zgoda(KontrolaRamki::sprawdzHaslo(nowe, tr("Nowe hasło"))))
-        wyslij(new C_ZmienHaslo(stare, nowe));
+        zgoda(KontrolaRamki::sprawdzHaslo(nowe, tr("Nowe hasło")))) {
+        const PolecenieWsk zmiana(new C_ZmienHaslo(stare, nowe));
+        // A refusal (a wrong old password) is not delivered: its line is the
+        // command's own "not changed" result, with the device's words.
+        zmiana->poRozstrzygnieciu(this, [this](const PolecenieWsk &p, Rozstrzygniecie jak) {
+            if (jak == ROdrzucone)
+                loguj(tr("%1 Odpowiedź transmitera: %2")
+                          .arg(p->dawajWyniki({}).value(0).komunikat,
+                               ZnaczenieBledu::slowaUrzadzenia(p->odmowa)));
+            else if (jak == RBezOdpowiedzi)
+                loguj(ZnaczenieBledu::liniaAkcji(tr("Zmiana hasła"), *p, jak));
+        });
+        wyslij(QVector<PolecenieWsk>{zmiana});
+    }
 }
 
 void MainWindow::ustawTrybKonfiguracji(bool stan)

@@ -16,6 +16,7 @@
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
 #include "custokno.h"
+#include "stylpaskasygnalu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -150,7 +151,7 @@ void MainWindow::polaczReszte()
     QPushButton *odczytajSms = operacjeSms->dawajGuzikOdczytaj();
     connect(odczytajSms, &QPushButton::clicked, odczytajSms, [this] { odczytajSmsy(); });              // 58
     connect(overmind, &COvermind::rnijTrescOdebranegoSMSa, operacjeSms, &CIOsmsy::zbierzOdebraneSmsy); // 59
-    connect(operacjeSms, &CIOsmsy::rnijPolecenieGdakowe, gdaka, &CGdaka::pognaj);                      // 60
+    connect(operacjeSms, &CIOsmsy::rnijPolecenieGdakowe, this, &MainWindow::wyslijZPanelu);            // 60
     QPushButton *wersja = inne->dawajGuzikOdczytajWersje();
     connect(wersja, &QPushButton::clicked, wersja, [this] { odczytajWersje(); });                       // 61
     connect(overmind, &COvermind::rnijWersjaLabeLInne, inne->dawajLabelWersji(), &QLabel::setText);     // 62
@@ -166,7 +167,7 @@ void MainWindow::polaczReszte()
     connect(sprawdzSim, &QPushButton::clicked, sprawdzSim, [this] { sprawdzKarteSim(); }); // 70
     connect(overmind, &COvermind::zapodajRawCPIN, inne, &CInne::pokazStanSIM);             // 71
     connect(overmind, &COvermind::zapodajZmienionyKolorPaskaCSQ, pasekSygnalu,
-            &QProgressBar::setStyleSheet); // 72
+            [this](bool jasny) { pasekSygnalu->setStyleSheet(StylPaskaSygnalu::arkusz(jasny)); }); // 72
     QPushButton *wpiszPinG = inne->dawajGuzikWpiszPIN();
     connect(wpiszPinG, &QPushButton::clicked, wpiszPinG, [this] { wpiszPin(); }); // 73
     QPushButton *zmienPinG = inne->dawajGuzikZmienPIN();
@@ -244,7 +245,8 @@ void MainWindow::polaczDodatkowe()
 void MainWindow::polaczProfile()
 {
     obslugaProfilu = new CObslugaProfilu(
-        ogolneInfo, ustawienia.get(), [this](const QVector<PolecenieWsk> &p) { wyslij(p); }, this);
+        ogolneInfo, ustawienia.get(),
+        [this](const QVector<PolecenieWsk> &p) { wyslijAkcje(tr("Zapis profilu"), p); }, this);
     connect(gdaka, &CGdaka::przetoczWynik, obslugaProfilu, &CObslugaProfilu::odebranoWynik);
     connect(gdaka, &CGdaka::utraconoPort, obslugaProfilu, &CObslugaProfilu::przerwij);
     connect(overmind, &COvermind::zamknijPortGdaki, obslugaProfilu, &CObslugaProfilu::przerwij);

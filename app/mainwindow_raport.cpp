@@ -1,5 +1,5 @@
 // The "Raport…" button of the "Inne" tab, apart from the numbered wiring: the
-// handler hears the controller's result items, how every command ended and
+// handler hears the controller's result items, how its own reads ended and
 // the end of the connection.
 #include "mainwindow.h"
 
@@ -19,7 +19,6 @@ void MainWindow::polaczRaport()
         [this](const QVector<PolecenieWsk> &p) { wyslij(p); }, this);
     connect(inne->dawajGuzikRaport(), &QPushButton::clicked, obslugaRaportu, &CObslugaRaportu::zacznij);
     connect(overmind, &COvermind::przekazanoWynik, obslugaRaportu, &CObslugaRaportu::odebranoWynik);
-    connect(gdaka, &CGdaka::rozstrzygnieto, obslugaRaportu, &CObslugaRaportu::rozstrzygnieto);
     connect(gdaka, &CGdaka::utraconoPort, obslugaRaportu, &CObslugaRaportu::przerwij);
     connect(overmind, &COvermind::zamknijPortGdaki, obslugaRaportu, &CObslugaRaportu::przerwij);
     connect(obslugaRaportu, &CObslugaRaportu::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);

@@ -14,7 +14,7 @@
 
 void MainWindow::uruchomAplikacje()
 {
-    wyslij(SkryptyAplikacji::uruchom());
+    wyslijAkcje(tr("Uruchomienie aplikacji"), SkryptyAplikacji::uruchom());
 }
 
 void MainWindow::aktywujAplikacje()
@@ -34,7 +34,8 @@ void MainWindow::ustawAutostart(bool wlaczony)
     const QString haslo = hasloPrzezRekord();
     if (!zgoda(KontrolaRamki::sprawdzHaslo(haslo, tr("Hasło dostępu"))))
         return;
-    wyslij(SkryptyAplikacji::autostart(wlaczony, haslo));
+    wyslijAkcje(wlaczony ? tr("Aktywacja aplikacji") : tr("Dezaktywacja aplikacji"),
+                SkryptyAplikacji::autostart(wlaczony, haslo));
 }
 
 // Both delete the application's configuration files, so both say what goes.
@@ -77,9 +78,12 @@ void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(
     if (!gdaka->sprawdzPolaczenie({stop}))
         return;
     pasekZaglady->dopodajTransakcji(ile);
+    zglaszajLos(stop, tytul);
     gdaka->pognaj(stop);
-    pozniej([this, haslo, budowa] {
+    pozniej([this, haslo, budowa, tytul] {
         const QVector<PolecenieWsk> polecenia = budowa(haslo);
+        for (const PolecenieWsk &p : polecenia)
+            zglaszajLos(p, tytul);
         sledzUsuwanieKonfiguracji(polecenia);
         return polecenia;
     });

@@ -27,57 +27,52 @@ bool usuwaKonfiguracje(const PolecenieWsk &p)
 }
 } // namespace
 
-void MainWindow::polaczWyjscia()
+// The connection sequence's access password: unanswered while the sequence
+// waits for it, the application is most likely stopped; refused, the field
+// to type it in comes forward.
+void MainWindow::sledzHasloPolaczenia(const PolecenieWsk &haslo)
 {
-    connect(gdaka, &CGdaka::rozstrzygnieto, gdaka,
-            [this](PolecenieWsk p, Rozstrzygniecie jak) { rozstrzygnietoPolecenie(p, jak); });
-}
-
-void MainWindow::rozstrzygnietoPolecenie(const PolecenieWsk &p, Rozstrzygniecie jak)
-{
-    if (p == hasloPolaczenia) {
-        hasloPolaczenia.clear();
+    haslo->poRozstrzygnieciu(this, [this](const PolecenieWsk &, Rozstrzygniecie jak) {
         if (jak == RBezOdpowiedzi && overmind->dawajStan() == SPWpisywanieHasla)
             aplikacjaNieOdpowiada();
         else if (jak == ROdrzucone)
             pokazPoleHasla();
+    });
+}
+
+// The switch-off's or reset's batch: once its last command has been settled,
+// a deletion of the configuration the transmitter confirmed is said in words.
+void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia)
+{
+    const quint64 seria = ++numerUsuwania;
+    konfiguracjaUsunieta = false;
+    bool usuwa = false;
+    for (const PolecenieWsk &p : polecenia) {
+        if (!usuwaKonfiguracje(p))
+            continue;
+        usuwa = true;
+        p->poRozstrzygnieciu(this, [this, seria](const PolecenieWsk &, Rozstrzygniecie jak) {
+            if (seria != numerUsuwania || jak != RPotwierdzone)
+                return;
+            konfiguracjaUsunieta = true;
+            // The panels show what the transmitter now holds, not the old
+            // values greyed out.
+            ogolneInfo->ustawDane(DaneKonfiguracji());
+            ogolneInfo->zapomnijKonfiguracjeNadajnika();
+        });
     }
-    if (odczyt.contains(p)) {
-        odczyt.removeOne(p);
-        if (jak != RPotwierdzone) {
-            odczyt.clear();
-            odczytPrzerwany();
-        }
-    }
-    if (p == usuwanieKonfiguracji && jak == RPotwierdzone) {
-        konfiguracjaUsunieta = true;
-        // The panels show what the transmitter now holds, not the old
-        // values greyed out.
-        ogolneInfo->ustawDane(DaneKonfiguracji());
-        ogolneInfo->zapomnijKonfiguracjeNadajnika();
-    }
-    if (p == koniecUsuwania) {
-        usuwanieKonfiguracji.clear();
-        koniecUsuwania.clear();
+    if (!usuwa || polecenia.isEmpty())
+        return;
+    polecenia.last()->poRozstrzygnieciu(this, [this, seria](const PolecenieWsk &, Rozstrzygniecie) {
+        if (seria != numerUsuwania)
+            return;
         if (konfiguracjaUsunieta)
             loguj(
                 tr("Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła "
                    "SMSów; uruchom ją przyciskiem \"Uruchom aplikację\" na karcie \"Inne\" (nie wymaga hasła "
                    "dostępu)."));
         konfiguracjaUsunieta = false;
-    }
-}
-
-void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia)
-{
-    usuwanieKonfiguracji.clear();
-    koniecUsuwania.clear();
-    konfiguracjaUsunieta = false;
-    for (const PolecenieWsk &p : polecenia)
-        if (usuwaKonfiguracje(p))
-            usuwanieKonfiguracji = p;
-    if (usuwanieKonfiguracji)
-        koniecUsuwania = polecenia.last();
+    });
 }
 
 // The modem answered but the application behind it did not: most likely it
@@ -99,10 +94,19 @@ void MainWindow::pokazPoleHasla()
     dostep->poleHasla()->setFocus(Qt::OtherFocusReason);
 }
 
+// A read cut short (a command refused, unanswered or never sent) puts the
+// panel back, once; a newer read makes an older one's outcomes stale.
 void MainWindow::zacznijOdczyt(const QVector<PolecenieWsk> &polecenia)
 {
     przedOdczytem = ogolneInfo->daneKonfiguracji();
-    odczyt = polecenia;
+    const quint64 ten = ++numerOdczytu;
+    for (const PolecenieWsk &p : polecenia)
+        p->poRozstrzygnieciu(this, [this, ten](const PolecenieWsk &, Rozstrzygniecie jak) {
+            if (ten != numerOdczytu || jak == RPotwierdzone)
+                return;
+            ++numerOdczytu;
+            odczytPrzerwany();
+        });
 }
 
 // Half a read would pass for the transmitter's configuration: the panel goes

@@ -203,7 +203,7 @@ int CKomendyCli::uruchom(CSesjaCli &sesja, const QVector<PolecenieWsk> &poleceni
     return kod;
 }
 
-QString CKomendyCli::wartosc(const CSesjaCli &sesja, int kod, bool *jest)
+QString CKomendyCli::wartosc(const CSesjaCli &sesja, KodWyniku kod, bool *jest)
 {
     for (const WynikPolecenia &w : sesja.wyniki()) {
         if (w.kod == kod) {
@@ -217,13 +217,16 @@ QString CKomendyCli::wartosc(const CSesjaCli &sesja, int kod, bool *jest)
     return QString();
 }
 
-int CKomendyCli::potwierdz(CSesjaCli &sesja, const PolecenieWsk &p, int kodWyniku, const QString &odmowa,
-                           const QString &wartoscWyniku)
+int CKomendyCli::potwierdz(CSesjaCli &sesja, const PolecenieWsk &p, KodWyniku kodWyniku,
+                           const QString &odmowa, const QString &wartoscWyniku)
 {
     sesja.wyczyscWyniki();
-    const int kod = uruchom(sesja, {p}, QString());
+    const int kod = sesja.wykonaj({p});
+    // Refused: what did not happen, in the device's words.
+    if (kod == KWOdmowa)
+        return blad(kod, QStringLiteral("%1 (refused: %2)").arg(odmowa, sesja.odmowaUrzadzenia()));
     if (kod != KWGotowe)
-        return kod;
+        return blad(kod, sesja.opisBledu());
     bool jest = false;
     const QString w = wartosc(sesja, kodWyniku, &jest);
     return jest && (wartoscWyniku.isNull() || w == wartoscWyniku) ? KWGotowe : blad(KWOdmowa, odmowa);
@@ -233,7 +236,7 @@ int CKomendyCli::sygnalTeraz(CSesjaCli &sesja, int *rssi)
 {
     sesja.wyczyscWyniki();
     const int kod = uruchom(sesja, {PolecenieWsk(new CjakoscSygnalu)}, QString());
-    *rssi = kod == KWGotowe ? wartosc(sesja, 39).toInt() : 0;
+    *rssi = kod == KWGotowe ? wartosc(sesja, KRJakoscSurowa).toInt() : 0;
     return kod;
 }
 
@@ -351,11 +354,11 @@ int CKomendyCli::jezyki(CSesjaCli &sesja)
     if (kod != KWGotowe)
         return kod;
     bool jest = false;
-    const int ile = wartosc(sesja, 62, &jest).toInt();
+    const int ile = wartosc(sesja, KRLiczbaJezykow, &jest).toInt();
     if (!jest)
         return blad(KWOdmowa, QStringLiteral("the transmitter did not list its languages"));
     bool znany = false;
-    const int biezacy = wartosc(sesja, 53, &znany).toInt();
+    const int biezacy = wartosc(sesja, KRJezykSms, &znany).toInt();
     if (opcje.json) {
         out << jsonLinia({{"count", ile}, {"current", znany ? QJsonValue(biezacy) : QJsonValue()}}) << '\n';
         return KWGotowe;
@@ -368,15 +371,17 @@ int CKomendyCli::jezyki(CSesjaCli &sesja)
 int CKomendyCli::jezyk(CSesjaCli &sesja)
 {
     const int n = opcje.slowa.at(2).toInt(); // checked by sprawdzArgumenty
-    return potwierdz(sesja, PolecenieWsk(new C_Zmien_Jezyk_SMS(n)), 61,
+    return potwierdz(sesja, PolecenieWsk(new C_Zmien_Jezyk_SMS(n)), KRJezykZmieniony,
                      QStringLiteral("the transmitter did not change the language"));
 }
 
 int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
 {
     const QString nowe = noweHaslo;
-    const int kod = potwierdz(sesja, PolecenieWsk(new C_ZmienHaslo(haslo, nowe)), 59,
-                              QStringLiteral("the transmitter did not change the password"));
+    const PolecenieWsk zmiana(new C_ZmienHaslo(haslo, nowe));
+    // Refused (a wrong old password): the command's own "not changed" result.
+    const QString odmowa = zmiana->dawajWyniki({}).value(0).komunikat;
+    const int kod = potwierdz(sesja, zmiana, KRHasloZmienione, odmowa);
     if (kod != KWGotowe)
         return kod;
     // Configuration mode ended with the change: leaving it needs the new one.

@@ -98,14 +98,14 @@ private:
     // gave the result item `kodWyniku` (with the value `wartoscWyniku`, when
     // one is given); else `odmowa` on standard error and KWOdmowa. A failed
     // session keeps its own status.
-    int potwierdz(CSesjaCli &sesja, const PolecenieWsk &p, int kodWyniku, const QString &odmowa,
+    int potwierdz(CSesjaCli &sesja, const PolecenieWsk &p, KodWyniku kodWyniku, const QString &odmowa,
                   const QString &wartoscWyniku = QString());
     // One signal poll on fresh results; its rssi value into *rssi.
     int sygnalTeraz(CSesjaCli &sesja, int *rssi);
     // "rssi" and "dbm" (null when the level is unknown) for --json.
     static QJsonObject poziomJson(int rssi);
     // The value of the first result with `kod` since the last clear; *jest says whether there was one.
-    static QString wartosc(const CSesjaCli &sesja, int kod, bool *jest = nullptr);
+    static QString wartosc(const CSesjaCli &sesja, KodWyniku kod, bool *jest = nullptr);
 
     const OpcjeCli &opcje;
     QTextStream &out;

@@ -68,7 +68,7 @@ int CKomendyCli::smsWyslij(CSesjaCli &sesja)
 
     const PolecenieWsk druga(new C_AT_CMGS(numer, tresc, 2));
     sesja.poZachecie(druga);
-    int kod = potwierdz(sesja, PolecenieWsk(new C_AT_CMGS(numer, tresc, 1)), 42,
+    int kod = potwierdz(sesja, PolecenieWsk(new C_AT_CMGS(numer, tresc, 1)), KRZachetaSms,
                         QStringLiteral("the modem did not take the number"));
     if (kod != KWGotowe)
         return kod;
@@ -76,7 +76,7 @@ int CKomendyCli::smsWyslij(CSesjaCli &sesja)
     if (kod != KWGotowe)
         return blad(kod, sesja.opisBledu());
     bool wyslany = false;
-    wartosc(sesja, 43, &wyslany);
+    wartosc(sesja, KRSmsNadany, &wyslany);
     return wyslany ? KWGotowe : blad(KWOdmowa, QStringLiteral("the modem did not send the message"));
 }
 
@@ -88,7 +88,7 @@ int CKomendyCli::smsLista(CSesjaCli &sesja)
         return kod;
     QVector<Wiadomosc> lista;
     for (const WynikPolecenia &w : sesja.wyniki()) {
-        if (w.kod != 44)
+        if (w.kod != KRSmsOdebrany)
             continue;
         const QStringList czesci = w.wartosc.split(kKoniecPola, Qt::SkipEmptyParts);
         if (czesci.size() == 3 && czesci.at(2).toInt() != 0) {
@@ -124,6 +124,6 @@ int CKomendyCli::smsUsun(CSesjaCli &sesja)
 {
     const bool wszystkie = opcje.komenda() == QLatin1String("sms delete-all");
     const int indeks = wszystkie ? 1 : opcje.slowa.at(2).toInt(); // checked by sprawdzArgumenty
-    return potwierdz(sesja, PolecenieWsk(new C_AT_CMGD(indeks, wszystkie)), 67,
+    return potwierdz(sesja, PolecenieWsk(new C_AT_CMGD(indeks, wszystkie)), KRZapisano,
                      QStringLiteral("the modem did not delete the message"), QStringLiteral("CMGD OK"));
 }

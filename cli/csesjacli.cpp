@@ -6,6 +6,7 @@
 #include "csladcli.h"
 #include "kodwyjscia.h"
 #include "przerwaniecli.h"
+#include "znaczeniebledu.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,7 +35,6 @@ CSesjaCli::CSesjaCli(CSladCli *_slad, QObject *parent) : QObject(parent), slad(_
     connect(overmind, &COvermind::rnijWGdakePolecenie, this, &CSesjaCli::pognaj);
     connect(overmind, &COvermind::zamknijPortGdaki, gdaka, &CGdaka::zabijPort);
     connect(gdaka, &CGdaka::przetoczWynik, overmind, &COvermind::odbierzWynik);
-    connect(gdaka, &CGdaka::rozstrzygnieto, this, &CSesjaCli::rozstrzygnieto);
     connect(overmind, &COvermind::przekazanoWynik, this, &CSesjaCli::wynik);
     connect(gdaka, &CGdaka::utraconoPort, overmind, &COvermind::utraconoPort);
     connect(gdaka, &CGdaka::utraconoPort, this, [this](const QString &powod) {
@@ -74,28 +74,18 @@ void CSesjaCli::pognaj(const PolecenieWsk &p)
     if (!p)
         return;
     sledzone.append(p);
-    losy.insert(p.data(), LCzeka);
     gdaka->pognaj(p);
 }
 
-void CSesjaCli::rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak)
+bool CSesjaCli::bezOdpowiedzi(const CAbsPolecenie &p)
 {
-    // The first word on a command holds: text arriving later may report a
-    // command that stayed current after its confirmation once more.
-    if (!p || losy.value(p.data(), LPotwierdzone) != LCzeka)
-        return;
-    switch (jak) {
-    case RPotwierdzone:
-        losy.insert(p.data(), LPotwierdzone);
-        break;
-    case ROdrzucone:
-        losy.insert(p.data(), LOdrzucone);
-        break;
-    case RBezOdpowiedzi:
-    case RNiewyslane:
-        losy.insert(p.data(), LBezOdpowiedzi);
-        break;
-    }
+    return p.czyRozstrzygniete() &&
+           (p.jakRozstrzygniete() == RBezOdpowiedzi || p.jakRozstrzygniete() == RNiewyslane);
+}
+
+bool CSesjaCli::odrzucone(const CAbsPolecenie &p)
+{
+    return p.czyRozstrzygniete() && p.jakRozstrzygniete() == ROdrzucone;
 }
 
 void CSesjaCli::dobryLog(const QString &tekst)
@@ -115,18 +105,18 @@ void CSesjaCli::wpisLogu(const QString &tekst, LogKolor kolor, float czas)
 void CSesjaCli::wynik(const WynikPolecenia &w)
 {
     switch (w.kod) {
-    case 40:
+    case KRModemOdpowiada:
         modemOK = true;
         break;
-    case 33:
-    case 34:
-        wersjaAplikacji = w.kod == 33 ? w.wartosc : QString();
+    case KRWersja:
+    case KRBrakWersji:
+        wersjaAplikacji = w.kod == KRWersja ? w.wartosc : QString();
         sekwencjaGotowa = true;
         break;
-    case 50:
+    case KRStanSim:
         odpowiedzSim = w.wartosc;
         break;
-    case 56:
+    case KRHasloOdrzucone:
         hasloOdrzucone = true;
         break;
     default:
@@ -179,25 +169,25 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
             QStringLiteral("cannot open %1: %2").arg(init.nazwaPortu, log.isEmpty() ? QString() : log.last());
         return KWPort;
     }
-    const auto bezOdpowiedzi = [this] {
+    const auto ktoresBezOdpowiedzi = [this] {
         for (const PolecenieWsk &p : sledzone) {
             // An unanswered "AT" does not stop the sequence: the password goes out anyway.
-            if (losy.value(p.data()) == LBezOdpowiedzi && p->rozkaz != QByteArrayLiteral("AT\r"))
+            if (bezOdpowiedzi(*p) && p->rozkaz != QByteArrayLiteral("AT\r"))
                 return true;
         }
         return false;
     };
-    const auto odrzucone = [this] {
+    const auto dostepOdrzucony = [this] {
         for (const PolecenieWsk &p : sledzone) {
-            if (losy.value(p.data()) == LOdrzucone && p->rozkaz.startsWith("DOST:"))
+            if (odrzucone(*p) && p->rozkaz.startsWith("DOST:"))
                 return true;
         }
         return false;
     };
     const bool wCzasie = czekaj(
         [&] {
-            return sekwencjaGotowa || hasloOdrzucone || portUtracony || bezOdpowiedzi() || odrzucone() ||
-                   overmind->dawajStan() == SPBezczynny;
+            return sekwencjaGotowa || hasloOdrzucone || portUtracony || ktoresBezOdpowiedzi() ||
+                   dostepOdrzucony() || overmind->dawajStan() == SPBezczynny;
         },
         kLimitPolaczeniaMs);
     wyciszOdpytywanie();
@@ -205,17 +195,16 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
         return KWPrzerwano;
     if (portUtracony)
         return KWBrakOdpowiedzi;
-    if (hasloOdrzucone || odrzucone()) {
+    if (hasloOdrzucone || dostepOdrzucony()) {
         blad = QStringLiteral("the transmitter refused the access password");
         return KWDostepOdmowiony;
     }
-    if (!wCzasie || bezOdpowiedzi() || !sekwencjaGotowa) {
+    if (!wCzasie || ktoresBezOdpowiedzi() || !sekwencjaGotowa) {
         urzadzenieOdpowiada = false;
         blad = QStringLiteral("no answer from the transmitter on %1").arg(init.nazwaPortu);
         return KWBrakOdpowiedzi;
     }
     sledzone.clear();
-    losy.clear();
     return KWGotowe;
 }
 
@@ -223,7 +212,6 @@ int CSesjaCli::wykonaj(const QVector<PolecenieWsk> &polecenia, const std::functi
 {
     wyciszOdpytywanie();
     sledzone.clear();
-    losy.clear();
     if (przerwana())
         return KWPrzerwano;
     if (portUtracony) {
@@ -240,18 +228,19 @@ int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::funct
     for (const PolecenieWsk &p : polecenia)
         limit += qMax(p->czasOczekiwania, 0);
     int zrobione = 0;
-    bool bezOdpowiedzi = false;
-    bool odmowa = false;
+    PolecenieWsk bezOdpowiedzi;
+    PolecenieWsk odmowa;
     const bool wCzasie = czekaj(
         [&] {
             int gotowe = 0;
             for (const PolecenieWsk &p : polecenia) {
-                const Los los = losy.value(p.data());
-                if (los == LCzeka)
+                if (!p->czyRozstrzygniete())
                     break;
                 ++gotowe;
-                bezOdpowiedzi = bezOdpowiedzi || los == LBezOdpowiedzi;
-                odmowa = odmowa || los == LOdrzucone;
+                if (!bezOdpowiedzi && CSesjaCli::bezOdpowiedzi(*p))
+                    bezOdpowiedzi = p;
+                if (!odmowa && odrzucone(*p))
+                    odmowa = p;
             }
             if (gotowe != zrobione) {
                 zrobione = gotowe;
@@ -267,11 +256,16 @@ int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::funct
         return KWPrzerwano;
     if (!wCzasie || bezOdpowiedzi) {
         urzadzenieOdpowiada = false;
-        blad = QStringLiteral("no answer from the transmitter");
+        blad = bezOdpowiedzi ? QStringLiteral("no answer from the transmitter to %1")
+                                   .arg(CGdaka::opisPolecen({bezOdpowiedzi}))
+                             : QStringLiteral("no answer from the transmitter");
         return KWBrakOdpowiedzi;
     }
     if (odmowa) {
-        blad = QStringLiteral("the transmitter refused a command");
+        // The command as the traffic shows it (secrets masked) and the device's words.
+        slowaOdmowy = ZnaczenieBledu::slowaUrzadzenia(odmowa->odmowa);
+        blad =
+            QStringLiteral("the transmitter refused %1: %2").arg(CGdaka::opisPolecen({odmowa}), slowaOdmowy);
         return KWOdmowa;
     }
     return KWGotowe;
@@ -297,9 +291,8 @@ void CSesjaCli::rozlacz()
                 // its answer and closes the port, as the window's disconnect.
                 // Not cut short by the signal: a second one exits at once.
                 sledzone.append(wyjscie);
-                losy.insert(wyjscie.data(), LCzeka);
                 gdaka->pozegnajIZamknij(wyjscie);
-                czekaj([&] { return losy.value(wyjscie.data()) != LCzeka; }, kLimitPozegnaniaMs, false);
+                czekaj([&] { return wyjscie->czyRozstrzygniete(); }, kLimitPozegnaniaMs, false);
             } else if (urzadzenieOdpowiada) {
                 wykonaj({wyjscie});
             } else {

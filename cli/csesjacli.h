@@ -6,7 +6,6 @@
 #include "rsinit.h"
 #include "wynikpolecenia.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -80,6 +79,9 @@ public:
 
     // Why the last step failed, for the user.
     QString opisBledu() const { return blad; }
+    // The device's words for the command it refused last (KWOdmowa), with
+    // the meaning of a +CME/+CMS number.
+    QString odmowaUrzadzenia() const { return slowaOdmowy; }
     // The status-log lines so far.
     QStringList komunikaty() const { return log; }
 
@@ -87,10 +89,10 @@ signals:
     void komunikat(QString tekst);
 
 private:
-    enum Los { LCzeka, LPotwierdzone, LOdrzucone, LBezOdpowiedzi };
-
     void pognaj(const PolecenieWsk &p);
-    void rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak);
+    // How the worker settled a command this session sent.
+    static bool bezOdpowiedzi(const CAbsPolecenie &p); // unanswered, or never sent
+    static bool odrzucone(const CAbsPolecenie &p);
     void wpisLogu(const QString &tekst, LogKolor kolor, float czas);
     void dobryLog(const QString &tekst);
     void wynik(const WynikPolecenia &w);
@@ -106,13 +108,15 @@ private:
     CKrokiPolaczenia *kroki = nullptr;
     CSladCli *slad = nullptr;
 
+    // What this session sent since the last step; each command keeps its
+    // own outcome once the worker has settled it.
     QList<PolecenieWsk> sledzone;
-    QHash<const CAbsPolecenie *, Los> losy;
     QVector<WynikPolecenia> zebrane;
     QStringList log;
     QString haslo;
     RSInit parametry;
     QString blad;
+    QString slowaOdmowy;
     QString wersjaAplikacji;
     QString odpowiedzSim;
     bool modemOK = false;

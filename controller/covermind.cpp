@@ -81,7 +81,7 @@ void COvermind::wejdzDoStanu()
         tekstyGuzikow(false);
         blokadaGuzikow(false);
         aktivovatGuziki(false);
-        auto *wersja = new CDawajWersjeSkryptu(33);
+        auto *wersja = new CDawajWersjeSkryptu(KRWersja);
         logujStan(QStringLiteral("Komenda AT OK, wysyłanie WERSJA"));
         wyslij(wersja);
         emit cpajPasekZaglady(1);
@@ -160,7 +160,12 @@ void COvermind::timerCSQtrigger()
     // tick polls again, so polls never pile up behind slow commands.
     if (!odpytywacCSQ || gdakaZajeta)
         return;
-    wyslij(new CjakoscSygnalu());
+    const PolecenieWsk odpytanie(new CjakoscSygnalu());
+    odpytanie->poRozstrzygnieciu(this, [this](const PolecenieWsk &p, Rozstrzygniecie jak) {
+        if (jak == RPotwierdzone)
+            emit zmierzonoSygnal(p->rozbierzOdpowiedz());
+    });
+    emit rnijWGdakePolecenie(odpytanie);
 }
 
 void COvermind::togglujOdpytywanieCSQBoWkurza()

@@ -73,7 +73,9 @@ signals:
     void aktualiozujGuzikZapodawaniaSMS(bool bb);
     void aktualiozujGuzikSprawdzneniaSMS(bool vv);
     void zapodajRawCPIN(QString str);
-    void zapodajZmienionyKolorPaskaCSQ(QString str);
+    // Every answered poll flips the quality bar's shade (dark, then light),
+    // so the user sees polling is alive; the window decides the colours.
+    void zapodajZmienionyKolorPaskaCSQ(bool jasny);
     void aktivovatOgolneInfo(bool _czy);
     void aktivovatOperacjeSMS(bool _czy);
     void aktivovatInne(bool _czy);
@@ -89,6 +91,8 @@ signals:
     // Every result item as delivered, before it is dispatched: the plain
     // values for a view without widgets (the command-line tool).
     void przekazanoWynik(WynikPolecenia wynik);
+    // An answered signal poll, read by the command's own parser: [rssi, ber].
+    void zmierzonoSygnal(QStringList wartosci);
 
 public slots:
     void napedzStan(StanProgramu nastepnyStan, QString tekstlogu);

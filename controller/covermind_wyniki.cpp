@@ -13,11 +13,6 @@ int liczba(const QString &wartosc)
     return ok ? n : 0;
 }
 
-const char *const kRamkaPaskaCSQ =
-    "QProgressBar {border: 0.5px solid #4d4d4d; border-radius: 3px;background-color: #cccccc;}";
-const char *const kKawalekCiemny = "QProgressBar::chunk {background-color: #006600; border-radius: 2px;}";
-const char *const kKawalekJasny = "QProgressBar::chunk {background-color: #008800; border-radius: 2px;}";
-
 } // namespace
 
 void COvermind::odbierzWynik(QSharedPointer<CAbsPolecenie> polecenie)
@@ -26,6 +21,8 @@ void COvermind::odbierzWynik(QSharedPointer<CAbsPolecenie> polecenie)
         return;
     const QStringList wartosci = polecenie->rozbierzOdpowiedz();
     const QVector<WynikPolecenia> wyniki = polecenie->dawajWyniki(wartosci);
+    // Kept with the command, for its sender to read when it hears the outcome.
+    polecenie->wyniki = wyniki;
     // Each item runs to completion, including the state entry it starts and
     // the commands that entry queues, before the next item is looked at.
     for (const WynikPolecenia &wynik : wyniki) {
@@ -40,7 +37,7 @@ void COvermind::odbierzWynik(QSharedPointer<CAbsPolecenie> polecenie)
 
 void COvermind::wykonajWynik(const WynikPolecenia &wynik)
 {
-    // The recipient families (codes 1-5, 6-10, 26-30) carry the recipient
+    // The recipient families (numbers, active flags, filters) carry the recipient
     // number in their position: one signal per recipient, picked by it.
     static const decltype(&COvermind::rnijNumer1) numery[] = {&COvermind::rnijNumer1, &COvermind::rnijNumer2,
                                                               &COvermind::rnijNumer3, &COvermind::rnijNumer4,
@@ -55,118 +52,119 @@ void COvermind::wykonajWynik(const WynikPolecenia &wynik)
 
     const QString &w = wynik.wartosc;
     const int kod = wynik.kod;
-    if (kod >= 1 && kod <= 5) {
-        emit(this->*numery[kod - 1])(w);
+    if (kod >= KRNumer1 && kod <= KRNumer5) {
+        emit(this->*numery[kod - KRNumer1])(w);
         return;
     }
-    if (kod >= 6 && kod <= 10) {
-        emit(this->*aktywnosci[kod - 6])(liczba(w) != 0);
+    if (kod >= KRAktywny1 && kod <= KRAktywny5) {
+        emit(this->*aktywnosci[kod - KRAktywny1])(liczba(w) != 0);
         return;
     }
-    if (kod >= 26 && kod <= 30) {
-        emit(this->*filtry[kod - 26])(w, kod - 25);
+    if (kod >= KRFiltr1 && kod <= KRFiltr5) {
+        emit(this->*filtry[kod - KRFiltr1])(w, kod - KRFiltr1 + 1);
         return;
     }
     switch (kod) {
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-        emit rnijIO_Checkbox(kod - 11, w);
+    case KRWejscia1:
+    case KRWejscia1 + 1:
+    case KRWejscia1 + 2:
+    case KRWejscia1 + 3:
+    case KRWejscia5:
+        emit rnijIO_Checkbox(kod - KRWejscia1, w);
         break;
-    case 31:
+    case KRIle:
         emit rnijLineeditIle(w);
         break;
-    case 32:
+    case KROkno:
         emit rnijKomboBoxOkno(liczba(w) + 1);
         break;
-    case 33:
+    case KRWersja:
         emit rnijWersjaLabeLInne(tr("Wersja skryptu: ") + w);
         napedzStan(SPOdpytywanieCSQ, tr("Odpytywanie CSQ"));
         break;
-    case 34:
+    case KRBrakWersji:
         // No version: start polling, then ask for the SIM state again, which
         // leads to a new version request.
         napedzStan(SPOdpytywanieCSQ, tr("Odpytywanie CSQ"));
         emit rnijWersjaLabeLInne(tr("Wersja skryptu: nieodczytana") + w);
         napedzStan(SPWysylanieCPIN, tr("Bezczynny - nie odczytano wersji"));
         break;
-    case 35:
+    case KRSimNiegotowa:
         napedzStan(SPWysylanieWersji, tr("Karta SIM niegotowa"));
         break;
-    case 37:
+    case KRSimGotowa:
         napedzStan(SPWysylanieWersji, tr("Karta SIM OK"));
         break;
-    case 39:
+    case KRJakoscSurowa:
         emit rnijJakoscPasek(liczba(w));
         break;
-    case 40:
-    case 41:
+    case KRModemOdpowiada:
+    case KRModemMilczy:
         // A silent modem does not stop the sequence: the password goes out anyway.
         napedzStan(SPWpisywanieHasla, tr("Uzyskiwanie dostępu..."));
         break;
-    case 42:
+    case KRZachetaSms:
         emit odpalF2CMGS();
         break;
-    case 44:
+    case KRSmsOdebrany:
         emit rnijTrescOdebranegoSMSa(w);
         break;
-    case 45:
+    case KRKodZdarzeniaZapisany:
         emit aktywujGuzikWpiszTenNr(true);
         break;
-    case 46:
+    case KRIleOknoZapisane:
         emit aktywujGuzikILEOKNO(true);
         break;
-    case 47:
+    case KRSmsZakonczony:
         emit aktualiozujGuzikZapodawaniaSMS(true);
         break;
-    case 48:
+    case KRListaSmsZakonczona:
         emit aktualiozujGuzikSprawdzneniaSMS(true);
         break;
-    case 49:
+    case KRWersjaNaZadanie:
         emit rnijWersjaLabeLInne(tr("Wersja skryptu: ") + w);
         break;
-    case 50:
+    case KRStanSim:
         emit zapodajRawCPIN(w);
         break;
-    case 51:
+    case KRSkryptZatrzymany:
         emit zapodajOperujSkryptem(w);
         if (w.contains(QStringLiteral("Skrypt wyłączony"), Qt::CaseSensitive))
             aktivovatGuziki(false);
         break;
-    case 52:
+    case KRSkryptUruchomiony:
         emit zapodajExecscr(w);
         break;
-    case 53:
+    case KRJezykSms:
         emit zmienJezykSMSRKV(liczba(w));
         break;
-    case 55:
+    case KRTekstWejscia:
         emit zapodajTekstySMS(w);
         break;
-    case 56:
+    case KRHasloOdrzucone:
         napedzStan(SPBezczynny, tr("Hasło nieprawidłowe"));
         emit zmienStanCfg(false);
         break;
-    case 57:
+    case KRHasloPrzyjete:
         emit zmienStanCfg(true);
         napedzStan(SPWysylanieCPIN, tr("Hasło OK"));
         break;
-    case 58:
-    case 59:
+    case KRHasloNiezmienione:
+    case KRHasloZmienione:
         emit zmienStanCfg(false);
         break;
-    case 62:
-    case 63:
+    case KRLiczbaJezykow:
+    case KRBladListyJezykow:
         emit zapodawajKomboBoxSMS(liczba(w));
         break;
-    case 68:
+    case KRPoziomSygnalu:
         emit rnijWWidzetString(tr("Jakość sygnału: ") + w);
         mrugnijPaskiem();
         break;
     default:
-        // 0, 16-25, 36, 38, 43, 54, 60, 61, 64-67 and anything unknown:
-        // only the status-log line above.
+        // KRBrak, the SIM state asked by hand, KRSmsNadany, KRHasloOdczytane,
+        // the language change, the script files, KRZapisano and anything
+        // unknown: only the status-log line above.
         break;
     }
 }
@@ -174,7 +172,6 @@ void COvermind::wykonajWynik(const WynikPolecenia &wynik)
 // Every answered poll changes the bar's shade, so the user sees polling is alive.
 void COvermind::mrugnijPaskiem()
 {
-    const QString kawalek = QLatin1String(mrugniecie ? kKawalekJasny : kKawalekCiemny);
-    emit zapodajZmienionyKolorPaskaCSQ(QLatin1String(kRamkaPaskaCSQ) + kawalek);
+    emit zapodajZmienionyKolorPaskaCSQ(mrugniecie);
     mrugniecie = !mrugniecie;
 }

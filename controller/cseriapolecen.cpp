@@ -6,15 +6,17 @@
 
 CSeriaPolecen::CSeriaPolecen(CGdaka *gdaka, QObject *parent) : QObject(parent), gdaka(gdaka)
 {
-    connect(gdaka, &CGdaka::rozstrzygnieto, this, &CSeriaPolecen::rozstrzygnieto);
 }
 
 void CSeriaPolecen::uruchom(const QString &_nazwa, const QVector<PolecenieWsk> &polecenia)
 {
     nazwa = _nazwa;
     liczba = polecenia.size();
+    czekajace = liczba;
+    // Each command tells its own outcome, once, by its place in the batch.
     for (int i = 0; i < polecenia.size(); ++i)
-        czekajace.insert(polecenia.at(i).data(), i);
+        polecenia.at(i)->poRozstrzygnieciu(
+            this, [this, i](const PolecenieWsk &, Rozstrzygniecie jak) { rozstrzygnieto(i, jak); });
     if (polecenia.isEmpty()) {
         zakoncz();
         return;
@@ -24,17 +26,16 @@ void CSeriaPolecen::uruchom(const QString &_nazwa, const QVector<PolecenieWsk> &
         gdaka->pognaj(p);
 }
 
-void CSeriaPolecen::rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak)
+void CSeriaPolecen::rozstrzygnieto(int pozycja, Rozstrzygniecie jak)
 {
-    // Each command counts once: a confirmed command that stays current may be reported again.
-    if (zakonczona || !czekajace.contains(p.data()))
+    if (zakonczona)
         return;
-    const int pozycja = czekajace.take(p.data());
+    --czekajace;
     ++ile[jak];
     if (jak == RPotwierdzone)
         emit potwierdzono(pozycja);
     emit postep(potwierdzone(), liczba);
-    if (czekajace.isEmpty())
+    if (czekajace == 0)
         zakoncz();
 }
 

@@ -3,7 +3,6 @@
 #include "cabspolecenie.h"
 #include "rozstrzygniecie.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -25,7 +24,7 @@ public:
     // outcome line ("adresata 2"). Call once; an empty batch ends at once.
     void uruchom(const QString &nazwa, const QVector<PolecenieWsk> &polecenia);
 
-    bool trwa() const { return !czekajace.isEmpty(); }
+    bool trwa() const { return czekajace > 0; }
     int wszystkie() const { return liczba; }
     int potwierdzone() const { return ile[RPotwierdzone]; }
     int odrzucone() const { return ile[ROdrzucone]; }
@@ -42,12 +41,12 @@ signals:
     void zakonczono(QString linia, bool komplet);
 
 private:
-    void rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak);
+    void rozstrzygnieto(int pozycja, Rozstrzygniecie jak);
     void zakoncz();
 
     CGdaka *gdaka;
     QString nazwa;
-    QHash<CAbsPolecenie *, int> czekajace; // by its place in the batch
+    int czekajace = 0;
     int liczba = 0;
     int ile[4] = {0, 0, 0, 0};
     bool zakonczona = false;

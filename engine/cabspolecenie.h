@@ -1,13 +1,20 @@
 #pragma once
 
+#include "rozstrzygniecie.h"
 #include "wynikpolecenia.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <QtGlobal>
+
+#include <functional>
+
+class CAbsPolecenie;
+using PolecenieWsk = QSharedPointer<CAbsPolecenie>;
 
 // Every exchange with the modem or the transmitter application is one command.
 // The worker reads the fields to send it and judge the reply; the controller
@@ -38,6 +45,24 @@ public:
     qint64 czasStartu = 0;           // ns of the system clock, stamped before the write
     qint64 czasKonca = 0;            // ns of the system clock, stamped on accept/refuse
 
+    // What the device refused it with: the text the refusal pattern matched
+    // in (set by the worker on a refusal; its error line is the last one).
+    QString odmowa;
+    // The items the controller made of its delivered reply.
+    QVector<WynikPolecenia> wyniki;
+
+    // The sender hears how its own command ended (confirmed, refused, left
+    // unanswered or never sent), once, after the worker's log lines and the
+    // controller's dispatch. `obsluga` runs in the thread of `kontekst`
+    // (queued when that is not the worker's) and never once `kontekst` is gone.
+    using ObslugaRozstrzygniecia = std::function<void(const PolecenieWsk &, Rozstrzygniecie)>;
+    void poRozstrzygnieciu(QObject *kontekst, ObslugaRozstrzygniecia obsluga);
+    // The worker's word on `p`; only the first one reaches the senders (a
+    // command that stays current after its confirmation may be settled again).
+    static void rozstrzygnij(const PolecenieWsk &p, Rozstrzygniecie jak);
+    bool czyRozstrzygniete() const { return rozstrzygniete; }
+    Rozstrzygniecie jakRozstrzygniete() const { return jak; }
+
     virtual QStringList rozbierzOdpowiedz() = 0;
     virtual QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) = 0;
     virtual ~CAbsPolecenie();
@@ -46,8 +71,15 @@ public:
 
     // Nanoseconds of std::chrono::system_clock, the clock of czasStartu/czasKonca.
     static qint64 terazNs();
-};
 
-using PolecenieWsk = QSharedPointer<CAbsPolecenie>;
+private:
+    struct Odbiorca {
+        QPointer<QObject> kontekst;
+        ObslugaRozstrzygniecia obsluga;
+    };
+    QVector<Odbiorca> odbiorcy;
+    bool rozstrzygniete = false;
+    Rozstrzygniecie jak = RNiewyslane;
+};
 
 Q_DECLARE_METATYPE(QSharedPointer<CAbsPolecenie>)

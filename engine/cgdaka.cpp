@@ -32,6 +32,9 @@ CGdaka::CGdaka(QObject *parent) : QObject(parent), szeregowy(this), sieciowy(thi
         connect(t, &CTransport::postep, this, &CGdaka::rnijWDobryLog);
     }
     connect(&tajmer, &QTimer::timeout, this, &CGdaka::uplynalCzas);
+    // Connected first, so each command's sender hears its outcome before any
+    // other listener of the settling.
+    connect(this, &CGdaka::rozstrzygnieto, this, &CAbsPolecenie::rozstrzygnij);
     limitPozegnania.setSingleShot(true);
     limitPozegnania.setTimerType(Qt::PreciseTimer);
     connect(&limitPozegnania, &QTimer::timeout, this, &CGdaka::uplynalLimitPozegnania);
@@ -294,6 +297,7 @@ void CGdaka::odebranoReadyRead()
         if (!swoje && p->przetoczPoBledzie)
             emit przetoczWynik(p);
         p->czasKonca = CAbsPolecenie::terazNs();
+        p->odmowa = werdykt.odrzucony;
         const QString linia = QStringLiteral("Niezaakceptowano:\n") + werdykt.odrzucony +
                               QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
         emit rnijWLog(linia, LKCzerwony, float(p->czasTrwaniaMs()));

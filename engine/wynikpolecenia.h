@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kodwyniku.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -7,11 +9,11 @@
 // `komunikat` goes to the status log unless it is exactly "666".
 struct WynikPolecenia {
     QString wartosc;
-    int kod = 0;
+    KodWyniku kod = KRBrak;
     QString komunikat;
 
     WynikPolecenia() = default;
-    WynikPolecenia(const QString &_wartosc, int _kod, const QString &_komunikat)
+    WynikPolecenia(const QString &_wartosc, KodWyniku _kod, const QString &_komunikat)
         : wartosc(_wartosc), kod(_kod), komunikat(_komunikat)
     {
     }

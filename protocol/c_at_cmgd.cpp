@@ -24,6 +24,6 @@ QStringList C_AT_CMGD::rozbierzOdpowiedz()
 
 QVector<WynikPolecenia> C_AT_CMGD::dawajWyniki(const QStringList &lista)
 {
-    return WzorceWyniku::jedenZ(lista.size() == 2, {QStringLiteral("CMGD OK"), 67, tr("CMGD OK.")},
-                                {QStringLiteral("ERROR ODBIORU CMGD"), 67, tr("CMGD ERROR.")});
+    return WzorceWyniku::jedenZ(lista.size() == 2, {QStringLiteral("CMGD OK"), KRZapisano, tr("CMGD OK.")},
+                                {QStringLiteral("ERROR ODBIORU CMGD"), KRZapisano, tr("CMGD ERROR.")});
 }

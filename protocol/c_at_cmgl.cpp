@@ -57,10 +57,10 @@ QVector<WynikPolecenia> C_AT_CMGL::dawajWyniki(const QStringList &lista)
     for (int i = 0; i < lista.size(); ++i) {
         rekord += lista.at(i) + kKoniecPola;
         if (i % 3 == 2) {
-            wyniki.append({rekord, 44, QString()});
+            wyniki.append({rekord, KRSmsOdebrany, QString()});
             rekord.clear();
         }
     }
-    wyniki.append({QString(), 48, tr("CMGL OK.")});
+    wyniki.append({QString(), KRListaSmsZakonczona, tr("CMGL OK.")});
     return wyniki;
 }

@@ -43,11 +43,12 @@ QVector<WynikPolecenia> C_AT_CMGS::dawajWyniki(const QStringList &lista)
 {
     QVector<WynikPolecenia> wyniki;
     if (lista.size() == 2) {
-        wyniki.append({lista.at(0), faza == 1 ? 42 : 43, tr("Wysłanie SMSa część 1/2 OK")});
+        wyniki.append(
+            {lista.at(0), faza == 1 ? KRZachetaSms : KRSmsNadany, tr("Wysłanie SMSa część 1/2 OK")});
     }
     if (faza != 1) {
         // Whatever the verdict: the send button comes back.
-        wyniki.append({QString(), 47, tr("Wysłanie SMSa część 2/2 OK")});
+        wyniki.append({QString(), KRSmsZakonczony, tr("Wysłanie SMSa część 2/2 OK")});
     }
     return wyniki;
 }

@@ -23,7 +23,8 @@ QVector<WynikPolecenia> C_AT_DSCRIPT::dawajWyniki(const QStringList &lista)
         return {};
     }
     // Modem-level texts, the same in every language.
-    return WzorceWyniku::jedenZ(WzorceWyniku::werdyktPozytywny(lista),
-                                {QStringLiteral("DSCRIPT OK"), 65, QStringLiteral("DSCRIPT OK")},
-                                {QStringLiteral("DSCRIPT ERROR"), 65, QStringLiteral("DSCRIPT ERROR")});
+    return WzorceWyniku::jedenZ(
+        WzorceWyniku::werdyktPozytywny(lista),
+        {QStringLiteral("DSCRIPT OK"), KRUsuniecieSkryptu, QStringLiteral("DSCRIPT OK")},
+        {QStringLiteral("DSCRIPT ERROR"), KRUsuniecieSkryptu, QStringLiteral("DSCRIPT ERROR")});
 }

@@ -25,6 +25,6 @@ QStringList C_AT_ESCRIPT::rozbierzOdpowiedz()
 QVector<WynikPolecenia> C_AT_ESCRIPT::dawajWyniki(const QStringList &lista)
 {
     return WzorceWyniku::jedenZ(
-        !lista.isEmpty(), {tr("Skrypt nieaktywny"), 51, tr("ESCRIPT OK. Skrypt nieaktywny.")},
-        {QStringLiteral("BRAK ODPOWIEDZI ESCRIPT"), 51, tr("ESCRIPT brak odpowiedzi.")});
+        !lista.isEmpty(), {tr("Skrypt nieaktywny"), KRSkryptZatrzymany, tr("ESCRIPT OK. Skrypt nieaktywny.")},
+        {QStringLiteral("BRAK ODPOWIEDZI ESCRIPT"), KRSkryptZatrzymany, tr("ESCRIPT brak odpowiedzi.")});
 }

@@ -20,6 +20,7 @@ QVector<WynikPolecenia> C_AT_EXECSCR::dawajWyniki(const QStringList &lista)
 {
     return WzorceWyniku::jedenZ(
         !lista.isEmpty(),
-        {QStringLiteral("Skrypt uruchomiony"), 52, tr("EXECSCR OK. Skrypt jest uruchamiany.")},
-        {QStringLiteral("BRAK ODPOWIEDZI #EXECSCR"), 52, tr("EXECSCR brak odpowiedzi.")});
+        {QStringLiteral("Skrypt uruchomiony"), KRSkryptUruchomiony,
+         tr("EXECSCR OK. Skrypt jest uruchamiany.")},
+        {QStringLiteral("BRAK ODPOWIEDZI #EXECSCR"), KRSkryptUruchomiony, tr("EXECSCR brak odpowiedzi.")});
 }

@@ -24,7 +24,7 @@ QStringList C_AT_FILEPWD::rozbierzOdpowiedz()
 QVector<WynikPolecenia> C_AT_FILEPWD::dawajWyniki(const QStringList &lista)
 {
     return WzorceWyniku::jedenZ(!lista.isEmpty(),
-                                {QStringLiteral("FILEPWD OK"), 64, tr("Hasło systemowe OK.")},
-                                {QStringLiteral("BRAK ODPOWIEDZI #FILEPWD"), 64,
+                                {QStringLiteral("FILEPWD OK"), KRHasloSystemowe, tr("Hasło systemowe OK.")},
+                                {QStringLiteral("BRAK ODPOWIEDZI #FILEPWD"), KRHasloSystemowe,
                                  tr("Hasło systemowe nierpawidłowe/brak odpowiedzi.")});
 }

@@ -19,6 +19,7 @@ QVector<WynikPolecenia> C_AT_LSCRIPT::dawajWyniki(const QStringList &lista)
 {
     // Modem-level texts, not translated.
     return WzorceWyniku::jedenZ(
-        !lista.isEmpty(), {QStringLiteral("LSCRIPT OK"), 66, QStringLiteral("LSCRIPT OK.")},
-        {QStringLiteral("BRAK ODPOWIEDZI #LSCRIPT"), 66, QStringLiteral("LSCRIPT ERROR. haslo filepwd?")});
+        !lista.isEmpty(), {QStringLiteral("LSCRIPT OK"), KRZaladowanieSkryptu, QStringLiteral("LSCRIPT OK.")},
+        {QStringLiteral("BRAK ODPOWIEDZI #LSCRIPT"), KRZaladowanieSkryptu,
+         QStringLiteral("LSCRIPT ERROR. haslo filepwd?")});
 }

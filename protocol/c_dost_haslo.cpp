@@ -23,10 +23,12 @@ QVector<WynikPolecenia> C_DOST_Haslo::dawajWyniki(const QStringList &lista)
 {
     const bool zgoda = !lista.isEmpty();
     if (trybWyniku != 0) {
-        return WzorceWyniku::jedenZ(zgoda, {QStringLiteral("Haslo OK"), 57, tr("Hasło zaakceptowane.")},
-                                    {tr("BRAK ODPOWIEDZI NA HASLO"), 56, tr("Nieprawidłowe hasło.")});
+        return WzorceWyniku::jedenZ(
+            zgoda, {QStringLiteral("Haslo OK"), KRHasloPrzyjete, tr("Hasło zaakceptowane.")},
+            {tr("BRAK ODPOWIEDZI NA HASLO"), KRHasloOdrzucone, tr("Nieprawidłowe hasło.")});
     }
     return WzorceWyniku::jedenZ(
-        zgoda, {tr("Haslo zaakceptowane."), 59, tr("Konfiguracja niedostępna.")},
-        {QStringLiteral("BRAK ODPOWIEDZI NA HASLO"), 58, tr("Brak odpowiedzi na wpisane hasło.")});
+        zgoda, {tr("Haslo zaakceptowane."), KRHasloZmienione, tr("Konfiguracja niedostępna.")},
+        {QStringLiteral("BRAK ODPOWIEDZI NA HASLO"), KRHasloNiezmienione,
+         tr("Brak odpowiedzi na wpisane hasło.")});
 }

@@ -21,6 +21,7 @@ QVector<WynikPolecenia> C_WYLACZ::dawajWyniki(const QStringList &lista)
     // The value stays untranslated: the controller looks for "Skrypt wyłączony" in it.
     return WzorceWyniku::jedenZ(
         !lista.isEmpty(),
-        {QStringLiteral("Skrypt wyłączony"), 51, tr("WYŁĄCZ OK. Skrypt w trakcie wyłączania.")},
-        {QStringLiteral("BRAK ODPOWIEDZI WYLACZ"), 51, tr("Brak odpowiedzi na WYŁĄCZ")});
+        {QStringLiteral("Skrypt wyłączony"), KRSkryptZatrzymany,
+         tr("WYŁĄCZ OK. Skrypt w trakcie wyłączania.")},
+        {QStringLiteral("BRAK ODPOWIEDZI WYLACZ"), KRSkryptZatrzymany, tr("Brak odpowiedzi na WYŁĄCZ")});
 }

@@ -22,7 +22,7 @@ QStringList C_Wypisz_Jezyki::rozbierzOdpowiedz()
 QVector<WynikPolecenia> C_Wypisz_Jezyki::dawajWyniki(const QStringList &lista)
 {
     if (lista.isEmpty()) {
-        return {{QStringLiteral("1"), 63, tr("Błąd odczytu jezyków SMS")}};
+        return {{QStringLiteral("1"), KRBladListyJezykow, tr("Błąd odczytu jezyków SMS")}};
     }
     const QString &tekst = lista.first();
     // The count from the closing EOF line, not from a language name holding "EOF".
@@ -41,5 +41,5 @@ QVector<WynikPolecenia> C_Wypisz_Jezyki::dawajWyniki(const QStringList &lista)
     } else {
         komunikat = tr("Odczytano %1 dostępnych języków SMS.");
     }
-    return {{QString::number(n), 62, komunikat.arg(n)}};
+    return {{QString::number(n), KRLiczbaJezykow, komunikat.arg(n)}};
 }

@@ -20,8 +20,10 @@ QStringList C_Zmien_Jezyk_SMS::rozbierzOdpowiedz()
 QVector<WynikPolecenia> C_Zmien_Jezyk_SMS::dawajWyniki(const QStringList &lista)
 {
     return WzorceWyniku::jedenZ(
-        !lista.isEmpty(), {QStringLiteral("Jezyk SMSów zmieniony."), 61, tr("Jezyk SMSów zmieniony.")},
-        {QStringLiteral("Błąd zmiany języka (brak pliku?)."), 60, tr("Jezyk SMSów zmieniony - ERROR.")});
+        !lista.isEmpty(),
+        {QStringLiteral("Jezyk SMSów zmieniony."), KRJezykZmieniony, tr("Jezyk SMSów zmieniony.")},
+        {QStringLiteral("Błąd zmiany języka (brak pliku?)."), KRJezykNiezmieniony,
+         tr("Jezyk SMSów zmieniony - ERROR.")});
 }
 
 QString C_Zmien_Jezyk_SMS::nazwaJezyka(int indeks)

@@ -19,6 +19,7 @@ QStringList C_ZmienHaslo::rozbierzOdpowiedz()
 
 QVector<WynikPolecenia> C_ZmienHaslo::dawajWyniki(const QStringList &lista)
 {
-    return WzorceWyniku::jedenZ(!lista.isEmpty(), {QString(), 59, tr("Hasło skutecznie zmienione na nowe.")},
-                                {QString(), 58, tr("Hasło niezmienione: ERROR/Nieprawidłowe stare hasło.")});
+    return WzorceWyniku::jedenZ(
+        !lista.isEmpty(), {QString(), KRHasloZmienione, tr("Hasło skutecznie zmienione na nowe.")},
+        {QString(), KRHasloNiezmienione, tr("Hasło niezmienione: ERROR/Nieprawidłowe stare hasło.")});
 }

@@ -72,11 +72,12 @@ QVector<WynikPolecenia> CDawajCPIN::dawajWyniki(const QStringList &lista)
     QVector<WynikPolecenia> wyniki;
     if (lista.size() == 3) {
         const bool gotowa = lista.at(1).toInt() == 1;
-        const int kod = reczne ? (gotowa ? 38 : 36) : (gotowa ? 37 : 35);
+        const KodWyniku kod = reczne ? (gotowa ? KRSimGotowaNaZadanie : KRSimNiegotowaNaZadanie)
+                                     : (gotowa ? KRSimGotowa : KRSimNiegotowa);
         wyniki << WynikPolecenia(bezZnakowKoncaLinii(wlasneLinie(odpowiedz), false), kod,
                                  gotowa ? QStringLiteral("CPIN OK.") : QStringLiteral("CPIN ERROR."));
     }
     const QString stan = lista.isEmpty() ? QString() : lista.constLast();
-    wyniki << WynikPolecenia(stan, 50, QStringLiteral("CPIN: %1.").arg(stan));
+    wyniki << WynikPolecenia(stan, KRStanSim, QStringLiteral("CPIN: %1.").arg(stan));
     return wyniki;
 }

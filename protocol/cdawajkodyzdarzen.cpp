@@ -68,8 +68,8 @@ QVector<WynikPolecenia> CDawajKodyZdarzen::dawajWyniki(const QStringList &lista)
     }
     QVector<WynikPolecenia> wyniki;
     for (int i = 0; i < kAdresatow; ++i) {
-        wyniki.append({lista.at(i), 26 + i, kBezKomunikatu});
+        wyniki.append({lista.at(i), KodWyniku(KRFiltr1 + i), kBezKomunikatu});
     }
-    wyniki.append({lista.last(), 30, tr("Konfiguracja zdarzeń odczytana.")});
+    wyniki.append({lista.last(), KRFiltr5, tr("Konfiguracja zdarzeń odczytana.")});
     return wyniki;
 }

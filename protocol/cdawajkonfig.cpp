@@ -83,18 +83,18 @@ QVector<WynikPolecenia> CdawajKonfig::dawajWyniki(const QStringList &lista)
     QVector<WynikPolecenia> wyniki;
     for (int a = 1; a <= kAdresatow; ++a) {
         const int i = 3 * (a - 1);
-        wyniki.append({lista.at(i), a, kBezKomunikatu});
-        wyniki.append({lista.at(i + 1), 5 + a, kBezKomunikatu});
-        wyniki.append({lista.at(i + 2), 10 + a, kBezKomunikatu});
+        wyniki.append({lista.at(i), KodWyniku(KRNumer1 - 1 + a), kBezKomunikatu});
+        wyniki.append({lista.at(i + 1), KodWyniku(KRAktywny1 - 1 + a), kBezKomunikatu});
+        wyniki.append({lista.at(i + 2), KodWyniku(KRWejscia1 - 1 + a), kBezKomunikatu});
     }
-    wyniki.append({lista.at(15), 31, kBezKomunikatu});
-    wyniki.append({QString::number(lista.at(16).toInt() - 1), 32, kBezKomunikatu});
+    wyniki.append({lista.at(15), KRIle, kBezKomunikatu});
+    wyniki.append({QString::number(lista.at(16).toInt() - 1), KROkno, kBezKomunikatu});
     // lista.at(17), the PIN, is not reported.
-    wyniki.append({lista.at(18), 53, kBezKomunikatu});
-    wyniki.append({lista.at(19), 54, kBezKomunikatu});
+    wyniki.append({lista.at(18), KRJezykSms, kBezKomunikatu});
+    wyniki.append({lista.at(19), KRHasloOdczytane, kBezKomunikatu});
     for (int i = 20; i < kWartosci; ++i) {
-        wyniki.append({lista.at(i), 55, kBezKomunikatu});
+        wyniki.append({lista.at(i), KRTekstWejscia, kBezKomunikatu});
     }
-    wyniki.append({lista.last(), 55, tr("Konfiguracja telefonów odczytana.")});
+    wyniki.append({lista.last(), KRTekstWejscia, tr("Konfiguracja telefonów odczytana.")});
     return wyniki;
 }

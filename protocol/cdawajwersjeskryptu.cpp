@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-CDawajWersjeSkryptu::CDawajWersjeSkryptu(int _trybWyniku, QObject *parent)
+CDawajWersjeSkryptu::CDawajWersjeSkryptu(KodWyniku _trybWyniku, QObject *parent)
     : QObject(parent), trybWyniku(_trybWyniku)
 {
     rozkaz = QByteArrayLiteral("WERSJA;");
@@ -30,8 +30,8 @@ QVector<WynikPolecenia> CDawajWersjeSkryptu::dawajWyniki(const QStringList &list
     if (lista.size() != 2) {
         return {};
     }
-    if (trybWyniku == 49) {
-        return {{lista.at(0), 49, kBezKomunikatu}};
+    if (trybWyniku == KRWersjaNaZadanie) {
+        return {{lista.at(0), KRWersjaNaZadanie, kBezKomunikatu}};
     }
-    return {{lista.at(0), WzorceWyniku::werdyktPozytywny(lista) ? 33 : 34, kBezKomunikatu}};
+    return {{lista.at(0), WzorceWyniku::werdyktPozytywny(lista) ? KRWersja : KRBrakWersji, kBezKomunikatu}};
 }

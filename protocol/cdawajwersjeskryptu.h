@@ -4,16 +4,16 @@
 
 #include <QObject>
 
-// "WERSJA;": the transmitter application's version. `trybWyniku` 33 is the
-// connection sequence's read, 49 the "Inne" panel's button.
+// "WERSJA;": the transmitter application's version. `trybWyniku` KRWersja is
+// the connection sequence's read, KRWersjaNaZadanie the "Inne" panel's button.
 class CDawajWersjeSkryptu : public QObject, public CAbsPolecenie
 {
     Q_OBJECT
 
 public:
-    explicit CDawajWersjeSkryptu(int trybWyniku, QObject *parent = nullptr);
+    explicit CDawajWersjeSkryptu(KodWyniku trybWyniku, QObject *parent = nullptr);
 
-    int trybWyniku;
+    KodWyniku trybWyniku;
 
     QStringList rozbierzOdpowiedz() override;
     QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) override;

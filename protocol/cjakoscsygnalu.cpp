@@ -34,12 +34,13 @@ QVector<WynikPolecenia> CjakoscSygnalu::dawajWyniki(const QStringList &lista)
 {
     if (lista.size() != 2) {
         // Nothing to show; the bar gets 0 rather than an undefined value.
-        return {WynikPolecenia(kBrakPoziomu, 68, kBezKomunikatu),
-                WynikPolecenia(QStringLiteral("0"), 39, kBezKomunikatu)};
+        return {WynikPolecenia(kBrakPoziomu, KRPoziomSygnalu, kBezKomunikatu),
+                WynikPolecenia(QStringLiteral("0"), KRJakoscSurowa, kBezKomunikatu)};
     }
     // An empty rssi field counts as 0; 99 ("not known") and anything outside
     // 0..31 give the -999 marker level.
     const int rssi = lista.at(0).toInt();
     const QString poziom = QString::number(PomiarSygnalu::poziomDbm(rssi)) + QStringLiteral(" dBm  ");
-    return {WynikPolecenia(poziom, 68, kBezKomunikatu), WynikPolecenia(lista.at(0), 39, kBezKomunikatu)};
+    return {WynikPolecenia(poziom, KRPoziomSygnalu, kBezKomunikatu),
+            WynikPolecenia(lista.at(0), KRJakoscSurowa, kBezKomunikatu)};
 }

@@ -26,6 +26,7 @@ QVector<WynikPolecenia> CPollAT::dawajWyniki(const QStringList &lista)
 {
     if (lista.size() != 2)
         return {};
-    return WzorceWyniku::jedenZ(WzorceWyniku::werdyktPozytywny(lista), {lista.at(0), 40, tr("AT OK.")},
-                                {lista.at(0), 41, tr("AT ERROR. Wpisanie hasła...")});
+    return WzorceWyniku::jedenZ(WzorceWyniku::werdyktPozytywny(lista),
+                                {lista.at(0), KRModemOdpowiada, tr("AT OK.")},
+                                {lista.at(0), KRModemMilczy, tr("AT ERROR. Wpisanie hasła...")});
 }

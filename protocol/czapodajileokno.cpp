@@ -23,5 +23,5 @@ QStringList CZapodajIleOkno::rozbierzOdpowiedz()
 QVector<WynikPolecenia> CZapodajIleOkno::dawajWyniki(const QStringList &)
 {
     // Only an accepted write is delivered, so there is no failure to tell.
-    return {{QString(), 46, tr("Ustawienie SMS ILE/OKNO OK.")}};
+    return {{QString(), KRIleOknoZapisane, tr("Ustawienie SMS ILE/OKNO OK.")}};
 }

@@ -31,6 +31,6 @@ QStringList CZapodajIOSMS::rozbierzOdpowiedz()
 
 QVector<WynikPolecenia> CZapodajIOSMS::dawajWyniki(const QStringList &lista)
 {
-    return WzorceWyniku::jedenZ(!lista.isEmpty(), {QString(), 67, tr("Konfiguracja SMS zmieniona.")},
-                                {QString(), 67, tr("Błąd konfiguracji IO SMS.")});
+    return WzorceWyniku::jedenZ(!lista.isEmpty(), {QString(), KRZapisano, tr("Konfiguracja SMS zmieniona.")},
+                                {QString(), KRZapisano, tr("Błąd konfiguracji IO SMS.")});
 }

@@ -37,10 +37,10 @@ QVector<WynikPolecenia> CZapodajKodZdarzenia::dawajWyniki(const QStringList &lis
     const bool tenSam = !lista.isEmpty() && lista.first() == kodWyslany;
     const QString komunikat =
         tenSam ? tr("Kod zdarzenia prawidłowo zmieniony.") : tr("Kod zdarzenia: ERROR.");
-    QVector<WynikPolecenia> wyniki{{QString(), 67, komunikat}};
+    QVector<WynikPolecenia> wyniki{{QString(), KRZapisano, komunikat}};
     // The last event ends a whole recipient write: the write button comes back.
     if (indeksZdarzenia == ZPotwierdzenie) {
-        wyniki.append({QString(), 45, komunikat});
+        wyniki.append({QString(), KRKodZdarzeniaZapisany, komunikat});
     }
     return wyniki;
 }

@@ -27,6 +27,6 @@ QStringList CZapodajTelefon::rozbierzOdpowiedz()
 
 QVector<WynikPolecenia> CZapodajTelefon::dawajWyniki(const QStringList &lista)
 {
-    return WzorceWyniku::jedenZ(!lista.isEmpty(), {QString(), 67, tr("Profil adresata zmieniony.")},
-                                {QString(), 67, tr("Błąd konfiguracji profilu Adresata.")});
+    return WzorceWyniku::jedenZ(!lista.isEmpty(), {QString(), KRZapisano, tr("Profil adresata zmieniony.")},
+                                {QString(), KRZapisano, tr("Błąd konfiguracji profilu Adresata.")});
 }

@@ -252,7 +252,15 @@ void CSymulator::przetwarzaj()
 void CSymulator::obsluzZadanie(const QByteArray &zadanie)
 {
     const bool modemowa = model.czekaNaTrescSms() || zadanie.left(2).toUpper() == "AT";
-    const Reakcja r = model.obsluz(zadanie);
+    Reakcja r;
+    if (!model.czekaNaTrescSms() && zaczynaSieOd(zadanie, opt.odmawiane)) {
+        // Refused before it takes effect: the state stays as it was.
+        r.odpowiedz = opt.odpowiedzOdmowy;
+        if (modemowa && model.modem().echo)
+            r.echo = zadanie;
+    } else {
+        r = model.obsluz(zadanie);
+    }
     if (r.stanZmieniony)
         zapiszStan();
     if (model.czekaNaTrescSms())

@@ -45,6 +45,12 @@ const Opis opisy[] = {
      "Seed of the random choices of --line real and --noise; the same seed repeats a run "
      "(default: a new one, printed at start)."},
     {"wire-baud", "N", "Pace every byte sent at N/10 bytes a second, as a real wire at N baud."},
+    {"refuse", "PREFIX",
+     "Refuse every request that starts with PREFIX (escapes as above; repeatable): it takes no "
+     "effect and is answered with the --refuse-reply text."},
+    {"refuse-reply", "TEXT",
+     "The answer to a refused request, escapes as above (default \\r\\nERROR\\r\\n; e.g. "
+     "\\r\\n+CMS ERROR: 321\\r\\n)."},
     {"flip-code-flag", nullptr, "Confirm an event-code write with the other flag than the one sent."},
     {"garbage-timeout", "MS", "Silence after which an incomplete request is answered ERROR (default 300)."},
     {"trace", nullptr, "Print every request and reply on standard error (passwords and PINs masked)."},
@@ -214,6 +220,21 @@ bool OpcjeSymulatora::zArgumentow(const QStringList &argumenty, OpcjeSymulatora 
             return false;
         }
         o.pomijane << b;
+    }
+    for (const QString &prefiks : p.values(QStringLiteral("refuse"))) {
+        const QByteArray b = rozwinZnakiSterujace(prefiks, &ok);
+        if (!ok || b.isEmpty()) {
+            *blad = QStringLiteral("--refuse needs a request prefix (escapes \\r \\n \\t \\\\ \\xHH)");
+            return false;
+        }
+        o.odmawiane << b;
+    }
+    if (p.isSet(QStringLiteral("refuse-reply"))) {
+        o.odpowiedzOdmowy = rozwinZnakiSterujace(p.value(QStringLiteral("refuse-reply")), &ok);
+        if (!ok || o.odpowiedzOdmowy.isEmpty()) {
+            *blad = QStringLiteral("--refuse-reply needs a text (escapes \\r \\n \\t \\\\ \\xHH)");
+            return false;
+        }
     }
     for (const QString &prefiks : p.values(QStringLiteral("noise"))) {
         const QByteArray b = rozwinZnakiSterujace(prefiks, &ok);

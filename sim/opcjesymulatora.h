@@ -23,6 +23,9 @@ struct OpcjeSymulatora {
     QByteArray tekstNiezamawiany = QByteArrayLiteral("\r\n+CREG: 1\r\n");
     QList<QByteArray> pomijane;   // replies to requests starting with these are lost
     QList<QByteArray> zaszumiane; // replies to requests starting with these carry NUL and garbage bytes
+    // Requests starting with these are refused with odpowiedzOdmowy and take no effect.
+    QList<QByteArray> odmawiane;
+    QByteArray odpowiedzOdmowy = QByteArrayLiteral("\r\nERROR\r\n");
     bool odwrocFlageKodu = false;
     // --line real: echo on, replies in random pieces with pauses, unsolicited
     // lines at random moments; the default "polite" line sends replies whole.

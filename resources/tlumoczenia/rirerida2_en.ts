@@ -22,6 +22,78 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Odczyt konfiguracji</source>
+        <translation>Reading the configuration</translation>
+    </message>
+    <message>
+        <source>Zapis profilu</source>
+        <translation>Writing the profile</translation>
+    </message>
+    <message>
+        <source>Operacja SMS (%1)</source>
+        <translation>SMS operation (%1)</translation>
+    </message>
+    <message>
+        <source>Wysłanie SMSa</source>
+        <translation>Sending the SMS</translation>
+    </message>
+    <message>
+        <source>Wysłanie SMSa (treść)</source>
+        <translation>Sending the SMS (text)</translation>
+    </message>
+    <message>
+        <source>Zapis ILE/OKNO</source>
+        <translation>Writing ILE/OKNO</translation>
+    </message>
+    <message>
+        <source>Odczyt SMSów</source>
+        <translation>Reading the SMS messages</translation>
+    </message>
+    <message>
+        <source>Odczyt wersji</source>
+        <translation>Reading the version</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie karty SIM</source>
+        <translation>Checking the SIM card</translation>
+    </message>
+    <message>
+        <source>Wpisanie PIN</source>
+        <translation>Entering the PIN</translation>
+    </message>
+    <message>
+        <source>Zmiana PIN</source>
+        <translation>Changing the PIN</translation>
+    </message>
+    <message>
+        <source>Zmiana języka SMS</source>
+        <translation>Changing the SMS language</translation>
+    </message>
+    <message>
+        <source>Odczyt języków SMS</source>
+        <translation>Reading the SMS languages</translation>
+    </message>
+    <message>
+        <source>%1 Odpowiedź transmitera: %2</source>
+        <translation>%1 The transmitter answered: %2</translation>
+    </message>
+    <message>
+        <source>Zmiana hasła</source>
+        <translation>Changing the password</translation>
+    </message>
+    <message>
+        <source>Uruchomienie aplikacji</source>
+        <translation>Starting the application</translation>
+    </message>
+    <message>
+        <source>Aktywacja aplikacji</source>
+        <translation>Enabling the application</translation>
+    </message>
+    <message>
+        <source>Dezaktywacja aplikacji</source>
+        <translation>Disabling the application</translation>
+    </message>
+    <message>
         <source>adresata %1</source>
         <translation>recipient %1</translation>
     </message>
@@ -1819,6 +1891,10 @@ BER: %6   No level: %7 of %8 polls</translation>
 <context>
     <name>CObslugaRaportu</name>
     <message>
+        <source>Raport: transmiter odmówił odczytu konfiguracji (%1) - raportu nie utworzono.</source>
+        <translation>Report: the transmitter refused to read the configuration (%1) - no report made.</translation>
+    </message>
+    <message>
         <source>Zapisz raport</source>
         <translation>Save report</translation>
     </message>
@@ -2120,6 +2196,129 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>sieć: TCP</source>
         <translation>network: TCP</translation>
+    </message>
+</context>
+<context>
+    <name>ZnaczenieBledu</name>
+    <message>
+        <source>%1: transmiter odmówił (%2).</source>
+        <translation>%1: the transmitter refused (%2).</translation>
+    </message>
+    <message>
+        <source>%1: brak odpowiedzi transmitera.</source>
+        <translation>%1: no answer from the transmitter.</translation>
+    </message>
+    <message>
+        <source>awaria telefonu</source>
+        <translation>phone failure</translation>
+    </message>
+    <message>
+        <source>operacja niedozwolona</source>
+        <translation>operation not allowed</translation>
+    </message>
+    <message>
+        <source>operacja nieobsługiwana</source>
+        <translation>operation not supported</translation>
+    </message>
+    <message>
+        <source>brak karty SIM</source>
+        <translation>SIM not inserted</translation>
+    </message>
+    <message>
+        <source>wymagany PIN karty SIM</source>
+        <translation>SIM PIN required</translation>
+    </message>
+    <message>
+        <source>wymagany PUK karty SIM</source>
+        <translation>SIM PUK required</translation>
+    </message>
+    <message>
+        <source>awaria karty SIM</source>
+        <translation>SIM failure</translation>
+    </message>
+    <message>
+        <source>karta SIM zajęta</source>
+        <translation>SIM busy</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa karta SIM</source>
+        <translation>SIM wrong</translation>
+    </message>
+    <message>
+        <source>nieprawidłowe hasło</source>
+        <translation>incorrect password</translation>
+    </message>
+    <message>
+        <source>wymagany PIN2 karty SIM</source>
+        <translation>SIM PIN2 required</translation>
+    </message>
+    <message>
+        <source>wymagany PUK2 karty SIM</source>
+        <translation>SIM PUK2 required</translation>
+    </message>
+    <message>
+        <source>pamięć pełna</source>
+        <translation>memory full</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy indeks</source>
+        <translation>invalid index</translation>
+    </message>
+    <message>
+        <source>nie znaleziono</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>awaria pamięci</source>
+        <translation>memory failure</translation>
+    </message>
+    <message>
+        <source>tekst za długi</source>
+        <translation>text string too long</translation>
+    </message>
+    <message>
+        <source>niedozwolone znaki w tekście</source>
+        <translation>invalid characters in text string</translation>
+    </message>
+    <message>
+        <source>brak usługi sieci</source>
+        <translation>no network service</translation>
+    </message>
+    <message>
+        <source>przekroczony czas sieci</source>
+        <translation>network timeout</translation>
+    </message>
+    <message>
+        <source>sieć niedostępna, tylko połączenia alarmowe</source>
+        <translation>network not allowed, emergency calls only</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>awaria modemu</source>
+        <translation>ME failure</translation>
+    </message>
+    <message>
+        <source>usługa SMS modemu zarezerwowana</source>
+        <translation>SMS service of ME reserved</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy parametr trybu PDU</source>
+        <translation>invalid PDU mode parameter</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy parametr trybu tekstowego</source>
+        <translation>invalid text mode parameter</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy indeks pamięci</source>
+        <translation>invalid memory index</translation>
+    </message>
+    <message>
+        <source>nieznany adres centrum SMS</source>
+        <translation>SMSC address unknown</translation>
     </message>
 </context>
 </TS>

@@ -228,8 +228,17 @@ void TestPolaczenia::kontrolerDoWidzetow()
         QVERIFY(tylkoTekst(inne->dawajLabelStanuSIM(), QStringLiteral("+CPIN: <b>READY</b>")));
         break;
     case 72:
-        emit o->zapodajZmienionyKolorPaskaCSQ(QStringLiteral("QProgressBar {}"));
-        QCOMPARE(dziecko<QProgressBar>("pasekSygnalu")->styleSheet(), QStringLiteral("QProgressBar {}"));
+        // The controller says which shade; the window's look: a grey frame, a green chunk.
+        emit o->zapodajZmienionyKolorPaskaCSQ(true);
+        QCOMPARE(
+            dziecko<QProgressBar>("pasekSygnalu")->styleSheet(),
+            QStringLiteral("QProgressBar {border: 0.5px solid #4d4d4d; border-radius: 3px;background-color: "
+                           "#cccccc;}QProgressBar::chunk {background-color: #008800; border-radius: 2px;}"));
+        emit o->zapodajZmienionyKolorPaskaCSQ(false);
+        QCOMPARE(
+            dziecko<QProgressBar>("pasekSygnalu")->styleSheet(),
+            QStringLiteral("QProgressBar {border: 0.5px solid #4d4d4d; border-radius: 3px;background-color: "
+                           "#cccccc;}QProgressBar::chunk {background-color: #006600; border-radius: 2px;}"));
         break;
     case 77:
         emit o->aktivovatOgolneInfo(true);

@@ -121,10 +121,28 @@ void TestCli::bledy_data()
     QTest::newRow("port that does not exist")
         << QStringList{"-"} << QStringList{"--port", "/dev/vrm4-nie-ma-portu", "info"}
         << QStringList{kHasloEnv} << 3 << "cannot open /dev/vrm4-nie-ma-portu";
-    QTest::newRow("device stops answering") << QStringList{"--drop", "AT+CSQ"} << QStringList{"info"}
-                                            << QStringList{kHasloEnv} << 4 << "no answer";
+    QTest::newRow("device stops answering")
+        << QStringList{"--drop", "AT+CSQ"} << QStringList{"info"} << QStringList{kHasloEnv} << 4
+        << "no answer from the transmitter to AT+CSQ";
     QTest::newRow("device refuses the command")
         << QStringList{} << QStringList{"language", "set", "7"} << QStringList{kHasloEnv} << 1 << "refused";
+    // Refused on the real line: the stderr line names what did not happen and
+    // carries the device's words, with the meaning of a +CME/+CMS number.
+    const QStringList real = SimHarness::realLine();
+    QTest::newRow("wrong old password")
+        << real + QStringList{"--refuse", "HASLO:"} << QStringList{"password", "change"}
+        << QStringList{kHasloEnv, "VRM4_NEW_PASSWORD=nowe22"} << 1
+        << "Password not changed: ERROR/incorrect old password. (refused: ERROR)";
+    QTest::newRow("sms delete of a missing message")
+        << real << QStringList{"sms", "delete", "5"} << QStringList{kHasloEnv} << 1
+        << "the modem did not delete the message (refused: +CMS ERROR: 321 (invalid memory index))";
+    QTest::newRow("language refused with a +CME number")
+        << real + QStringList{"--refuse", "JEZYK:", "--refuse-reply", "\\r\\n+CME ERROR: 4\\r\\n"}
+        << QStringList{"language", "set", "1"} << QStringList{kHasloEnv} << 1
+        << "the transmitter did not change the language (refused: +CME ERROR: 4 (operation not supported))";
+    QTest::newRow("application stop refused")
+        << real + QStringList{"--refuse", "WYLACZ"} << QStringList{"app", "stop"} << QStringList{kHasloEnv}
+        << 1 << "the transmitter refused WYLACZ: ERROR";
     QTest::newRow("password as an argument")
         << QStringList{} << QStringList{"--password", kHaslo, "info"} << QStringList{kHasloEnv} << 2
         << "never taken from the command line";

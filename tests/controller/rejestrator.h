@@ -92,7 +92,8 @@ public:
         QObject::connect(o, &COvermind::aktualiozujGuzikSprawdzneniaSMS, k,
                          [=](bool v) { z("guzikOdczytaj:" + b(v)); });
         QObject::connect(o, &COvermind::zapodajRawCPIN, k, [=](QString s) { z("cpin:" + s); });
-        QObject::connect(o, &COvermind::zapodajZmienionyKolorPaskaCSQ, k, [=](QString s) { z("styl:" + s); });
+        QObject::connect(o, &COvermind::zapodajZmienionyKolorPaskaCSQ, k,
+                         [=](bool jasny) { z(jasny ? "odcien:jasny" : "odcien:ciemny"); });
         // The five panel signals are always emitted together by aktivovatGuziki;
         // the sequence keeps one entry for them and `panele` keeps all five.
         QObject::connect(o, &COvermind::aktivovatOgolneInfo, k, [=](bool v) {

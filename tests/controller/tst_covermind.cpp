@@ -66,7 +66,7 @@ QStringList wejsciePortu(const QString &tekst)
             "laczGdake"};
 }
 
-PolecenieWsk wynik(int kod, const QString &wartosc = QString())
+PolecenieWsk wynik(KodWyniku kod, const QString &wartosc = QString())
 {
     return CStalyWynik::z({WynikPolecenia(wartosc, kod, kBezKomunikatu)});
 }
@@ -132,65 +132,65 @@ void TestCOvermind::przejscia_data()
     QTest::addColumn<bool>("wolny");        // whether the port opens
     QTest::addColumn<int>("doStanu");       // napedzStan with this state ...
     QTest::addColumn<QString>("tekst");     // ... and text; or, when doStanu < 0:
-    QTest::addColumn<int>("kod");           // a delivered result with this code
+    QTest::addColumn<KodWyniku>("kod");     // a delivered result with this code
     QTest::addColumn<int>("stanPo");
     QTest::addColumn<bool>("timerCSQ");
     QTest::addColumn<QStringList>("oczekiwane");
 
     const QString sprawdzanie = QStringLiteral("Sprawdzanie opcji automatycznego łączenia");
     QTest::newRow("0 autoconnect off -> 9")
-        << -1 << false << true << 0 << sprawdzanie << 0 << 9 << false
+        << -1 << false << true << 0 << sprawdzanie << KRBrak << 9 << false
         << (QStringList{"stan:" + sprawdzanie} + wejscieBezczynny("Maszyna jest gotowa"));
-    QTest::newRow("0 autoconnect on -> 1") << -1 << true << true << 0 << sprawdzanie << 0 << 1 << false
+    QTest::newRow("0 autoconnect on -> 1") << -1 << true << true << 0 << sprawdzanie << KRBrak << 1 << false
                                            << QStringList{"stan:" + sprawdzanie, "stan:Maszyna jest gotowa"};
     QTest::newRow("1 entry does nothing")
-        << -1 << false << true << 1 << "x" << 0 << 1 << false << QStringList{"stan:x"};
+        << -1 << false << true << 1 << "x" << KRBrak << 1 << false << QStringList{"stan:x"};
     QTest::newRow("5 port free -> 2 -> 3")
-        << 1 << true << true << 5 << "Czytanie ustawień..." << 0 << 3 << false
+        << 1 << true << true << 5 << "Czytanie ustawień..." << KRBrak << 3 << false
         << (QStringList{"stan:Czytanie ustawień..."} + wejsciePortu("Wysyłanie AT") +
             wejscieAT("Port otwarty..."));
     QTest::newRow("5 port busy -> 2 -> 9")
-        << 1 << true << false << 5 << "Czytanie ustawień..." << 0 << 9 << false
+        << 1 << true << false << 5 << "Czytanie ustawień..." << KRBrak << 9 << false
         << (QStringList{"stan:Czytanie ustawień..."} + wejsciePortu("Wysyłanie AT") +
             wejscieBezczynny("Bezczynny - port już otwarty"));
-    QTest::newRow("9 connect, port opened -> 3")
-        << 9 << false << true << 3 << "Port otwarty..." << 0 << 3 << false << wejscieAT("Port otwarty...");
+    QTest::newRow("9 connect, port opened -> 3") << 9 << false << true << 3 << "Port otwarty..." << KRBrak
+                                                 << 3 << false << wejscieAT("Port otwarty...");
     QTest::newRow("9 connect, not opened -> 9")
-        << 9 << false << true << 9 << "Bezczynny - niepowodzenie" << 0 << 9 << false
+        << 9 << false << true << 9 << "Bezczynny - niepowodzenie" << KRBrak << 9 << false
         << wejscieBezczynny("Bezczynny - niepowodzenie");
     QTest::newRow("8 disconnect -> 9 stops polling")
-        << 8 << false << true << 9 << "Bezczynny - rozłączono" << 0 << 9 << false
+        << 8 << false << true << 9 << "Bezczynny - rozłączono" << KRBrak << 9 << false
         << wejscieBezczynny("Bezczynny - rozłączono");
     QTest::newRow("4 entry asks for the password")
-        << 3 << false << true << 4 << "Uzyskiwanie dostępu..." << 0 << 4 << false
+        << 3 << false << true << 4 << "Uzyskiwanie dostępu..." << KRBrak << 4 << false
         << QStringList{"stan:Uzyskiwanie dostępu...", "log:\\n<STAN> Wpisywanie hasła...", "odblokowanie"};
-    QTest::newRow("result 40 -> 4") << 3 << false << true << -1 << "" << 40 << 4 << false
+    QTest::newRow("result 40 -> 4") << 3 << false << true << -1 << "" << KRModemOdpowiada << 4 << false
                                     << QStringList{"stan:Uzyskiwanie dostępu...",
                                                    "log:\\n<STAN> Wpisywanie hasła...", "odblokowanie"};
     QTest::newRow("result 41 (silent modem) -> 4")
-        << 3 << false << true << -1 << "" << 41 << 4 << false
+        << 3 << false << true << -1 << "" << KRModemMilczy << 4 << false
         << QStringList{"stan:Uzyskiwanie dostępu...", "log:\\n<STAN> Wpisywanie hasła...", "odblokowanie"};
-    QTest::newRow("result 57 -> cfg on, 7") << 4 << false << true << -1 << "" << 57 << 7 << false
+    QTest::newRow("result 57 -> cfg on, 7") << 4 << false << true << -1 << "" << KRHasloPrzyjete << 7 << false
                                             << (QStringList{"cfg:1"} + wejscieCPIN("Hasło OK"));
     QTest::newRow("result 56 -> 9, cfg off")
-        << 4 << false << true << -1 << "" << 56 << 9 << false
+        << 4 << false << true << -1 << "" << KRHasloOdrzucone << 9 << false
         << (wejscieBezczynny("Hasło nieprawidłowe") + QStringList{"cfg:0"});
-    QTest::newRow("result 37 -> 6") << 7 << false << true << -1 << "" << 37 << 6 << false
+    QTest::newRow("result 37 -> 6") << 7 << false << true << -1 << "" << KRSimGotowa << 6 << false
                                     << wejscieWersja("Karta SIM OK");
-    QTest::newRow("result 35 -> 6, not stopping")
-        << 7 << false << true << -1 << "" << 35 << 6 << false << wejscieWersja("Karta SIM niegotowa");
+    QTest::newRow("result 35 -> 6, not stopping") << 7 << false << true << -1 << "" << KRSimNiegotowa << 6
+                                                  << false << wejscieWersja("Karta SIM niegotowa");
     QTest::newRow("result 33 -> version label, 8")
-        << 6 << false << true << -1 << "2.10" << 33 << 8 << true
+        << 6 << false << true << -1 << "2.10" << KRWersja << 8 << true
         << (QStringList{"wersja:Wersja skryptu: 2.10"} + wejscieCSQ("Odpytywanie CSQ"));
     QTest::newRow("result 34 -> 8 then 7 again")
-        << 6 << false << true << -1 << "BŁAD WERSJI" << 34 << 7 << true
+        << 6 << false << true << -1 << "BŁAD WERSJI" << KRBrakWersji << 7 << true
         << (wejscieCSQ("Odpytywanie CSQ") + QStringList{"wersja:Wersja skryptu: nieodczytanaBŁAD WERSJI"} +
             wejscieCPIN("Bezczynny - nie odczytano wersji"));
     QTest::newRow("result 57 while connected runs 7 again")
-        << 8 << false << true << -1 << "" << 57 << 7 << true
+        << 8 << false << true << -1 << "" << KRHasloPrzyjete << 7 << true
         << (QStringList{"cfg:1"} + wejscieCPIN("Hasło OK"));
     QTest::newRow("other value -> safe, port closed")
-        << 3 << false << true << 42 << "dziwny" << 0 << 42 << false
+        << 3 << false << true << 42 << "dziwny" << KRBrak << 42 << false
         << QStringList{"stan:dziwny", "panele:0",   "guzik:Połącz", "guzikUst:Próbuj połączyć",
                        "glowny:1",    "ustawien:1", "zamknij"};
 }
@@ -202,7 +202,7 @@ void TestCOvermind::przejscia()
     QFETCH(bool, wolny);
     QFETCH(int, doStanu);
     QFETCH(QString, tekst);
-    QFETCH(int, kod);
+    QFETCH(KodWyniku, kod);
     QFETCH(int, stanPo);
     QFETCH(bool, timerCSQ);
     QFETCH(QStringList, oczekiwane);

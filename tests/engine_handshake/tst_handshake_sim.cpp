@@ -43,24 +43,24 @@ void TestHandshakeSim::cleanup()
 void TestHandshakeSim::zapytanieOKarte_data()
 {
     QTest::addColumn<StanKartySim>("karta");
-    QTest::addColumn<int>("pierwszyKod");
+    QTest::addColumn<KodWyniku>("pierwszyKod");
     QTest::addColumn<QString>("komunikat");
     QTest::addColumn<QString>("wStanie");
 
-    QTest::newRow("karta gotowa") << StanKartySim::Gotowa << 37 << "CPIN OK."
+    QTest::newRow("karta gotowa") << StanKartySim::Gotowa << KRSimGotowa << "CPIN OK."
                                   << "+CPIN: READY";
-    QTest::newRow("czeka na PIN") << StanKartySim::CzekaNaPin << 35 << "CPIN ERROR."
+    QTest::newRow("czeka na PIN") << StanKartySim::CzekaNaPin << KRSimNiegotowa << "CPIN ERROR."
                                   << "+CPIN: SIM PIN";
     // The modem reports a pulled card as a CME error; the acceptance pattern
     // takes it through the SIM branch, so the user is told what is wrong.
-    QTest::newRow("brak karty") << StanKartySim::Brak << 35 << "CPIN ERROR."
+    QTest::newRow("brak karty") << StanKartySim::Brak << KRSimNiegotowa << "CPIN ERROR."
                                 << "SIM not inserted";
 }
 
 void TestHandshakeSim::zapytanieOKarte()
 {
     QFETCH(StanKartySim, karta);
-    QFETCH(int, pierwszyKod);
+    QFETCH(KodWyniku, pierwszyKod);
     QFETCH(QString, komunikat);
     QFETCH(QString, wStanie);
 
@@ -72,7 +72,7 @@ void TestHandshakeSim::zapytanieOKarte()
     QCOMPARE(w.size(), 2);
     QCOMPARE(w.at(0).kod, pierwszyKod);
     QCOMPARE(w.at(0).komunikat, komunikat);
-    QCOMPARE(w.at(1).kod, 50);
+    QCOMPARE(w.at(1).kod, KRStanSim);
     QVERIFY2(w.at(1).wartosc.contains(wStanie), qPrintable(w.at(1).wartosc));
     // The state text the "Inne" panel shows carries no line breaks.
     QVERIFY(!w.at(1).wartosc.contains(QLatin1Char('\r')) && !w.at(1).wartosc.contains(QLatin1Char('\n')));
@@ -97,15 +97,15 @@ void TestHandshakeSim::pollATiJakosc()
     const QVector<WynikPolecenia> at = linia.wykonaj(PolecenieWsk(new CPollAT), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(at.size(), 1);
-    QCOMPARE(at.at(0).kod, 40);
+    QCOMPARE(at.at(0).kod, KRModemOdpowiada);
 
     linia.sim->setSignal(rssi);
     const QVector<WynikPolecenia> csq = linia.wykonaj(PolecenieWsk(new CjakoscSygnalu), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(csq.size(), 2);
-    QCOMPARE(csq.at(0).kod, 68);
+    QCOMPARE(csq.at(0).kod, KRPoziomSygnalu);
     QCOMPARE(csq.at(0).wartosc, poziom);
-    QCOMPARE(csq.at(1).kod, 39);
+    QCOMPARE(csq.at(1).kod, KRJakoscSurowa);
     QCOMPARE(csq.at(1).wartosc, QString::number(rssi));
 }
 
@@ -118,12 +118,12 @@ void TestHandshakeSim::zEchemBajtPoBajcie()
              qPrintable(blad));
 
     bool dostarczone = false;
-    QCOMPARE(linia.wykonaj(PolecenieWsk(new CPollAT), &dostarczone).value(0).kod, 40);
+    QCOMPARE(linia.wykonaj(PolecenieWsk(new CPollAT), &dostarczone).value(0).kod, KRModemOdpowiada);
     const QVector<WynikPolecenia> cpin =
         linia.wykonaj(PolecenieWsk(new CDawajCPIN(QString(), QString(), false)), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(cpin.size(), 2);
-    QCOMPARE(cpin.at(0).kod, 37);
+    QCOMPARE(cpin.at(0).kod, KRSimGotowa);
     QCOMPARE(cpin.at(1).wartosc, QStringLiteral("+CPIN: READYOK"));
     QCOMPARE(cpin.at(1).komunikat, QStringLiteral("CPIN: +CPIN: READYOK."));
 

@@ -68,18 +68,18 @@ inline QVector<WynikPolecenia> wynikiKonfigZTekstem(const QString &tekst, const 
     const QString b = kBezKomunikatu;
     QVector<WynikPolecenia> w;
     for (int a = 1; a <= 5; ++a) {
-        w << WynikPolecenia(QStringLiteral("4860010020%1").arg(a), a, b)
-          << WynikPolecenia(QString::number(a % 2), 5 + a, b)
-          << WynikPolecenia(QStringLiteral("10100"), 10 + a, b);
+        w << WynikPolecenia(QStringLiteral("4860010020%1").arg(a), KodWyniku(KRNumer1 - 1 + a), b)
+          << WynikPolecenia(QString::number(a % 2), KodWyniku(KRAktywny1 - 1 + a), b)
+          << WynikPolecenia(QStringLiteral("10100"), KodWyniku(KRWejscia1 - 1 + a), b);
     }
-    w << WynikPolecenia(QStringLiteral("25"), 31, b) << WynikPolecenia(QStringLiteral("2"), 32, b)
-      << WynikPolecenia(QStringLiteral("2"), 53, b) << WynikPolecenia(haslo, 54, b);
+    w << WynikPolecenia(QStringLiteral("25"), KRIle, b) << WynikPolecenia(QStringLiteral("2"), KROkno, b)
+      << WynikPolecenia(QStringLiteral("2"), KRJezykSms, b) << WynikPolecenia(haslo, KRHasloOdczytane, b);
     for (int w1 = 1; w1 <= 5; ++w1) {
         for (int a = 1; a <= 5; ++a) {
-            w << WynikPolecenia(tokenWejscia(w1, a, tekst), 55, b);
+            w << WynikPolecenia(tokenWejscia(w1, a, tekst), KRTekstWejscia, b);
         }
     }
-    return w << WynikPolecenia(tokenWejscia(5, 5, tekst), 55,
+    return w << WynikPolecenia(tokenWejscia(5, 5, tekst), KRTekstWejscia,
                                QStringLiteral("Konfiguracja telefonów odczytana."));
 }
 

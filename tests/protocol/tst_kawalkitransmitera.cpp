@@ -54,51 +54,54 @@ void TstKawalkiTransmitera::wKawalkach_data()
     QTest::newRow("KODY CMTI przed, RING po")
         << PolecenieWsk(new CDawajKodyZdarzen) << kCmti + odpowiedzKody(QStringLiteral("1")) + kRing
         << Osad::Przyjete
-        << W{{jedynki, 26, b}, {jedynki, 27, b},
-             {jedynki, 28, b}, {jedynki, 29, b},
-             {jedynki, 30, b}, {jedynki, 30, QStringLiteral("Konfiguracja zdarzeń odczytana.")}};
-    QTest::newRow("WERSJA RING przed")
-        << PolecenieWsk(new CDawajWersjeSkryptu(33)) << kRing + QStringLiteral("Wersja aplikacji: 2.10\r\n")
-        << Osad::Przyjete << W{{QStringLiteral("2.10"), 33, b}};
+        << W{{jedynki, KRFiltr1, b}, {jedynki, KRFiltr2, b},
+             {jedynki, KRFiltr3, b}, {jedynki, KRFiltr4, b},
+             {jedynki, KRFiltr5, b}, {jedynki, KRFiltr5, QStringLiteral("Konfiguracja zdarzeń odczytana.")}};
+    QTest::newRow("WERSJA RING przed") << PolecenieWsk(new CDawajWersjeSkryptu(KRWersja))
+                                       << kRing + QStringLiteral("Wersja aplikacji: 2.10\r\n")
+                                       << Osad::Przyjete << W{{QStringLiteral("2.10"), KRWersja, b}};
 
     QTest::newRow("I wejście zmienione")
         << PolecenieWsk(new CZapodajIOSMS(1, 1, QStringLiteral("ERROR")))
         << kCmti + "Konfiguracja wejscia zmieniona\r\n"
-        << Osad::Przyjete << W{{QString(), 67, QStringLiteral("Konfiguracja SMS zmieniona.")}};
+        << Osad::Przyjete << W{{QString(), KRZapisano, QStringLiteral("Konfiguracja SMS zmieniona.")}};
     QTest::newRow("TEL zmieniony, RING przed")
         << PolecenieWsk(new CZapodajTelefon(1, QStringLiteral("1"), true, QStringLiteral("00000")))
         << kRing + "Konfiguracja TEL zmieniona\r\n"
-        << Osad::Przyjete << W{{QString(), 67, QStringLiteral("Profil adresata zmieniony.")}};
+        << Osad::Przyjete << W{{QString(), KRZapisano, QStringLiteral("Profil adresata zmieniony.")}};
     QTest::newRow("ILE zmienione, CMTI przed")
         << PolecenieWsk(new CZapodajIleOkno(25, 1)) << kCmti + "Konfiguracja ILE/OKNO zmieniona\r\n"
-        << Osad::Przyjete << W{{QString(), 46, QStringLiteral("Ustawienie SMS ILE/OKNO OK.")}};
+        << Osad::Przyjete << W{{QString(), KRIleOknoZapisane, QStringLiteral("Ustawienie SMS ILE/OKNO OK.")}};
     QTest::newRow("kod zmieniony, RING przed")
         << PolecenieWsk(new CZapodajKodZdarzenia(1, ZBlokowanie, false))
         << kRing + "Konfiguracja kodu 015 zmieniona na 0\r\n"
-        << Osad::Przyjete << W{{QString(), 67, QStringLiteral("Kod zdarzenia prawidłowo zmieniony.")}};
+        << Osad::Przyjete
+        << W{{QString(), KRZapisano, QStringLiteral("Kod zdarzenia prawidłowo zmieniony.")}};
 
     // The application's commands are not echoed today; should a modem echo
     // them, a password holding ERROR still must not refuse the reply.
     QTest::newRow("DOST echo hasła ERROR")
         << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("ERROR"), 1)) << "DOST:1,ERROR;" + kOK
-        << Osad::Przyjete << W{{QStringLiteral("Haslo OK"), 57, QStringLiteral("Hasło zaakceptowane.")}};
+        << Osad::Przyjete
+        << W{{QStringLiteral("Haslo OK"), KRHasloPrzyjete, QStringLiteral("Hasło zaakceptowane.")}};
     QTest::newRow("HASLO echo haseł z CME")
         << PolecenieWsk(new C_ZmienHaslo(QStringLiteral("ACME"), QStringLiteral("ERROR")))
         << "HASLO:ACME,ERROR;" + kRing + kOK << Osad::Przyjete
-        << W{{QString(), 59, QStringLiteral("Hasło skutecznie zmienione na nowe.")}};
+        << W{{QString(), KRHasloZmienione, QStringLiteral("Hasło skutecznie zmienione na nowe.")}};
     QTest::newRow("DOST błędne hasło") << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("ERROR"), 1))
                                        << QStringLiteral("\r\nERROR\r\n") << Osad::Odrzucone << W{};
     QTest::newRow("JEZYK RING przed")
         << PolecenieWsk(new C_Zmien_Jezyk_SMS(2)) << kRing + kOK << Osad::Przyjete
-        << W{{QStringLiteral("Jezyk SMSów zmieniony."), 61, QStringLiteral("Jezyk SMSów zmieniony.")}};
+        << W{{QStringLiteral("Jezyk SMSów zmieniony."), KRJezykZmieniony,
+              QStringLiteral("Jezyk SMSów zmieniony.")}};
     QTest::newRow("JEZYKI nazwy ERROR i EOF")
         << PolecenieWsk(new C_Wypisz_Jezyki)
         << QStringLiteral("\r\n0: Polski\r\n1: ERROR\r\n2: EOF-x\r\nEOF3\r\n") << Osad::Przyjete
-        << W{{QStringLiteral("3"), 62, QStringLiteral("Odczytano 3 dostępne języki SMS.")}};
+        << W{{QStringLiteral("3"), KRLiczbaJezykow, QStringLiteral("Odczytano 3 dostępne języki SMS.")}};
     QTest::newRow("WYLACZ CMTI przed")
         << PolecenieWsk(new C_WYLACZ) << kCmti + "\r\nWYLACZANIE APLIKACJI\r\n# restore sys.stderr\n\r"
         << Osad::Przyjete
-        << W{{QStringLiteral("Skrypt wyłączony"), 51,
+        << W{{QStringLiteral("Skrypt wyłączony"), KRSkryptZatrzymany,
               QStringLiteral("WYŁĄCZ OK. Skrypt w trakcie wyłączania.")}};
 }
 

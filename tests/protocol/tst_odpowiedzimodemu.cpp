@@ -43,12 +43,12 @@ QString wpisZ(int indeks, const QString &tekst)
         .arg(tekst);
 }
 
-// The record of code 44 for that entry.
+// The record of a listed message (KRSmsOdebrany) for that entry.
 WynikPolecenia rekordZ(int indeks, const QString &tekst)
 {
     return {rekord(QString::number(indeks), QStringLiteral("+CMGL: ") + wpisZ(indeks, tekst),
                    QStringLiteral("1")),
-            44, QString()};
+            KRSmsOdebrany, QString()};
 }
 
 const QString kCmti = QStringLiteral("\r\n+CMTI: \"SM\",3\r\n");
@@ -129,74 +129,78 @@ void TstOdpowiedziModemu::wyniki_data()
     const QString nazwa = QStringLiteral("\"p.pyc\"");
 
     QTest::newRow("ESCRIPT OK") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 0)) << kOK
-                                << W{{QStringLiteral("Skrypt nieaktywny"), 51,
+                                << W{{QStringLiteral("Skrypt nieaktywny"), KRSkryptZatrzymany,
                                       QStringLiteral("ESCRIPT OK. Skrypt nieaktywny.")}};
     QTest::newRow("ESCRIPT brak") << PolecenieWsk(new C_AT_ESCRIPT(nazwa, 1)) << QString()
-                                  << W{{QStringLiteral("BRAK ODPOWIEDZI ESCRIPT"), 51,
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI ESCRIPT"), KRSkryptZatrzymany,
                                         QStringLiteral("ESCRIPT brak odpowiedzi.")}};
     QTest::newRow("EXECSCR OK") << PolecenieWsk(new C_AT_EXECSCR) << kOK
-                                << W{{QStringLiteral("Skrypt uruchomiony"), 52,
+                                << W{{QStringLiteral("Skrypt uruchomiony"), KRSkryptUruchomiony,
                                       QStringLiteral("EXECSCR OK. Skrypt jest uruchamiany.")}};
     QTest::newRow("EXECSCR brak") << PolecenieWsk(new C_AT_EXECSCR) << QString()
-                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #EXECSCR"), 52,
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #EXECSCR"), KRSkryptUruchomiony,
                                         QStringLiteral("EXECSCR brak odpowiedzi.")}};
     QTest::newRow("FILEPWD OK") << PolecenieWsk(new C_AT_FILEPWD(false, QString())) << kOK
-                                << W{{QStringLiteral("FILEPWD OK"), 64,
+                                << W{{QStringLiteral("FILEPWD OK"), KRHasloSystemowe,
                                       QStringLiteral("Hasło systemowe OK.")}};
     QTest::newRow("FILEPWD brak") << PolecenieWsk(new C_AT_FILEPWD(false, QString())) << QString()
-                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #FILEPWD"), 64,
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #FILEPWD"), KRHasloSystemowe,
                                         QStringLiteral("Hasło systemowe nierpawidłowe/brak odpowiedzi.")}};
     QTest::newRow("DSCRIPT OK") << PolecenieWsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))) << kOK
-                                << W{{QStringLiteral("DSCRIPT OK"), 65, QStringLiteral("DSCRIPT OK")}};
+                                << W{{QStringLiteral("DSCRIPT OK"), KRUsuniecieSkryptu,
+                                      QStringLiteral("DSCRIPT OK")}};
     QTest::newRow("DSCRIPT brak") << PolecenieWsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt"))) << QString()
-                                  << W{{QStringLiteral("DSCRIPT ERROR"), 65,
+                                  << W{{QStringLiteral("DSCRIPT ERROR"), KRUsuniecieSkryptu,
                                         QStringLiteral("DSCRIPT ERROR")}};
     QTest::newRow("LSCRIPT OK") << PolecenieWsk(new C_AT_LSCRIPT) << QStringLiteral("a\r\nOK\r\n")
-                                << W{{QStringLiteral("LSCRIPT OK"), 66, QStringLiteral("LSCRIPT OK.")}};
+                                << W{{QStringLiteral("LSCRIPT OK"), KRZaladowanieSkryptu,
+                                      QStringLiteral("LSCRIPT OK.")}};
     QTest::newRow("LSCRIPT brak") << PolecenieWsk(new C_AT_LSCRIPT) << QString()
-                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #LSCRIPT"), 66,
+                                  << W{{QStringLiteral("BRAK ODPOWIEDZI #LSCRIPT"), KRZaladowanieSkryptu,
                                         QStringLiteral("LSCRIPT ERROR. haslo filepwd?")}};
 
     const QString numer = QStringLiteral("+48 600 100 200");
     const QString czesc1 = QStringLiteral("Wysłanie SMSa część 1/2 OK");
     QTest::newRow("CMGS 1") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 1)) << QStringLiteral("\r\n> ")
-                            << W{{QStringLiteral("Nr adresata SMS OK"), 42, czesc1}};
+                            << W{{QStringLiteral("Nr adresata SMS OK"), KRZachetaSms, czesc1}};
     QTest::newRow("CMGS 2") << PolecenieWsk(new C_AT_CMGS(numer, QString(), 2))
                             << QStringLiteral("\r\n+CMGS: 7\r\n\r\nOK\r\n")
-                            << W{{QStringLiteral("SMS nadany"), 43, czesc1},
-                                 {QString(), 47, QStringLiteral("Wysłanie SMSa część 2/2 OK")}};
+                            << W{{QStringLiteral("SMS nadany"), KRSmsNadany, czesc1},
+                                 {QString(), KRSmsZakonczony, QStringLiteral("Wysłanie SMSa część 2/2 OK")}};
 
     const QString wpis1 = QStringLiteral("+CMGL: ") + kWpis1;
     const QString wpis2 = QStringLiteral("+CMGL: ") + kWpis2;
-    const WynikPolecenia koniec{QString(), 48, QStringLiteral("CMGL OK.")};
+    const WynikPolecenia koniec{QString(), KRListaSmsZakonczona, QStringLiteral("CMGL OK.")};
     const PolecenieWsk cmgl(new C_AT_CMGL);
     QTest::newRow("CMGL pusty magazyn") << cmgl << kOK << W{koniec};
     QTest::newRow("CMGL pusty z echem") << cmgl << kEcho + kOK << W{koniec};
     QTest::newRow("CMGL dwa SMS-y")
         << cmgl << listaSms({kWpis1, kWpis2})
-        << W{{rekord(QStringLiteral("1"), wpis1, QStringLiteral("1")), 44, QString()},
-             {rekord(QStringLiteral("2"), wpis2, QStringLiteral("1")), 44, QString()},
+        << W{{rekord(QStringLiteral("1"), wpis1, QStringLiteral("1")), KRSmsOdebrany, QString()},
+             {rekord(QStringLiteral("2"), wpis2, QStringLiteral("1")), KRSmsOdebrany, QString()},
              koniec};
     QTest::newRow("CMGL wpis bez czterech pól")
         << cmgl << listaSms({QStringLiteral("3,\"REC READ\",123\r\ntekst\r\n")})
-        << W{{rekord(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")), 44, QString()}, koniec};
+        << W{{rekord(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")), KRSmsOdebrany,
+              QString()},
+             koniec};
     const QString bezNazwy =
         QStringLiteral("3,\"REC UNREAD\",\"+48600100200\",,\"24/05/01,12:00:00+08\"\r\nPożar\r\n");
     QTest::newRow("CMGL wpis z pustym polem nazwy")
         << cmgl << listaSms({bezNazwy})
-        << W{{rekord(QStringLiteral("3"), QStringLiteral("+CMGL: ") + bezNazwy, QStringLiteral("1")), 44,
-              QString()},
+        << W{{rekord(QStringLiteral("3"), QStringLiteral("+CMGL: ") + bezNazwy, QStringLiteral("1")),
+              KRSmsOdebrany, QString()},
              koniec};
     QTest::newRow("CMGL pierwszy wpis na samym początku")
         << cmgl << listaSms({kWpis1, kWpis2}, QString())
-        << W{{rekord(QStringLiteral("1"), wpis1, QStringLiteral("1")), 44, QString()},
-             {rekord(QStringLiteral("2"), wpis2, QStringLiteral("1")), 44, QString()},
+        << W{{rekord(QStringLiteral("1"), wpis1, QStringLiteral("1")), KRSmsOdebrany, QString()},
+             {rekord(QStringLiteral("2"), wpis2, QStringLiteral("1")), KRSmsOdebrany, QString()},
              koniec};
 
     QTest::newRow("CMGD OK") << PolecenieWsk(new C_AT_CMGD(2, false)) << kOK
-                             << W{{QStringLiteral("CMGD OK"), 67, QStringLiteral("CMGD OK.")}};
+                             << W{{QStringLiteral("CMGD OK"), KRZapisano, QStringLiteral("CMGD OK.")}};
     QTest::newRow("CMGD brak") << PolecenieWsk(new C_AT_CMGD(2, false)) << QString()
-                               << W{{QStringLiteral("ERROR ODBIORU CMGD"), 67,
+                               << W{{QStringLiteral("ERROR ODBIORU CMGD"), KRZapisano,
                                      QStringLiteral("CMGD ERROR.")}};
 }
 
@@ -212,7 +216,7 @@ void TstOdpowiedziModemu::wKawalkach_data()
     // items stay those of the reply in one piece.
     kolumnyKawalkow();
     using W = QVector<WynikPolecenia>;
-    const WynikPolecenia koniec{QString(), 48, QStringLiteral("CMGL OK.")};
+    const WynikPolecenia koniec{QString(), KRListaSmsZakonczona, QStringLiteral("CMGL OK.")};
     const PolecenieWsk cmgl(new C_AT_CMGL);
     auto lista = [](const QStringList &teksty) {
         QString t = kEcho;
@@ -253,12 +257,12 @@ void TstOdpowiedziModemu::wKawalkach_data()
 
     const QString numer = QStringLiteral("+48 600 100 200");
     const QString czesc1 = QStringLiteral("Wysłanie SMSa część 1/2 OK");
-    const W nadany{{QStringLiteral("SMS nadany"), 43, czesc1},
-                   {QString(), 47, QStringLiteral("Wysłanie SMSa część 2/2 OK")}};
+    const W nadany{{QStringLiteral("SMS nadany"), KRSmsNadany, czesc1},
+                   {QString(), KRSmsZakonczony, QStringLiteral("Wysłanie SMSa część 2/2 OK")}};
     const PolecenieWsk faza2(new C_AT_CMGS(numer, QStringLiteral("Alarm ERROR ACME OK"), 2));
     QTest::newRow("CMGS 1 echo i CMTI")
         << PolecenieWsk(new C_AT_CMGS(numer, QString(), 1)) << "AT+CMGS=48600100200\r" + kCmti + "\r\n> "
-        << Osad::Przyjete << W{{QStringLiteral("Nr adresata SMS OK"), 42, czesc1}};
+        << Osad::Przyjete << W{{QStringLiteral("Nr adresata SMS OK"), KRZachetaSms, czesc1}};
     QTest::newRow("CMGS 2 echo tekstu z ERROR")
         << faza2 << QStringLiteral("Alarm ERROR ACME OK\r\n+CMGS: 7\r\n\r\nOK\r\n") << Osad::Przyjete
         << nadany;
@@ -270,13 +274,13 @@ void TstOdpowiedziModemu::wKawalkach_data()
 
     QTest::newRow("CMGD echo, CMTI przed i po")
         << PolecenieWsk(new C_AT_CMGD(1, false)) << kCmti + "AT+CMGD=1,0\r" + kOK + kCmti << Osad::Przyjete
-        << W{{QStringLiteral("CMGD OK"), 67, QStringLiteral("CMGD OK.")}};
+        << W{{QStringLiteral("CMGD OK"), KRZapisano, QStringLiteral("CMGD OK.")}};
     QTest::newRow("CMGD CMS ERROR, RING przed")
         << PolecenieWsk(new C_AT_CMGD(1, false)) << kRing + "\r\n+CMS ERROR: 321\r\n"
         << Osad::Odrzucone << W{};
 
-    const W nieaktywny{
-        {QStringLiteral("Skrypt nieaktywny"), 51, QStringLiteral("ESCRIPT OK. Skrypt nieaktywny.")}};
+    const W nieaktywny{{QStringLiteral("Skrypt nieaktywny"), KRSkryptZatrzymany,
+                        QStringLiteral("ESCRIPT OK. Skrypt nieaktywny.")}};
     QTest::newRow("ESCRIPT? nazwa ERROR, RING w środku")
         << PolecenieWsk(new C_AT_ESCRIPT(QString(), 1))
         << QStringLiteral("AT#ESCRIPT?\r\r\n#ESCRIPT: \"ERROR.pyc\"\r\n") + kRing + kOK << Osad::Przyjete
@@ -286,24 +290,25 @@ void TstOdpowiedziModemu::wKawalkach_data()
         << kCreg + "AT#ESCRIPT=\"ACME.pyc\"\r" + kOK << Osad::Przyjete << nieaktywny;
     QTest::newRow("EXECSCR echo, RING przed i po")
         << PolecenieWsk(new C_AT_EXECSCR) << kRing + "AT#EXECSCR\r" + kOK + kRing << Osad::Przyjete
-        << W{{QStringLiteral("Skrypt uruchomiony"), 52,
+        << W{{QStringLiteral("Skrypt uruchomiony"), KRSkryptUruchomiony,
               QStringLiteral("EXECSCR OK. Skrypt jest uruchamiany.")}};
     const PolecenieWsk filepwd(new C_AT_FILEPWD(true, QStringLiteral("ERROR")));
     QTest::newRow("FILEPWD echo hasła ERROR")
         << filepwd << "AT#FILEPWD=1,\"ERROR\"\r" + kCmti + kOK << Osad::Przyjete
-        << W{{QStringLiteral("FILEPWD OK"), 64, QStringLiteral("Hasło systemowe OK.")}};
+        << W{{QStringLiteral("FILEPWD OK"), KRHasloSystemowe, QStringLiteral("Hasło systemowe OK.")}};
     QTest::newRow("FILEPWD złe hasło po echu")
         << filepwd << "AT#FILEPWD=1,\"ERROR\"\r\r\n+CME ERROR: incorrect password\r\n"
         << Osad::Odrzucone << W{};
     QTest::newRow("DSCRIPT echo i RING")
         << PolecenieWsk(new C_AT_DSCRIPT(QStringLiteral("kody.txt")))
         << "AT#DSCRIPT=\"kody.txt\"\r" + kRing + kOK << Osad::Przyjete
-        << W{{QStringLiteral("DSCRIPT OK"), 65, QStringLiteral("DSCRIPT OK")}};
+        << W{{QStringLiteral("DSCRIPT OK"), KRUsuniecieSkryptu, QStringLiteral("DSCRIPT OK")}};
     QTest::newRow("LSCRIPT pliki ERROR i ACME")
         << PolecenieWsk(new C_AT_LSCRIPT)
         << QStringLiteral("AT#LSCRIPT\r\r\n#LSCRIPT: \"ERROR.txt\",12\r\n#LSCRIPT: \"ACME\",3\r\n") + kCmti +
                QStringLiteral("#LSCRIPT: free bytes: 2000\r\n") + kOK
-        << Osad::Przyjete << W{{QStringLiteral("LSCRIPT OK"), 66, QStringLiteral("LSCRIPT OK.")}};
+        << Osad::Przyjete
+        << W{{QStringLiteral("LSCRIPT OK"), KRZaladowanieSkryptu, QStringLiteral("LSCRIPT OK.")}};
 }
 
 void TstOdpowiedziModemu::wKawalkach()
@@ -320,7 +325,7 @@ void TstOdpowiedziModemu::listyNiepelneBezWynikow()
     C_AT_CMGL l;
     const QVector<WynikPolecenia> w = l.dawajWyniki({QStringLiteral("1"), QStringLiteral("x")});
     QCOMPARE(w.size(), 1);
-    QCOMPARE(w.first().kod, 48);
+    QCOMPARE(w.first().kod, KRListaSmsZakonczona);
 }
 
 QTEST_GUILESS_MAIN(TstOdpowiedziModemu)

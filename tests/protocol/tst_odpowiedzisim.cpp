@@ -48,13 +48,13 @@ void TstOdpowiedziSim::listaSmsZTekstamiJakLinieModemu()
     QVERIFY(dostarczone);
     QCOMPARE(w.size(), teksty.size() + 1);
     for (int i = 0; i < teksty.size(); ++i) {
-        QCOMPARE(w.at(i).kod, 44);
+        QCOMPARE(w.at(i).kod, KRSmsOdebrany);
         const QStringList pola = w.at(i).wartosc.split(QChar(0x15));
         QCOMPARE(pola.value(2), QStringLiteral("1"));
         QVERIFY2(pola.value(1).endsWith(QStringLiteral("\r\n") + teksty.at(i) + QStringLiteral("\r\n")),
                  qPrintable(pola.value(1)));
     }
-    QCOMPARE(w.last().kod, 48);
+    QCOMPARE(w.last().kod, KRListaSmsZakonczona);
 }
 
 void TstOdpowiedziSim::konfiguracjaZTekstamiIHaslemError()
@@ -67,11 +67,11 @@ void TstOdpowiedziSim::konfiguracjaZTekstamiIHaslemError()
 
     bool dostarczone = false;
     QCOMPARE(linia.wykonaj(PolecenieWsk(new C_DOST_Haslo(true, stan.haslo, 1)), &dostarczone).value(0).kod,
-             57);
+             KRHasloPrzyjete);
     const QVector<WynikPolecenia> w = linia.wykonaj(PolecenieWsk(new CdawajKonfig), &dostarczone);
     QVERIFY(dostarczone);
     QCOMPARE(w.size(), 45);
-    QCOMPARE(w.at(18).kod, 54);
+    QCOMPARE(w.at(18).kod, KRHasloOdczytane);
     QCOMPARE(w.at(18).wartosc, QStringLiteral("ERROR"));
     QCOMPARE(w.at(19).wartosc,
              QStringLiteral("I11") + QChar(0x1C) + QStringLiteral("Alarm ERROR") + QChar(0x1E));

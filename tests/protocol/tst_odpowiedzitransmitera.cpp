@@ -72,7 +72,7 @@ void TstOdpowiedziTransmitera::osad_data()
         << konfig << podmien(pelna, QStringLiteral("tekst 23"), QStringLiteral("te\nkst")) << Osad::Czeka;
     QTest::newRow("CONFIG ERROR") << konfig << QStringLiteral("\r\nERROR\r\n") << Osad::Odrzucone;
 
-    const PolecenieWsk wersja(new CDawajWersjeSkryptu(33));
+    const PolecenieWsk wersja(new CDawajWersjeSkryptu(KRWersja));
     QTest::newRow("WERSJA z CR") << wersja << QStringLiteral("Wersja aplikacji: 2.10\r") << Osad::Przyjete;
     QTest::newRow("WERSJA bez CR") << wersja << QStringLiteral("Wersja aplikacji: 2.10") << Osad::Czeka;
 
@@ -129,72 +129,77 @@ void TstOdpowiedziTransmitera::wyniki_data()
     kolumnyWynikow();
     const QString b = kBezKomunikatu;
 
-    QTest::newRow("WERSJA 33") << PolecenieWsk(new CDawajWersjeSkryptu(33))
+    QTest::newRow("WERSJA 33") << PolecenieWsk(new CDawajWersjeSkryptu(KRWersja))
                                << QStringLiteral("\r\nWersja aplikacji: 2.10\r\n")
-                               << QVector<WynikPolecenia>{{QStringLiteral("2.10"), 33, b}};
+                               << QVector<WynikPolecenia>{{QStringLiteral("2.10"), KRWersja, b}};
     QTest::newRow("WERSJA 33 po timeoucie")
-        << PolecenieWsk(new CDawajWersjeSkryptu(33)) << QString()
-        << QVector<WynikPolecenia>{{QStringLiteral("BŁAD WERSJI"), 34, b}};
-    QTest::newRow("WERSJA 49") << PolecenieWsk(new CDawajWersjeSkryptu(49))
+        << PolecenieWsk(new CDawajWersjeSkryptu(KRWersja)) << QString()
+        << QVector<WynikPolecenia>{{QStringLiteral("BŁAD WERSJI"), KRBrakWersji, b}};
+    QTest::newRow("WERSJA 49") << PolecenieWsk(new CDawajWersjeSkryptu(KRWersjaNaZadanie))
                                << QStringLiteral("Wersja aplikacji: 1.7\r")
-                               << QVector<WynikPolecenia>{{QStringLiteral("1.7"), 49, b}};
+                               << QVector<WynikPolecenia>{{QStringLiteral("1.7"), KRWersjaNaZadanie, b}};
     QTest::newRow("WERSJA 49 po timeoucie")
-        << PolecenieWsk(new CDawajWersjeSkryptu(49)) << QString()
-        << QVector<WynikPolecenia>{{QStringLiteral("BŁAD WERSJI"), 49, b}};
+        << PolecenieWsk(new CDawajWersjeSkryptu(KRWersjaNaZadanie)) << QString()
+        << QVector<WynikPolecenia>{{QStringLiteral("BŁAD WERSJI"), KRWersjaNaZadanie, b}};
 
     const QString jedynki(17, QLatin1Char('1'));
     QTest::newRow("KODY same jedynki")
         << PolecenieWsk(new CDawajKodyZdarzen) << odpowiedzKody(QStringLiteral("1"))
-        << QVector<WynikPolecenia>{
-               {jedynki, 26, b}, {jedynki, 27, b},
-               {jedynki, 28, b}, {jedynki, 29, b},
-               {jedynki, 30, b}, {jedynki, 30, QStringLiteral("Konfiguracja zdarzeń odczytana.")}};
+        << QVector<WynikPolecenia>{{jedynki, KRFiltr1, b},
+                                   {jedynki, KRFiltr2, b},
+                                   {jedynki, KRFiltr3, b},
+                                   {jedynki, KRFiltr4, b},
+                                   {jedynki, KRFiltr5, b},
+                                   {jedynki, KRFiltr5, QStringLiteral("Konfiguracja zdarzeń odczytana.")}};
 
     const QString ok = QStringLiteral("Kod zdarzenia prawidłowo zmieniony.");
     const QString blad = QStringLiteral("Kod zdarzenia: ERROR.");
     QTest::newRow("kod zdarzenia zgodny") << PolecenieWsk(new CZapodajKodZdarzenia(1, ZBlokowanie, false))
                                           << QStringLiteral("Konfiguracja kodu 015 zmieniona na 0\r\n")
-                                          << QVector<WynikPolecenia>{{QString(), 67, ok}};
+                                          << QVector<WynikPolecenia>{{QString(), KRZapisano, ok}};
     QTest::newRow("kod zdarzenia inny kod") << PolecenieWsk(new CZapodajKodZdarzenia(1, ZBlokowanie, false))
                                             << QStringLiteral("Konfiguracja kodu 016 zmieniona na 0\r\n")
-                                            << QVector<WynikPolecenia>{{QString(), 67, blad}};
+                                            << QVector<WynikPolecenia>{{QString(), KRZapisano, blad}};
     QTest::newRow("kod zdarzenia 16: drugi wynik 45")
         << PolecenieWsk(new CZapodajKodZdarzenia(2, ZPotwierdzenie, true))
         << QStringLiteral("Konfiguracja kodu 215 zmieniona na 1\r\n")
-        << QVector<WynikPolecenia>{{QString(), 67, ok}, {QString(), 45, ok}};
+        << QVector<WynikPolecenia>{{QString(), KRZapisano, ok}, {QString(), KRKodZdarzeniaZapisany, ok}};
     QTest::newRow("kod zdarzenia 16 bez odpowiedzi")
         << PolecenieWsk(new CZapodajKodZdarzenia(2, ZPotwierdzenie, true)) << QString()
-        << QVector<WynikPolecenia>{{QString(), 67, blad}, {QString(), 45, blad}};
+        << QVector<WynikPolecenia>{{QString(), KRZapisano, blad}, {QString(), KRKodZdarzeniaZapisany, blad}};
 
     const PolecenieWsk tel(new CZapodajTelefon(1, QStringLiteral("1"), true, QStringLiteral("00000")));
     QTest::newRow("TEL zmieniony") << tel << QStringLiteral("Konfiguracja TEL zmieniona\r\n")
-                                   << QVector<WynikPolecenia>{
-                                          {QString(), 67, QStringLiteral("Profil adresata zmieniony.")}};
+                                   << QVector<WynikPolecenia>{{QString(), KRZapisano,
+                                                               QStringLiteral("Profil adresata zmieniony.")}};
     QTest::newRow("TEL bez potwierdzenia")
         << tel << QString()
-        << QVector<WynikPolecenia>{{QString(), 67, QStringLiteral("Błąd konfiguracji profilu Adresata.")}};
+        << QVector<WynikPolecenia>{
+               {QString(), KRZapisano, QStringLiteral("Błąd konfiguracji profilu Adresata.")}};
     const PolecenieWsk io(new CZapodajIOSMS(1, 1, QString()));
     QTest::newRow("I z końcem linii")
         << io << QStringLiteral("Konfiguracja wejscia zmieniona\r\n")
-        << QVector<WynikPolecenia>{{QString(), 67, QStringLiteral("Konfiguracja SMS zmieniona.")}};
+        << QVector<WynikPolecenia>{{QString(), KRZapisano, QStringLiteral("Konfiguracja SMS zmieniona.")}};
     QTest::newRow("I przyjęte bez końca linii")
         << io << QStringLiteral("Konfiguracja wejscia zmieniona")
-        << QVector<WynikPolecenia>{{QString(), 67, QStringLiteral("Błąd konfiguracji IO SMS.")}};
+        << QVector<WynikPolecenia>{{QString(), KRZapisano, QStringLiteral("Błąd konfiguracji IO SMS.")}};
     QTest::newRow("ILE zawsze sukces")
         << PolecenieWsk(new CZapodajIleOkno(25, 1)) << QString()
-        << QVector<WynikPolecenia>{{QString(), 46, QStringLiteral("Ustawienie SMS ILE/OKNO OK.")}};
+        << QVector<WynikPolecenia>{
+               {QString(), KRIleOknoZapisane, QStringLiteral("Ustawienie SMS ILE/OKNO OK.")}};
 
     const PolecenieWsk jezyk(new C_Zmien_Jezyk_SMS(2));
     QTest::newRow("JEZYK OK") << jezyk << kOK
-                              << QVector<WynikPolecenia>{{QStringLiteral("Jezyk SMSów zmieniony."), 61,
+                              << QVector<WynikPolecenia>{{QStringLiteral("Jezyk SMSów zmieniony."),
+                                                          KRJezykZmieniony,
                                                           QStringLiteral("Jezyk SMSów zmieniony.")}};
     QTest::newRow("JEZYK bez odpowiedzi")
         << jezyk << QString()
-        << QVector<WynikPolecenia>{{QStringLiteral("Błąd zmiany języka (brak pliku?)."), 60,
+        << QVector<WynikPolecenia>{{QStringLiteral("Błąd zmiany języka (brak pliku?)."), KRJezykNiezmieniony,
                                     QStringLiteral("Jezyk SMSów zmieniony - ERROR.")}};
     const PolecenieWsk jezyki(new C_Wypisz_Jezyki);
     auto liczba = [](const QString &n, const QString &komunikat) {
-        return QVector<WynikPolecenia>{{n, 62, komunikat}};
+        return QVector<WynikPolecenia>{{n, KRLiczbaJezykow, komunikat}};
     };
     QTest::newRow("EOF1") << jezyki << QStringLiteral("pl\r\nEOF1")
                           << liczba(QStringLiteral("1"), QStringLiteral("Odczytano 1 dostępny język SMS."));
@@ -216,34 +221,39 @@ void TstOdpowiedziTransmitera::wyniki_data()
     const PolecenieWsk wylacz(new C_WYLACZ);
     QTest::newRow("WYLACZ OK") << wylacz << QStringLiteral("# restore sys.stderr\n\r")
                                << QVector<WynikPolecenia>{
-                                      {QStringLiteral("Skrypt wyłączony"), 51,
+                                      {QStringLiteral("Skrypt wyłączony"), KRSkryptZatrzymany,
                                        QStringLiteral("WYŁĄCZ OK. Skrypt w trakcie wyłączania.")}};
     QTest::newRow("WYLACZ brak") << wylacz << QString()
-                                 << QVector<WynikPolecenia>{{QStringLiteral("BRAK ODPOWIEDZI WYLACZ"), 51,
+                                 << QVector<WynikPolecenia>{{QStringLiteral("BRAK ODPOWIEDZI WYLACZ"),
+                                                             KRSkryptZatrzymany,
                                                              QStringLiteral("Brak odpowiedzi na WYŁĄCZ")}};
 
     const QString nie = QStringLiteral("BRAK ODPOWIEDZI NA HASLO");
     QTest::newRow("DOST wejście OK") << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("x"), 1)) << kOK
-                                     << QVector<WynikPolecenia>{{QStringLiteral("Haslo OK"), 57,
+                                     << QVector<WynikPolecenia>{{QStringLiteral("Haslo OK"), KRHasloPrzyjete,
                                                                  QStringLiteral("Hasło zaakceptowane.")}};
     QTest::newRow("DOST wejście brak")
         << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("x"), 1)) << QString()
-        << QVector<WynikPolecenia>{{nie, 56, QStringLiteral("Nieprawidłowe hasło.")}};
+        << QVector<WynikPolecenia>{{nie, KRHasloOdrzucone, QStringLiteral("Nieprawidłowe hasło.")}};
     QTest::newRow("DOST wyjście OK") << PolecenieWsk(new C_DOST_Haslo(false, QStringLiteral("x"), 0)) << kOK
                                      << QVector<WynikPolecenia>{
-                                            {QStringLiteral("Haslo zaakceptowane."), 59,
+                                            {QStringLiteral("Haslo zaakceptowane."), KRHasloZmienione,
                                              QStringLiteral("Konfiguracja niedostępna.")}};
     QTest::newRow("DOST wyjście brak")
         << PolecenieWsk(new C_DOST_Haslo(false, QStringLiteral("x"), 0)) << QString()
-        << QVector<WynikPolecenia>{{nie, 58, QStringLiteral("Brak odpowiedzi na wpisane hasło.")}};
+        << QVector<WynikPolecenia>{
+               {nie, KRHasloNiezmienione, QStringLiteral("Brak odpowiedzi na wpisane hasło.")}};
     const PolecenieWsk haslo(new C_ZmienHaslo(QStringLiteral("a"), QStringLiteral("b")));
     QTest::newRow("HASLO OK") << haslo << kOK
                               << QVector<WynikPolecenia>{
-                                     {QString(), 59, QStringLiteral("Hasło skutecznie zmienione na nowe.")}};
-    QTest::newRow("HASLO brak")
+                                     {QString(), KRHasloZmienione,
+                                      QStringLiteral("Hasło skutecznie zmienione na nowe.")}};
+    // Refused (a wrong old password), the command is not delivered: its
+    // sender takes this "not changed" item for its status-log line.
+    QTest::newRow("HASLO odrzucone")
         << haslo << QString()
-        << QVector<WynikPolecenia>{
-               {QString(), 58, QStringLiteral("Hasło niezmienione: ERROR/Nieprawidłowe stare hasło.")}};
+        << QVector<WynikPolecenia>{{QString(), KRHasloNiezmienione,
+                                    QStringLiteral("Hasło niezmienione: ERROR/Nieprawidłowe stare hasło.")}};
 }
 
 void TstOdpowiedziTransmitera::wyniki()
@@ -257,20 +267,21 @@ void TstOdpowiedziTransmitera::konfiguracjaPelna()
     const QString b = kBezKomunikatu;
     QVector<WynikPolecenia> oczekiwane;
     for (int a = 1; a <= 5; ++a) {
-        oczekiwane.append({QStringLiteral("4860010020%1").arg(a), a, b});
-        oczekiwane.append({QString::number(a % 2), 5 + a, b});
-        oczekiwane.append({QStringLiteral("10100"), 10 + a, b});
+        oczekiwane.append({QStringLiteral("4860010020%1").arg(a), KodWyniku(KRNumer1 - 1 + a), b});
+        oczekiwane.append({QString::number(a % 2), KodWyniku(KRAktywny1 - 1 + a), b});
+        oczekiwane.append({QStringLiteral("10100"), KodWyniku(KRWejscia1 - 1 + a), b});
     }
-    oczekiwane.append({QStringLiteral("25"), 31, b});
-    oczekiwane.append({QStringLiteral("2"), 32, b});
-    oczekiwane.append({QStringLiteral("2"), 53, b});
-    oczekiwane.append({QStringLiteral("tajne"), 54, b});
+    oczekiwane.append({QStringLiteral("25"), KRIle, b});
+    oczekiwane.append({QStringLiteral("2"), KROkno, b});
+    oczekiwane.append({QStringLiteral("2"), KRJezykSms, b});
+    oczekiwane.append({QStringLiteral("tajne"), KRHasloOdczytane, b});
     for (int w = 1; w <= 5; ++w) {
         for (int a = 1; a <= 5; ++a) {
-            oczekiwane.append({tokenWejscia(w, a, QStringLiteral("tekst %1%2").arg(w).arg(a)), 55, b});
+            oczekiwane.append(
+                {tokenWejscia(w, a, QStringLiteral("tekst %1%2").arg(w).arg(a)), KRTekstWejscia, b});
         }
     }
-    oczekiwane.append({tokenWejscia(5, 5, QStringLiteral("tekst 55")), 55,
+    oczekiwane.append({tokenWejscia(5, 5, QStringLiteral("tekst 55")), KRTekstWejscia,
                        QStringLiteral("Konfiguracja telefonów odczytana.")});
 
     const QString tekst = odpowiedzKonfig();
@@ -294,7 +305,7 @@ void TstOdpowiedziTransmitera::konfiguracjaOkno()
     CdawajKonfig p;
     const QVector<WynikPolecenia> w = wynikiDla(p, odpowiedzKonfig(okno));
     QCOMPARE(w.size(), 45);
-    QCOMPARE(w.at(16).kod, 32);
+    QCOMPARE(w.at(16).kod, KROkno);
     QCOMPARE(w.at(16).wartosc, wartosc);
 }
 

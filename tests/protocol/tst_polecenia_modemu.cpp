@@ -273,13 +273,13 @@ void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
     const QString creg = QStringLiteral("\r\n+CREG: 1\r\n");
     const QString b = kBezKomunikatu;
 
-    const W atOk{{QStringLiteral("AT OK"), 40, QStringLiteral("AT OK.")}};
+    const W atOk{{QStringLiteral("AT OK"), KRModemOdpowiada, QStringLiteral("AT OK.")}};
     QTest::newRow("AT echo") << nowe("AT") << "AT\r\r\nOK\r\n" << Osad::Przyjete << atOk;
     QTest::newRow("AT CMTI przed, RING po") << nowe("AT") << cmti + kOK + ring << Osad::Przyjete << atOk;
     QTest::newRow("AT RING przed ERROR") << nowe("AT") << ring + "\r\nERROR\r\n" << Osad::Odrzucone << W{};
 
-    const W gotowa{{"\r+CPIN: READY\r\rOK\r", 37, "CPIN OK."},
-                   {"+CPIN: READYOK", 50, "CPIN: +CPIN: READYOK."}};
+    const W gotowa{{"\r+CPIN: READY\r\rOK\r", KRSimGotowa, "CPIN OK."},
+                   {"+CPIN: READYOK", KRStanSim, "CPIN: +CPIN: READYOK."}};
     const QString ready = QStringLiteral("\r\n+CPIN: READY\r\n");
     QTest::newRow("CPIN echo") << nowe("CPIN?") << "AT+CPIN?\r" + ready + kOK << Osad::Przyjete << gotowa;
     QTest::newRow("CPIN CMTI przed") << nowe("CPIN?") << cmti + ready + kOK << Osad::Przyjete << gotowa;
@@ -289,17 +289,17 @@ void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
     QTest::newRow("CPIN SIM PIN wśród obcych")
         << nowe("CPIN? reczne") << "AT+CPIN?\r" + cmti + "\r\n+CPIN: SIM PIN\r\n" + ring + kOK
         << Osad::Przyjete
-        << W{{"\r+CPIN: SIM PIN\r\rOK\r", 36, "CPIN ERROR."},
-             {"+CPIN: SIM PINOK", 50, "CPIN: +CPIN: SIM PINOK."}};
+        << W{{"\r+CPIN: SIM PIN\r\rOK\r", KRSimNiegotowaNaZadanie, "CPIN ERROR."},
+             {"+CPIN: SIM PINOK", KRStanSim, "CPIN: +CPIN: SIM PINOK."}};
     QTest::newRow("CPIN brak karty z echem")
         << nowe("CPIN?") << "AT+CPIN?\r\r\n+CME ERROR: SIM not inserted\r\n"
         << Osad::Przyjete
-        << W{{"\r+CME ERROR: SIM not inserted\r", 35, "CPIN ERROR."},
-             {"+CME ERROR: SIM not inserted", 50, "CPIN: +CME ERROR: SIM not inserted."}};
+        << W{{"\r+CME ERROR: SIM not inserted\r", KRSimNiegotowa, "CPIN ERROR."},
+             {"+CME ERROR: SIM not inserted", KRStanSim, "CPIN: +CME ERROR: SIM not inserted."}};
     QTest::newRow("PIN zły, RING przed") << nowe("PIN") << ring + "\r\n+CME ERROR: incorrect password\r\n"
                                          << Osad::Odrzucone << W{};
 
-    const W poziom{{"-71 dBm  ", 68, b}, {"21", 39, b}};
+    const W poziom{{"-71 dBm  ", KRPoziomSygnalu, b}, {"21", KRJakoscSurowa, b}};
     const QString csq = QStringLiteral("\r\n+CSQ: 21,99\r\n");
     QTest::newRow("CSQ echo") << nowe("CSQ") << "AT+CSQ\r" + csq + kOK << Osad::Przyjete << poziom;
     QTest::newRow("CSQ CMTI przed") << nowe("CSQ") << cmti + csq + kOK << Osad::Przyjete << poziom;

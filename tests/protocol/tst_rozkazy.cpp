@@ -105,7 +105,7 @@ void TstRozkazy::odczytyIDostep_data()
 {
     kolumnyBajtow();
     QTest::newRow("CONFIG") << PolecenieWsk(new CdawajKonfig) << QByteArray("CONFIG");
-    QTest::newRow("WERSJA") << PolecenieWsk(new CDawajWersjeSkryptu(33)) << QByteArray("WERSJA;");
+    QTest::newRow("WERSJA") << PolecenieWsk(new CDawajWersjeSkryptu(KRWersja)) << QByteArray("WERSJA;");
     QTest::newRow("KODY") << PolecenieWsk(new CDawajKodyZdarzen) << QByteArray("KODY");
     QTest::newRow("JEZYKI") << PolecenieWsk(new C_Wypisz_Jezyki) << QByteArray("JEZYKI");
     QTest::newRow("DOST wejście") << PolecenieWsk(new C_DOST_Haslo(true, QStringLiteral("tajne1"), 1))
@@ -185,7 +185,8 @@ void TstRozkazy::czasyIFlagi_data()
     QTest::newRow("CZapodajKodZdarzenia")
         << PolecenieWsk(new CZapodajKodZdarzenia(1, 0, true)) << 10000 << true << false;
     QTest::newRow("CZapodajIleOkno") << PolecenieWsk(new CZapodajIleOkno(1, 1)) << 10000 << true << false;
-    QTest::newRow("CDawajWersjeSkryptu") << PolecenieWsk(new CDawajWersjeSkryptu(49)) << 8000 << true << true;
+    QTest::newRow("CDawajWersjeSkryptu")
+        << PolecenieWsk(new CDawajWersjeSkryptu(KRWersjaNaZadanie)) << 8000 << true << true;
     QTest::newRow("CZapodajIOSMS") << PolecenieWsk(new CZapodajIOSMS(1, 1, n)) << 8000 << true << false;
     QTest::newRow("C_AT_CMGS 1") << PolecenieWsk(new C_AT_CMGS(n, n, 1)) << 12000 << true << false;
     QTest::newRow("C_AT_CMGS 2") << PolecenieWsk(new C_AT_CMGS(n, n, 2)) << 12000 << true << false;

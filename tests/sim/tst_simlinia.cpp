@@ -23,6 +23,7 @@ private slots:
     void porcjeIOpoznienieNieZmieniajaOdpowiedzi();
     void pominietaOdpowiedzAleZapisWykonany();
     void odwroconaFlagaKoduNiePasuje();
+    void odmowaBezSkutku();
     void niezamawianeNiePasujaDoZadnegoWzorca();
     void smiec_data();
     void smiec();
@@ -76,6 +77,18 @@ void TstSimLinia::pominietaOdpowiedzAleZapisWykonany()
     QCOMPARE(sim->stateOnDisk().adresaci[0].tel, QStringLiteral("48111222333"));
     // Other requests are answered as usual.
     QVERIFY(pasuje(wzorce::kody(), wymien("KODY", wzorce::kody())));
+    QVERIFY(pasuje(wzorce::zapisTelefonu, wymien("TEL2:+1,AKT:0,IO:00000;", wzorce::zapisTelefonu)));
+}
+
+// A refused request is answered with the refusal, byte for byte, and changes
+// nothing; requests that do not start with the prefix are answered as usual.
+void TstSimLinia::odmowaBezSkutku()
+{
+    QVERIFY(uruchom({"--refuse", "TEL1:", "--refuse-reply", "\\r\\n+CMS ERROR: 321\\r\\n"}));
+    QVERIFY(pasuje(wzorce::ok, wymien("DOST:1,tajne;", wzorce::ok)));
+    const QString odmowa = QStringLiteral("\r\n\\+CMS ERROR: 321\r\n");
+    QCOMPARE(wymien("TEL1:+48111222333,AKT:1,IO:00001;", odmowa), QByteArray("\r\n+CMS ERROR: 321\r\n"));
+    QVERIFY(sim->state().adresaci[0].tel != QStringLiteral("48111222333"));
     QVERIFY(pasuje(wzorce::zapisTelefonu, wymien("TEL2:+1,AKT:0,IO:00000;", wzorce::zapisTelefonu)));
 }
 

@@ -215,6 +215,10 @@ void TstSimStan::opcje_data()
     QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << false;
     QTest::newRow("wire-baud 0") << QStringList{"--wire-baud", "0"} << false;
     QTest::newRow("noise without prefix") << QStringList{"--noise", ""} << false;
+    QTest::newRow("refuse with its reply")
+        << QStringList{"--refuse", "AT+CMGD", "--refuse-reply", "\\r\\n+CMS ERROR: 321\\r\\n"} << true;
+    QTest::newRow("refuse without prefix") << QStringList{"--refuse", ""} << false;
+    QTest::newRow("refuse-reply empty") << QStringList{"--refuse", "X", "--refuse-reply", ""} << false;
 }
 
 void TstSimStan::opcje()
@@ -232,6 +236,10 @@ void TstSimStan::opcje()
         QVERIFY(o.podanoHaslo && o.echo && o.odwrocFlageKodu && o.slad);
         QCOMPARE(o.porcja, 1);
         QVERIFY(!o.liniaRzeczywista);
+    }
+    if (QTest::currentDataTag() == QLatin1String("refuse with its reply")) {
+        QCOMPARE(o.odmawiane, QList<QByteArray>{"AT+CMGD"});
+        QCOMPARE(o.odpowiedzOdmowy, QByteArray("\r\n+CMS ERROR: 321\r\n"));
     }
     if (QTest::currentDataTag() == QLatin1String("real line")) {
         // A modem's echo is on unless it was switched off.

@@ -23,6 +23,6 @@ public:
     QStringList rozbierzOdpowiedz() override { return {odpowiedz}; }
     QVector<WynikPolecenia> dawajWyniki(const QStringList &lista) override
     {
-        return {WynikPolecenia(lista.value(0), 0, kBezKomunikatu)};
+        return {WynikPolecenia(lista.value(0), KRBrak, kBezKomunikatu)};
     }
 };
