@@ -71,10 +71,15 @@ public:
     int odpowiedziane(const QVector<PolecenieWsk> &polecenia) const
     {
         int n = 0;
-        while (n < polecenia.size() && (losy.value(polecenia.at(n).data()) == LPotwierdzone ||
-                                        losy.value(polecenia.at(n).data()) == LOdrzucone))
+        while (n < polecenia.size() && odpowiedziano(*polecenia.at(n)))
             ++n;
         return n;
+    }
+
+    static bool odpowiedziano(const CAbsPolecenie &p)
+    {
+        return p.czyRozstrzygniete() &&
+               (p.jakRozstrzygniete() == RPotwierdzone || p.jakRozstrzygniete() == ROdrzucone);
     }
 
     // Why the last step failed, for the user.
