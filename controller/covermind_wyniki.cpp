@@ -165,7 +165,8 @@ void COvermind::wykonajWynik(const WynikPolecenia &wynik)
         mrugnijPaskiem();
         break;
     default:
-        // 0, 16-25, 36, 38, 43, 54, 60, 61, 64-67 and anything unknown:
+        // 0, 16-25, 36, 38, 43, 54, 60, 61, 64-67, 69 (the modem's serial
+        // number, which the site register takes) and anything unknown:
         // only the status-log line above.
         break;
     }

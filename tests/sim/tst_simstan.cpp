@@ -215,6 +215,12 @@ void TstSimStan::opcje_data()
     QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << false;
     QTest::newRow("wire-baud 0") << QStringList{"--wire-baud", "0"} << false;
     QTest::newRow("noise without prefix") << QStringList{"--noise", ""} << false;
+    QTest::newRow("imei") << QStringList{"--imei", "490154203237518"} << true;
+    QTest::newRow("no-imei") << QStringList{"--no-imei"} << true;
+    QTest::newRow("imei 14 digits") << QStringList{"--imei", "49015420323751"} << false;
+    QTest::newRow("imei 16 digits") << QStringList{"--imei", "4901542032375180"} << false;
+    QTest::newRow("imei letters") << QStringList{"--imei", "49015420323751x"} << false;
+    QTest::newRow("imei and no-imei") << QStringList{"--imei", "490154203237518", "--no-imei"} << false;
 }
 
 void TstSimStan::opcje()
@@ -242,6 +248,22 @@ void TstSimStan::opcje()
     }
     if (QTest::currentDataTag() == QLatin1String("polite line"))
         QVERIFY(!o.liniaRzeczywista && !o.echo);
+    if (QTest::currentDataTag() == QLatin1String("none")) {
+        QCOMPARE(o.imei, OpcjeSymulatora::kDomyslnyImei);
+        // A real IMEI: the last digit is the Luhn check digit of the other fourteen.
+        int suma = 0;
+        for (int i = 0; i < 15; ++i) {
+            int cyfra = o.imei.at(14 - i).digitValue();
+            if (i % 2 == 1)
+                cyfra = cyfra * 2 > 9 ? cyfra * 2 - 9 : cyfra * 2;
+            suma += cyfra;
+        }
+        QCOMPARE(suma % 10, 0);
+    }
+    if (QTest::currentDataTag() == QLatin1String("imei"))
+        QCOMPARE(o.imei, QStringLiteral("490154203237518"));
+    if (QTest::currentDataTag() == QLatin1String("no-imei"))
+        QVERIFY(o.imei.isEmpty());
 }
 
 void TstSimStan::linieSterujace()
