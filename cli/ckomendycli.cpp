@@ -102,6 +102,8 @@ int CKomendyCli::wykonaj()
         return kod;
     if (k == QLatin1String("ports"))
         return porty();
+    if (k.startsWith(QLatin1String("register ")))
+        return rejestr();
     if (k == QLatin1String("report") && !opcje.plikProfilu.isEmpty())
         return raportZProfilu();
     using Praca = int (CKomendyCli::*)(CSesjaCli &);

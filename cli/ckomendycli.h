@@ -41,6 +41,9 @@ private:
     int sprawdzArgumenty();
     // Device-free commands.
     int porty();
+    // Site register commands (ckomendycli_rejestr.cpp).
+    int sprawdzRejestr();
+    int rejestr();
     // Commands through a session (ckomendycli.cpp).
     int info(CSesjaCli &sesja);
     int sygnal(CSesjaCli &sesja);

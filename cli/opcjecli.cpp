@@ -49,16 +49,38 @@ const OpisKomendy kKomendy[] = {
      "new-password-file"},
     {"factory-reset", "factory-reset --yes",
      "Stop the application, delete its configuration files and its start with the modem.", "yes"},
+    {"register sites", "register sites",
+     "The site register: every site with its transmitter's serial number, last visit (local time), last "
+     "installer and \"changed\" when the last read differed from what the visit before it left.",
+     ""},
+    {"register history", "register history SITE",
+     "Every visit to SITE, newest first, with its writes and reports.", ""},
+    {"register diff", "register diff SITE [VISIT VISIT]",
+     "The fields in which two configurations read at SITE differ: the two latest visits, or the VISIT "
+     "numbers history shows (exit status 1 when they differ).",
+     ""},
+    {"register find", "register find TEXT",
+     "The sites whose name, address, transmitter serial number, or any recipient number or input text "
+     "contains TEXT.",
+     ""},
+    {"register export", "register export [SITE] [-o FILE]",
+     "The site list (or SITE's history) as CSV (UTF-8; JSON with --json), to standard output or FILE "
+     "(made readable by its owner only).",
+     "o"},
+    {"register forget", "register forget SITE --yes",
+     "Delete SITE with every visit, write and report recorded there (its transmitters stay known, "
+     "under no site).",
+     "yes"},
 };
 
-const char *const kOgolne = "port baud json quiet trace password-file remembered-password help";
+const char *const kOgolne = "port baud json quiet trace password-file remembered-password register help";
 
 // Options that take a value.
 const QSet<QString> &zWartoscia()
 {
     static const QSet<QString> z{"port", "baud",      "trace",    "password-file", "new-password-file",
                                  "o",    "output",    "interval", "count",         "lang",
-                                 "site", "installer", "profile"};
+                                 "site", "installer", "profile",  "register"};
     return z;
 }
 
@@ -94,7 +116,7 @@ QString OpcjeCli::komenda() const
     if (slowa.isEmpty())
         return QString();
     const QString pierwsze = slowa.first();
-    static const QSet<QString> zPodkomenda{"sms", "app", "language", "password"};
+    static const QSet<QString> zPodkomenda{"sms", "app", "language", "password", "register"};
     if (zPodkomenda.contains(pierwsze) && slowa.size() >= 2)
         return pierwsze + QLatin1Char(' ') + slowa.at(1);
     return pierwsze;
@@ -179,6 +201,7 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     o->obiekt = wartosci.value(QStringLiteral("site"));
     o->instalator = wartosci.value(QStringLiteral("installer"));
     o->plikProfilu = wartosci.value(QStringLiteral("profile"));
+    o->rejestr = wartosci.value(QStringLiteral("register"));
     if (o->podane.contains(QStringLiteral("lang")) && o->jezyk != QLatin1String("pl") &&
         o->jezyk != QLatin1String("en")) {
         *blad = QStringLiteral("--lang needs pl or en, not \"%1\"").arg(o->jezyk);
@@ -249,6 +272,10 @@ QString OpcjeCli::pomocOgolna()
         "  --password-file FILE  the access password is the file's first line\n"
         "  --remembered-password the access password the window remembered (desktop keyring,\n"
         "                        else its settings file), never printed\n"
+        "  --register URI|FILE   the site register: postgresql://USER@HOST:PORT/DB?sslmode=...\n"
+        "                        (?host=/socket/folder for a local socket; the password comes from\n"
+        "                        ~/.pgpass or PGPASSFILE) or an SQLite file (default: the setting\n"
+        "                        ustawienia/rejestr, else $XDG_DATA_HOME/vrm4/rejestr.sqlite)\n"
         "  --help                this text; COMMAND --help: the command's\n\n"
         "The access password comes from VRM4_PASSWORD, --password-file or a prompt without echo\n"
         "(when standard input is a terminal), or with --remembered-password from what the\n"
@@ -257,6 +284,7 @@ QString OpcjeCli::pomocOgolna()
         "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused,\n"
         "6 --remembered-password found none remembered or the keyring did not answer,\n"
         "7 output not written whole (standard output, -o FILE, --trace FILE),\n"
+        "8 the site register cannot be opened or written,\n"
         "129/130/143 interrupted by SIGHUP/SIGINT/SIGTERM, after leaving configuration mode.\n");
     return t;
 }

@@ -119,7 +119,13 @@ bool Rejestr::otworz(const AdresRejestru &adres)
     ostatniBlad.clear();
     uwagaOtwarcia.clear();
     const bool otwarto = adres.czySQLite() ? otworzSQLite() : otworzPostgreSQL();
-    return otwarto && sprawdzIUaktualnij();
+    if (!otwarto || !sprawdzIUaktualnij())
+        return false;
+    // An older copy made wider (restored from a backup, say) is narrowed
+    // once it is known to be a register: a foreign file is left as it was.
+    if (adres.czySQLite() && !doOdczytu)
+        PlikWlasny::zawez(adres.sciezka());
+    return true;
 }
 
 bool Rejestr::otworzSQLite()
@@ -142,8 +148,6 @@ bool Rejestr::otworzSQLite()
         return odmowa(tr("rejestr %1: to nie jest zwykły plik").arg(sciezka));
     } else if (st.st_uid != ::geteuid()) {
         return odmowa(tr("rejestr %1: plik należy do innego użytkownika").arg(sciezka));
-    } else {
-        PlikWlasny::zawez(sciezka);
     }
     // SQLite needs to write the file and its folder (the write-ahead log
     // lives beside it); otherwise the register is only read.

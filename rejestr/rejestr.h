@@ -64,6 +64,8 @@ public:
     // Names or updates a site (the name's case and spaces as given are kept;
     // the match ignores them). False on failure.
     bool ustawObiekt(const QString &nazwa, const QString &adres, const QString &uwagi);
+    // Whether a site of that name (case and surrounding spaces ignored) is known.
+    bool istniejeObiekt(const QString &nazwa);
     // The site a serial number belongs to now; empty when none.
     QString obiektNadajnika(const QString &numerSeryjny);
     // Site names, sorted, for suggestions.

@@ -188,6 +188,12 @@ DryfKonfiguracji Rejestr::dryf(const QString &numerSeryjny, const QByteArray &ko
     return d;
 }
 
+bool Rejestr::istniejeObiekt(const QString &nazwa)
+{
+    ostatniBlad.clear();
+    return idObiektu(nazwa, false) > 0;
+}
+
 QString Rejestr::obiektNadajnika(const QString &numerSeryjny)
 {
     QSqlQuery q(db);
