@@ -66,6 +66,8 @@ signals:
     void cpnijWDobryLog(QString str);
     // The attempt ended: true when a PDF was written or the report printed.
     void zakonczono(bool wykonano);
+    // A report was produced: the PDF's path, or empty when it was printed.
+    void utworzono(const QString &plik);
 
 private:
     enum Etap { Bezczynny, Odczyt, Pytanie };

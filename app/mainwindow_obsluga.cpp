@@ -19,6 +19,8 @@
 #include "cinne.h"
 #include "ciosmsy.h"
 #include "ckrokipolaczenia.h"
+#include "cobslugaprofilu.h"
+#include "cobslugarejestru.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
@@ -229,13 +231,20 @@ void MainWindow::zapiszAdresata()
     if (const QString uwaga = ogolneInfo->ostrzezenieNumeru(k); !uwaga.isEmpty() && !czyMimoTo(uwaga))
         return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
+    // For the register: this recipient's fields that differ from the last read.
+    const auto &nadajnik = obslugaProfilu->konfiguracjaNadajnika();
+    const QVector<RoznicaPola> zamierzone =
+        nadajnik ? CObslugaRejestru::polaAdresata(ogolneInfo->daneKonfiguracji(), *nadajnik, k)
+                 : QVector<RoznicaPola>();
     auto *seria = new CSeriaPolecen(gdaka, this);
     connect(seria, &CSeriaPolecen::potwierdzono, seria,
             [this, k, zapisany](int pozycja) { ogolneInfo->potwierdzonoZapis(k, zapisany, pozycja); });
-    connect(seria, &CSeriaPolecen::zakonczono, seria, [this, seria](const QString &linia) {
-        loguj(linia);
-        seria->deleteLater();
-    });
+    connect(seria, &CSeriaPolecen::zakonczono, seria,
+            [this, seria, zamierzone](const QString &linia, bool komplet) {
+                loguj(linia);
+                obslugaRejestru->zapisanoAdresata(zamierzone, komplet, linia);
+                seria->deleteLater();
+            });
     seria->uruchom(tr("adresata %1").arg(k + 1), polecenia);
 }
 

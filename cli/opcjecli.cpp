@@ -15,10 +15,13 @@ struct OpisKomendy {
 const OpisKomendy kKomendy[] = {
     {"ports", "ports", "List the serial ports: path, stable /dev/serial/by-id name, description.", ""},
     {"info", "info", "Modem check, SIM state, application version and signal level.", ""},
-    {"read", "read [-o FILE] [--fingerprint]",
+    {"read", "read [-o FILE] [--fingerprint] [--site NAME] [--installer TEXT]",
      "Read the configuration and event codes as a profile (JSON), to standard output or FILE. "
-     "--fingerprint prints the configuration's fingerprint instead (the one a report ends with).",
-     "o fingerprint"},
+     "--fingerprint prints the configuration's fingerprint instead (the one a report ends with). "
+     "The visit is recorded in the site register under NAME (or the transmitter's site); a "
+     "configuration changed since the transmitter's last visit is reported on standard error "
+     "(with --json as one JSON object).",
+     "o fingerprint site installer"},
     {"report", "report [-o FILE.html] [--lang pl|en] [--site TEXT] [--installer TEXT] [--profile FILE]",
      "The configuration report as a self-contained HTML file, to standard output or FILE: from the "
      "transmitter, or from a full profile FILE without one. Language, site and installer default to "
@@ -26,10 +29,11 @@ const OpisKomendy kKomendy[] = {
      "o lang site installer profile"},
     {"diff", "diff FILE", "Show what differs between the transmitter and the profile FILE, one field a line.",
      ""},
-    {"write", "write FILE [--all] [--dry-run]",
+    {"write", "write FILE [--all] [--dry-run] [--site NAME] [--installer TEXT]",
      "Write what differs from the profile FILE (everything with --all), then read back and verify. "
-     "--dry-run only shows the commands that would be sent.",
-     "all dry-run"},
+     "--dry-run only shows the commands that would be sent. The visit, with each field written, is "
+     "recorded in the site register.",
+     "all dry-run site installer"},
     {"signal", "signal [--watch] [--interval S] [--count N]",
      "Signal level, once or (with --watch) one line per poll every S seconds (3), N times (no limit).",
      "watch interval count"},

@@ -138,6 +138,25 @@ QGroupBox *CInne::budujGrupeAplikacji()
     siatka->addWidget(labelExecscr, 5, 0, 1, 2);
     siatka->setRowStretch(6, 1);
     siatka->addWidget(guzikRaport, 7, 0, 1, 2);
+
+    // Typing here never waits for anything: the visit takes the name when
+    // the user has given one.
+    labelObiektu = new QLabel(tr("Obiekt:"), grupa);
+    poleObiektu = new QLineEdit(grupa);
+    poleObiektu->setObjectName(QStringLiteral("poleObiektu"));
+    poleObiektu->setPlaceholderText(tr("nazwa obiektu"));
+    poleObiektu->setToolTip(tr("Obiekt, pod którym rejestr zapisuje wizytę u tego transmitera"));
+    labelObiektu->setBuddy(poleObiektu);
+    labelNumeruSeryjnego = new QLabel(grupa);
+    labelNumeruSeryjnego->setObjectName(QStringLiteral("labelNumeruSeryjnego"));
+    labelNumeruSeryjnego->setTextFormat(Qt::PlainText);
+    guzikDryfu = new QPushButton(tr("Zmiany od ostatniej wizyty…"), grupa);
+    guzikDryfu->setObjectName(QStringLiteral("guzikDryfu"));
+    guzikDryfu->setVisible(false);
+    siatka->addWidget(labelObiektu, 8, 0);
+    siatka->addWidget(poleObiektu, 8, 1);
+    siatka->addWidget(labelNumeruSeryjnego, 9, 0, 1, 2);
+    siatka->addWidget(guzikDryfu, 10, 0, 1, 2);
     return grupa;
 }
 

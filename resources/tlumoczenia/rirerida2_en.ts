@@ -980,6 +980,14 @@ The program will restart and the connection to the transmitter will end.</transl
         <source>Numer telefonu Adresata %1 (+%2) ma mniej niż %3 cyfr.</source>
         <translation>Recipient %1's number (+%2) has fewer than %3 digits.</translation>
     </message>
+    <message>
+        <source>Rejestr…</source>
+        <translation>Register…</translation>
+    </message>
+    <message>
+        <source>Obiekty, ich transmitery i historia wizyt</source>
+        <translation>Sites, their transmitters and the history of visits</translation>
+    </message>
 </context>
 <context>
     <name>CZapisAdresata</name>
@@ -1251,6 +1259,22 @@ Every stored message will be gone, including those not yet read in the program. 
     <message>
         <source>Brak danych</source>
         <translation>No data</translation>
+    </message>
+    <message>
+        <source>Obiekt:</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>nazwa obiektu</source>
+        <translation>site name</translation>
+    </message>
+    <message>
+        <source>Obiekt, pod którym rejestr zapisuje wizytę u tego transmitera</source>
+        <translation>The site under which the register records this visit to the transmitter</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniej wizyty…</source>
+        <translation>Changes since the last visit…</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2144,186 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>sieć: TCP</source>
         <translation>network: TCP</translation>
+    </message>
+</context>
+<context>
+    <name>CDawajNumerSeryjny</name>
+    <message>
+        <source>Brak numeru seryjnego modemu.</source>
+        <translation>The modem gave no serial number.</translation>
+    </message>
+    <message>
+        <source>Numer seryjny modemu: %1.</source>
+        <translation>Modem serial number: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CObslugaRejestru</name>
+    <message>
+        <source>brak numeru seryjnego</source>
+        <translation>no serial number</translation>
+    </message>
+    <message>
+        <source>Numer seryjny: %1</source>
+        <translation>Serial number: %1</translation>
+    </message>
+    <message>
+        <source>Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.</source>
+        <translation>A transmitter new to the register: type the site&apos;s name in the &quot;Site&quot; field.</translation>
+    </message>
+    <message>
+        <source>(wydruk)</source>
+        <translation>(printed)</translation>
+    </message>
+    <message>
+        <source>Konfiguracja zmieniona od ostatniej wizyty %1 (pól: %2).</source>
+        <translation>Configuration changed since the last visit %1 (fields: %2).</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniej wizyty</source>
+        <translation>Changes since the last visit</translation>
+    </message>
+    <message>
+        <source>Zapisane %1 → odczytane teraz:</source>
+        <translation>Recorded %1 → read now:</translation>
+    </message>
+</context>
+<context>
+    <name>COknoRejestru</name>
+    <message>
+        <source>Rejestr obiektów</source>
+        <translation>Site register</translation>
+    </message>
+    <message>
+        <source>Szukaj: obiekt, adres, numer seryjny, numer telefonu, tekst wejścia</source>
+        <translation>Search: site, address, serial number, telephone number, input text</translation>
+    </message>
+    <message>
+        <source>Eksportuj listę…</source>
+        <translation>Export list…</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Transmiter</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Zapisy</source>
+        <translation>Writes</translation>
+    </message>
+    <message>
+        <source>Raporty</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Porównaj dwie zaznaczone</source>
+        <translation>Compare the two selected</translation>
+    </message>
+    <message>
+        <source>Wczytaj jako profil</source>
+        <translation>Load as profile</translation>
+    </message>
+    <message>
+        <source>Eksportuj historię…</source>
+        <translation>Export history…</translation>
+    </message>
+    <message>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Pierwsza</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Druga</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Eksport do CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Obiektów: %1</source>
+        <translation>Sites: %1</translation>
+    </message>
+    <message>
+        <source>brak numeru seryjnego</source>
+        <translation>no serial number</translation>
+    </message>
+    <message>
+        <source>Zaznacz dwie wizyty do porównania.</source>
+        <translation>Select two visits to compare.</translation>
+    </message>
+    <message>
+        <source>Pól różnych: %1</source>
+        <translation>Fields that differ: %1</translation>
+    </message>
+    <message>
+        <source>z wizyty %1 (%2)</source>
+        <translation>from the visit of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nie zapisano %1: %2</source>
+        <translation>%1 not saved: %2</translation>
+    </message>
+    <message>
+        <source>Zapisano %1.</source>
+        <translation>Saved %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelObiektow</name>
+    <message>
+        <source>(bez obiektu)</source>
+        <translation>(no site)</translation>
+    </message>
+    <message>
+        <source>brak numeru seryjnego</source>
+        <translation>no serial number</translation>
+    </message>
+    <message>
+        <source>zmieniona</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>Ostatni odczyt różnił się od stanu zostawionego przy poprzedniej wizycie</source>
+        <translation>The last read differed from what the visit before it left</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Transmiter</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Ostatnia wizyta</source>
+        <translation>Last visit</translation>
+    </message>
+    <message>
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Konfiguracja</source>
+        <translation>Configuration</translation>
     </message>
 </context>
 </TS>

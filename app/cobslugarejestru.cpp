@@ -1,0 +1,263 @@
+#include "cobslugarejestru.h"
+
+#include "cdawajnumerseryjny.h"
+#include "cinne.h"
+#include "cobslugaraportu.h"
+#include "cwizytapolaczenia.h"
+#include "instalator.h"
+#include "pomiarsygnalu.h"
+#include "profilkonfiguracji.h"
+#include "rejestr.h"
+#include "rejestratorwizyt.h"
+#include "trescraportu.h"
+#include "ustawienierejestru.h"
+#include "wizyta.h"
+
+#include <QCompleter>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace
+{
+constexpr int kKodWersji = 33;          // version, read in the connection sequence
+constexpr int kKodWersjiNaZadanie = 49; // version, read with its own button
+constexpr int kKodStanuSim = 50;        // the modem's answer to the SIM query
+constexpr int kKodRssi = 39;            // the signal poll's rssi value
+} // namespace
+
+CObslugaRejestru::CObslugaRejestru(CInne *_panel, QSettings *_ustawienia, Wysylka _wysylka, QObject *parent)
+    : QObject(parent), panel(_panel), ustawienia(_ustawienia), wysylka(std::move(_wysylka))
+{
+    AdresRejestru adres;
+    QString blad;
+    if (UstawienieRejestru::adres(*ustawienia, &adres, &blad)) {
+        rejestratorWizyt = std::make_unique<RejestratorWizyt>(adres);
+        // A register that cannot be written costs one line; the work goes on.
+        connect(rejestratorWizyt.get(), &RejestratorWizyt::blad, this, &CObslugaRejestru::cpnijWDobryLog);
+    } else {
+        emit cpnijWDobryLog(blad);
+    }
+    wizyta = new CWizytaPolaczenia(rejestratorWizyt.get(), this);
+    connect(wizyta, &CWizytaPolaczenia::sprawdzono, this, &CObslugaRejestru::pokaz);
+
+    podpowiedzi = new QStringListModel(this);
+    uzupelnianie = new QCompleter(podpowiedzi, this);
+    uzupelnianie->setCaseSensitivity(Qt::CaseInsensitive);
+    uzupelnianie->setFilterMode(Qt::MatchContains);
+    QLineEdit *pole = panel->dawajPoleObiektu();
+    pole->setCompleter(uzupelnianie);
+    connect(pole, &QLineEdit::editingFinished, this, &CObslugaRejestru::nazwanoObiekt);
+    connect(uzupelnianie, qOverload<const QString &>(&QCompleter::activated), this,
+            &CObslugaRejestru::nazwanoObiekt);
+}
+
+CObslugaRejestru::~CObslugaRejestru()
+{
+    // A visit still waiting for its site is kept, under what is known.
+    if (wizyta)
+        wizyta->zakoncz();
+}
+
+Rejestr *CObslugaRejestru::rejestr()
+{
+    if (rejestrWatku && rejestrWatku->otwarty())
+        return rejestrWatku.get();
+    if (probowanoOtworzyc)
+        return nullptr;
+    probowanoOtworzyc = true;
+    AdresRejestru adres;
+    QString blad;
+    if (!UstawienieRejestru::adres(*ustawienia, &adres, &blad))
+        return nullptr;
+    auto r = std::make_unique<Rejestr>();
+    if (!r->otworz(adres)) {
+        emit cpnijWDobryLog(r->blad());
+        return nullptr;
+    }
+    if (!r->uwaga().isEmpty())
+        emit cpnijWDobryLog(r->uwaga());
+    rejestrWatku = std::move(r);
+    odswiezPodpowiedzi();
+    return rejestrWatku.get();
+}
+
+void CObslugaRejestru::odswiezPodpowiedzi()
+{
+    if (rejestrWatku && rejestrWatku->otwarty())
+        podpowiedzi->setStringList(rejestrWatku->nazwyObiektow());
+}
+
+void CObslugaRejestru::otwartoPort(const QString &port)
+{
+    nazwaPortu = port;
+}
+
+void CObslugaRejestru::odczytano(const DaneKonfiguracji &dane)
+{
+    // One visit per connection: the reads of a write or a report belong to it.
+    if (wizyta->odczytana())
+        return;
+    Wizyta w;
+    w.obiekt = panel->dawajPoleObiektu()->text().trimmed();
+    w.instalator = Instalator::zUstawien(ustawienia->value(CObslugaRaportu::kluczInstalatora()).toString());
+    w.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
+    w.port = nazwaPortu;
+    w.wersjaAplikacji = wersjaAplikacji;
+    w.stanSim = stanSim;
+    w.sygnal = sygnal;
+    w.konfiguracja = CWizytaPolaczenia::konfiguracja(dane);
+    wizyta->odczytano(w);
+    wysylka({PolecenieWsk(new CDawajNumerSeryjny)});
+}
+
+void CObslugaRejestru::odebranoWynik(const WynikPolecenia &wynik)
+{
+    switch (wynik.kod) {
+    case kKodWersji:
+    case kKodWersjiNaZadanie:
+        wersjaAplikacji = wynik.wartosc;
+        break;
+    case kKodStanuSim:
+        stanSim = TrescRaportu::stanKartySim(wynik.wartosc);
+        break;
+    case kKodRssi: {
+        bool ok = false;
+        const int dbm = PomiarSygnalu::poziomDbm(wynik.wartosc.toInt(&ok));
+        sygnal = ok && dbm != PomiarSygnalu::kBrakPoziomu ? dbm : -1;
+        break;
+    }
+    case CDawajNumerSeryjny::kKodWyniku:
+        if (wizyta->odczytana() && !wizyta->znanyNumer())
+            numerSeryjny(wynik.wartosc);
+        break;
+    default:
+        break;
+    }
+}
+
+void CObslugaRejestru::numerSeryjny(const QString &numer)
+{
+    wizyta->numerSeryjny(numer);
+    panel->dawajLabelNumeruSeryjnego()->setText(numer.isEmpty() ? tr("brak numeru seryjnego")
+                                                                : tr("Numer seryjny: %1").arg(numer));
+    QLineEdit *pole = panel->dawajPoleObiektu();
+    Rejestr *r = rejestr();
+    const QString znany = r && !numer.isEmpty() ? r->obiektNadajnika(numer) : QString();
+    if (pole->text().trimmed().isEmpty() && !znany.isEmpty())
+        pole->setText(znany);
+    const QString obiekt = pole->text().trimmed();
+    if (!obiekt.isEmpty() || !znany.isEmpty()) {
+        wizyta->ustawObiekt(obiekt);
+        wizyta->rozpocznij();
+        return;
+    }
+    // A transmitter the register has never placed: the visit waits for its
+    // site's name (or for the end of the connection) while work goes on.
+    emit cpnijWDobryLog(tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
+    if (r && !numer.isEmpty())
+        pokaz(r->dryf(numer, wizyta->wizyta().konfiguracja));
+}
+
+void CObslugaRejestru::nazwanoObiekt()
+{
+    const QString obiekt = panel->dawajPoleObiektu()->text().trimmed();
+    if (obiekt.isEmpty() || !wizyta->odczytana() || !wizyta->znanyNumer() || wizyta->rozpoczeta())
+        return;
+    wizyta->ustawObiekt(obiekt);
+    wizyta->rozpocznij();
+}
+
+void CObslugaRejestru::zapisanoRoznice(const QVector<RoznicaPola> &zamierzone,
+                                       const QVector<RoznicaPola> &niezgodne, bool sprawdzony,
+                                       const QString &wynik)
+{
+    wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(zamierzone, niezgodne, sprawdzony, wynik));
+}
+
+void CObslugaRejestru::zapisanoAdresata(const QVector<RoznicaPola> &zamierzone, bool komplet,
+                                        const QString &linia)
+{
+    wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(zamierzone, {}, komplet, linia));
+}
+
+void CObslugaRejestru::utworzonoRaport(const QString &plik)
+{
+    wizyta->dopiszRaport(plik.isEmpty() ? tr("(wydruk)") : plik);
+}
+
+void CObslugaRejestru::przerwij()
+{
+    wizyta->ustawObiekt(panel->dawajPoleObiektu()->text());
+    wizyta->zakoncz();
+    wersjaAplikacji.clear();
+    stanSim.clear();
+    sygnal = -1;
+    ostatniDryf = DryfKonfiguracji();
+    panel->dawajLabelNumeruSeryjnego()->clear();
+    // The next connection may be another transmitter: its site comes from
+    // the register or from the user again.
+    panel->dawajPoleObiektu()->clear();
+    panel->dawajGuzikDryfu()->setVisible(false);
+    // The site just named is a suggestion next time.
+    odswiezPodpowiedzi();
+}
+
+void CObslugaRejestru::pokaz(const DryfKonfiguracji &dryf)
+{
+    ostatniDryf = dryf;
+    panel->dawajGuzikDryfu()->setVisible(dryf.zmieniona);
+    if (!dryf.zmieniona)
+        return;
+    emit cpnijWDobryLog(tr("Konfiguracja zmieniona od ostatniej wizyty %1 (pól: %2).")
+                            .arg(dryf.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                            .arg(dryf.roznice.size()));
+}
+
+QStringList CObslugaRejestru::linieDryfu(const DryfKonfiguracji &dryf)
+{
+    QStringList linie;
+    for (const RoznicaPola &r : dryf.roznice)
+        linie << r.linia();
+    return linie;
+}
+
+QVector<RoznicaPola> CObslugaRejestru::polaAdresata(const DaneKonfiguracji &okno,
+                                                    const DaneKonfiguracji &nadajnik, int adresat)
+{
+    QVector<RoznicaPola> pola;
+    for (const RoznicaPola &r : RoznicaPola::porownaj(ProfilKonfiguracji::pelny(okno), nadajnik)) {
+        const bool limit = r.pole.rodzaj() == PoleProfilu::Ile || r.pole.rodzaj() == PoleProfilu::Okno;
+        if (!limit && r.pole.adresat() == adresat)
+            pola << r;
+    }
+    return pola;
+}
+
+void CObslugaRejestru::pokazDryf(QWidget *okno)
+{
+    auto *dialog = new QDialog(okno);
+    dialog->setObjectName(QStringLiteral("dialogDryfu"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Zmiany od ostatniej wizyty"));
+    auto *uklad = new QVBoxLayout(dialog);
+    auto *opis =
+        new QLabel(tr("Zapisane %1 → odczytane teraz:")
+                       .arg(ostatniDryf.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+                   dialog);
+    opis->setTextFormat(Qt::PlainText);
+    auto *lista = new QListWidget(dialog);
+    lista->addItems(linieDryfu(ostatniDryf));
+    auto *guziki = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(guziki, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    uklad->addWidget(opis);
+    uklad->addWidget(lista);
+    uklad->addWidget(guziki);
+    dialog->open();
+}

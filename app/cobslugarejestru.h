@@ -1,0 +1,100 @@
+#pragma once
+
+#include "cabspolecenie.h"
+#include "dryfkonfiguracji.h"
+#include "roznicapola.h"
+#include "wynikpolecenia.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class CInne;
+class CWizytaPolaczenia;
+class DaneKonfiguracji;
+class QCompleter;
+class QSettings;
+class QStringListModel;
+class QWidget;
+class Rejestr;
+class RejestratorWizyt;
+
+// The window's side of the site register: after the connection's first
+// configuration read it asks the modem's serial number (AT+CGSN), fills the
+// "Obiekt" field from the register (or waits for the user to name a new
+// transmitter's site, without holding anything up), records the visit through
+// the register's recorder with every write and report that follows, and says
+// at once when the configuration changed since the transmitter's last visit.
+class CObslugaRejestru : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Wysylka = std::function<void(const QVector<PolecenieWsk> &)>;
+
+    CObslugaRejestru(CInne *panel, QSettings *ustawienia, Wysylka wysylka, QObject *parent = nullptr);
+    ~CObslugaRejestru() override;
+
+    // The register on this thread, for lookups (the site of a serial number,
+    // suggestions, the "Rejestr…" window); opened on first use, null when it
+    // cannot be opened (the status log says why, once).
+    Rejestr *rejestr();
+    // The recorder (null when the register cannot be opened).
+    RejestratorWizyt *rejestrator() const { return rejestratorWizyt.get(); }
+    // The drift found for this connection's visit.
+    const DryfKonfiguracji &dryf() const { return ostatniDryf; }
+
+    // The fields that differ, as the dialog lists them: "pole: zapisane -> teraz".
+    static QStringList linieDryfu(const DryfKonfiguracji &dryf);
+    // Recipient `adresat`'s (0-based) fields in which the window differs from
+    // the transmitter: what its write changes.
+    static QVector<RoznicaPola> polaAdresata(const DaneKonfiguracji &okno, const DaneKonfiguracji &nadajnik,
+                                             int adresat);
+
+public slots:
+    // A connection opened on `port`.
+    void otwartoPort(const QString &port);
+    void odczytano(const DaneKonfiguracji &dane);
+    // The controller's result items: version, SIM state, signal, serial number.
+    void odebranoWynik(const WynikPolecenia &wynik);
+    void zapisanoRoznice(const QVector<RoznicaPola> &zamierzone, const QVector<RoznicaPola> &niezgodne,
+                         bool sprawdzony, const QString &wynik);
+    // A recipient's write (the "Zapisz" button): its fields and whether the
+    // transmitter confirmed every command.
+    void zapisanoAdresata(const QVector<RoznicaPola> &zamierzone, bool komplet, const QString &linia);
+    void utworzonoRaport(const QString &plik);
+    // The connection ended.
+    void przerwij();
+    // The small dialog listing what changed since the last visit.
+    void pokazDryf(QWidget *okno);
+
+signals:
+    void cpnijWDobryLog(QString str);
+
+private:
+    void numerSeryjny(const QString &numer);
+    void nazwanoObiekt();
+    void pokaz(const DryfKonfiguracji &dryf);
+    void odswiezPodpowiedzi();
+
+    CInne *panel;
+    QSettings *ustawienia;
+    Wysylka wysylka;
+    QString nazwaPortu;
+
+    std::unique_ptr<Rejestr> rejestrWatku;
+    bool probowanoOtworzyc = false;
+    std::unique_ptr<RejestratorWizyt> rejestratorWizyt;
+    CWizytaPolaczenia *wizyta = nullptr;
+    QStringListModel *podpowiedzi = nullptr;
+    QCompleter *uzupelnianie = nullptr;
+
+    // What this connection has told so far.
+    QString wersjaAplikacji;
+    QString stanSim;
+    int sygnal = -1;
+    DryfKonfiguracji ostatniDryf;
+};

@@ -1,0 +1,201 @@
+// The site register through vrm4-cli end to end, against the simulator on a
+// line as a real modem gives it: read, write and report with --site record
+// their visits (the write with its field, old and new value; the report with
+// its file), a configuration changed behind the tool's back is reported as
+// drift by the next read, and a modem without a serial number still gets its
+// visit, under the site alone.
+#include "rejestr.h"
+#include "simharness.h"
+#include "uruchomieniecli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+const QString kHaslo = QStringLiteral("tajne7");
+const QString kObiekt = QStringLiteral("Szkoła nr 5");
+const QString kImei = QStringLiteral("490154203237518");
+} // namespace
+
+class TestCliRejestr : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void odczytZapisRaportIDryf();
+    void modemBezNumeruSeryjnego();
+
+private:
+    bool start(const QStringList &opcje);
+    UruchomienieCli cli(const QStringList &argumenty);
+    QVector<WpisWizyty> wizyty(const QString &obiekt);
+    // The drift object `read --json` writes on standard error.
+    static QJsonObject dryf(const QString &bledy);
+
+    std::unique_ptr<SimHarness> sim;
+    std::unique_ptr<QTemporaryDir> katalog;
+};
+
+void TestCliRejestr::init()
+{
+    katalog = std::make_unique<QTemporaryDir>();
+    QVERIFY(katalog->isValid());
+}
+
+void TestCliRejestr::cleanup()
+{
+    if (sim)
+        sim->reportIfFailed();
+    sim.reset();
+    katalog.reset();
+}
+
+bool TestCliRejestr::start(const QStringList &opcje)
+{
+    sim = std::make_unique<SimHarness>();
+    if (!sim->start(SimHarness::realLine() + opcje))
+        return false;
+    sim->setPassword(kHaslo);
+    StanUrzadzenia stan = sim->state();
+    stan.adresaci[0].tel = QStringLiteral("48600100200");
+    stan.adresaci[0].aktywny = true;
+    sim->setState(stan);
+    return true;
+}
+
+UruchomienieCli TestCliRejestr::cli(const QStringList &argumenty)
+{
+    return UruchomienieCli::uruchom(QStringList{"--port", sim->slavePath()} + argumenty,
+                                    {QStringLiteral("VRM4_PASSWORD=") + kHaslo}, katalog->path());
+}
+
+QVector<WpisWizyty> TestCliRejestr::wizyty(const QString &obiekt)
+{
+    Rejestr r;
+    if (!r.otworz(AdresRejestru::plik(katalog->filePath(QStringLiteral("vrm4/rejestr.sqlite")))))
+        return {};
+    return r.wizytyObiektu(obiekt);
+}
+
+QJsonObject TestCliRejestr::dryf(const QString &bledy)
+{
+    for (const QString &linia : bledy.split(QLatin1Char('\n'))) {
+        const QJsonDocument d = QJsonDocument::fromJson(linia.toUtf8());
+        if (d.isObject() && d.object().contains(QStringLiteral("drift")))
+            return d.object().value(QStringLiteral("drift")).toObject();
+    }
+    return {};
+}
+
+void TestCliRejestr::odczytZapisRaportIDryf()
+{
+    QVERIFY2(start({"--imei", kImei}), qPrintable(sim->errorText()));
+
+    // Read, as a file to edit.
+    const QString profil = katalog->filePath(QStringLiteral("profil.json"));
+    UruchomienieCli u = cli({"read", "-o", profil, "--site", kObiekt, "--installer", "Jan Kowalski"});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+
+    // One field changed and written.
+    QFile f(profil);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QJsonObject dok = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    QJsonArray adresaci = dok.value(QStringLiteral("recipients")).toArray();
+    QJsonObject pierwszy = adresaci.at(0).toObject();
+    pierwszy.insert(QStringLiteral("number"), QStringLiteral("+48600100999"));
+    adresaci.replace(0, pierwszy);
+    dok.insert(QStringLiteral("recipients"), adresaci);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(dok).toJson());
+    f.close();
+    u = cli({"write", profil, "--site", kObiekt});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+
+    const QString html = katalog->filePath(QStringLiteral("raport.html"));
+    u = cli({"report", "-o", html, "--site", kObiekt});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+
+    // Newest first by id: the report's visit, the write's, the read's.
+    QVector<WpisWizyty> w = wizyty(kObiekt);
+    QCOMPARE(w.size(), 3);
+    std::sort(w.begin(), w.end(), [](const WpisWizyty &a, const WpisWizyty &b) { return a.id > b.id; });
+    for (const WpisWizyty &v : qAsConst(w))
+        QCOMPARE(v.numerSeryjny, kImei);
+    QCOMPARE(w.at(2).instalator, QStringLiteral("Jan Kowalski"));
+    QVERIFY(w.at(2).zapisy.isEmpty());
+    QVERIFY(w.at(2).konfiguracja.contains("+48600100200"));
+    QVERIFY(!w.at(2).konfiguracja.contains(kHaslo.toUtf8()));
+    QCOMPARE(w.at(1).zapisy.size(), 1);
+    QCOMPARE(w.at(1).zapisy.at(0).sciezka, QStringLiteral("recipients[1].number"));
+    QCOMPARE(w.at(1).zapisy.at(0).stara, QStringLiteral("\"+48600100200\""));
+    QCOMPARE(w.at(1).zapisy.at(0).nowa, QStringLiteral("\"+48600100999\""));
+    QVERIFY(w.at(1).zapisy.at(0).udany);
+    QCOMPARE(w.at(0).raporty.size(), 1);
+    QCOMPARE(w.at(0).raporty.at(0).plik, html);
+    QVERIFY(w.at(0).sygnal < 0 && w.at(0).sygnal != -1); // a level in dBm
+
+    // No drift while nothing changed behind the tool's back.
+    u = cli({"read", "--json", "--site", kObiekt});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QJsonObject d = dryf(u.bledy);
+    QCOMPARE(d.value(QStringLiteral("serial")).toString(), kImei);
+    QVERIFY(d.value(QStringLiteral("known")).toBool());
+    QVERIFY(!d.value(QStringLiteral("changed")).toBool());
+
+    // Someone else changes a text at the transmitter.
+    StanUrzadzenia stan = sim->state();
+    stan.adresaci[0].teksty[1] = QStringLiteral("Zalanie piwnicy");
+    sim->setState(stan);
+    u = cli({"read", "--json"});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    d = dryf(u.bledy);
+    QVERIFY2(d.value(QStringLiteral("changed")).toBool(), qPrintable(u.bledy));
+    const QJsonArray pola = d.value(QStringLiteral("fields")).toArray();
+    QCOMPARE(pola.size(), 1);
+    QCOMPARE(pola.at(0).toObject().value(QStringLiteral("field")).toString(),
+             QStringLiteral("recipients[1].inputs[2].text"));
+    QCOMPARE(pola.at(0).toObject().value(QStringLiteral("now")).toString(),
+             QStringLiteral("Zalanie piwnicy"));
+    // The profile on standard output stays a profile.
+    QVERIFY(QJsonDocument::fromJson(u.wyjscie.toUtf8()).object().contains(QStringLiteral("recipients")));
+
+    // Once more, in words without --json: the visit just recorded is the one
+    // compared with now, and without --site it goes to the transmitter's own site.
+    stan.adresaci[0].teksty[2] = QStringLiteral("Sabotaż");
+    sim->setState(stan);
+    u = cli({"read", "-o", profil});
+    QVERIFY2(u.bledy.contains(QStringLiteral("configuration changed since the visit of")),
+             qPrintable(u.bledy));
+    QVERIFY2(u.bledy.contains(QStringLiteral("recipients[1].inputs[3].text")), qPrintable(u.bledy));
+    QVERIFY2(!u.bledy.contains(QStringLiteral("inputs[2]")), qPrintable(u.bledy));
+    QCOMPARE(wizyty(kObiekt).size(), 6);
+}
+
+void TestCliRejestr::modemBezNumeruSeryjnego()
+{
+    QVERIFY2(start({"--no-imei"}), qPrintable(sim->errorText()));
+    const UruchomienieCli u =
+        cli({"read", "-o", katalog->filePath(QStringLiteral("p.json")), "--site", kObiekt});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY2(u.bledy.contains(QStringLiteral("no serial number")), qPrintable(u.bledy));
+    const QVector<WpisWizyty> w = wizyty(kObiekt);
+    QCOMPARE(w.size(), 1);
+    QVERIFY(w.at(0).numerSeryjny.isEmpty());
+    QVERIFY(!w.at(0).konfiguracja.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliRejestr)
+#include "tst_cli_rejestr.moc"
