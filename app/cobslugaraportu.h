@@ -51,6 +51,11 @@ public:
     static QString kluczInstalatora();
     static QString kluczFolderu();
 
+    // What this connection has told so far: the application's version and
+    // the SIM state as the report shows it (empty when not known).
+    QString wersjaAplikacjiPolaczenia() const { return wersjaAplikacji; }
+    QString stanSimPolaczenia() const { return stanSim; }
+
 public slots:
     // The button.
     void zacznij();

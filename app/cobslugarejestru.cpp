@@ -1,11 +1,11 @@
 #include "cobslugarejestru.h"
 
 #include "cdawajnumerseryjny.h"
+#include "chistoriasygnalu.h"
 #include "cinne.h"
 #include "cobslugaraportu.h"
 #include "cwizytapolaczenia.h"
 #include "instalator.h"
-#include "pomiarsygnalu.h"
 #include "profilkonfiguracji.h"
 #include "rejestr.h"
 #include "rejestratorwizyt.h"
@@ -24,16 +24,11 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-namespace
-{
-constexpr int kKodWersji = 33;          // version, read in the connection sequence
-constexpr int kKodWersjiNaZadanie = 49; // version, read with its own button
-constexpr int kKodStanuSim = 50;        // the modem's answer to the SIM query
-constexpr int kKodRssi = 39;            // the signal poll's rssi value
-} // namespace
-
-CObslugaRejestru::CObslugaRejestru(CInne *_panel, QSettings *_ustawienia, Wysylka _wysylka, QObject *parent)
-    : QObject(parent), panel(_panel), ustawienia(_ustawienia), wysylka(std::move(_wysylka))
+CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport,
+                                   const CHistoriaSygnalu *_historia, QSettings *_ustawienia,
+                                   Wysylka _wysylka, QObject *parent)
+    : QObject(parent), panel(_panel), raport(_raport), historia(_historia), ustawienia(_ustawienia),
+      wysylka(std::move(_wysylka))
 {
     AdresRejestru adres;
     QString blad;
@@ -109,9 +104,11 @@ void CObslugaRejestru::odczytano(const DaneKonfiguracji &dane)
     w.instalator = Instalator::zUstawien(ustawienia->value(CObslugaRaportu::kluczInstalatora()).toString());
     w.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
     w.port = nazwaPortu;
-    w.wersjaAplikacji = wersjaAplikacji;
-    w.stanSim = stanSim;
-    w.sygnal = sygnal;
+    w.wersjaAplikacji = raport->wersjaAplikacjiPolaczenia();
+    w.stanSim = raport->stanSimPolaczenia();
+    // The last poll's level; the first poll may not have been answered yet.
+    if (!historia->pomiary().empty() && historia->pomiary().back().maPoziom())
+        w.sygnal = historia->pomiary().back().dbm;
     w.konfiguracja = CWizytaPolaczenia::konfiguracja(dane);
     wizyta->odczytano(w);
     wysylka({PolecenieWsk(new CDawajNumerSeryjny)});
@@ -119,34 +116,15 @@ void CObslugaRejestru::odczytano(const DaneKonfiguracji &dane)
 
 void CObslugaRejestru::odebranoWynik(const WynikPolecenia &wynik)
 {
-    switch (wynik.kod) {
-    case kKodWersji:
-    case kKodWersjiNaZadanie:
-        wersjaAplikacji = wynik.wartosc;
-        break;
-    case kKodStanuSim:
-        stanSim = TrescRaportu::stanKartySim(wynik.wartosc);
-        break;
-    case kKodRssi: {
-        bool ok = false;
-        const int dbm = PomiarSygnalu::poziomDbm(wynik.wartosc.toInt(&ok));
-        sygnal = ok && dbm != PomiarSygnalu::kBrakPoziomu ? dbm : -1;
-        break;
-    }
-    case CDawajNumerSeryjny::kKodWyniku:
-        if (wizyta->odczytana() && !wizyta->znanyNumer())
-            numerSeryjny(wynik.wartosc);
-        break;
-    default:
-        break;
-    }
+    if (wynik.kod == CDawajNumerSeryjny::kKodWyniku && wizyta->odczytana() && !wizyta->znanyNumer())
+        numerSeryjny(wynik.wartosc);
 }
 
 void CObslugaRejestru::numerSeryjny(const QString &numer)
 {
     wizyta->numerSeryjny(numer);
     panel->dawajLabelNumeruSeryjnego()->setText(numer.isEmpty() ? tr("brak numeru seryjnego")
-                                                                : tr("Numer seryjny: %1").arg(numer));
+                                                                : tr("IMEI: %1").arg(numer));
     QLineEdit *pole = panel->dawajPoleObiektu();
     Rejestr *r = rejestr();
     const QString znany = r && !numer.isEmpty() ? r->obiektNadajnika(numer) : QString();
@@ -196,9 +174,6 @@ void CObslugaRejestru::przerwij()
 {
     wizyta->ustawObiekt(panel->dawajPoleObiektu()->text());
     wizyta->zakoncz();
-    wersjaAplikacji.clear();
-    stanSim.clear();
-    sygnal = -1;
     ostatniDryf = DryfKonfiguracji();
     panel->dawajLabelNumeruSeryjnego()->clear();
     // The next connection may be another transmitter: its site comes from

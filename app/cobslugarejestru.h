@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+class CHistoriaSygnalu;
 class CInne;
+class CObslugaRaportu;
 class CWizytaPolaczenia;
 class DaneKonfiguracji;
 class QCompleter;
@@ -35,7 +37,10 @@ class CObslugaRejestru : public QObject
 public:
     using Wysylka = std::function<void(const QVector<PolecenieWsk> &)>;
 
-    CObslugaRejestru(CInne *panel, QSettings *ustawienia, Wysylka wysylka, QObject *parent = nullptr);
+    // The report handler and the signal history tell what the connection
+    // said about the transmitter (version, SIM state, signal level).
+    CObslugaRejestru(CInne *panel, const CObslugaRaportu *raport, const CHistoriaSygnalu *historia,
+                     QSettings *ustawienia, Wysylka wysylka, QObject *parent = nullptr);
     ~CObslugaRejestru() override;
 
     // The register on this thread, for lookups (the site of a serial number,
@@ -58,7 +63,7 @@ public slots:
     // A connection opened on `port`.
     void otwartoPort(const QString &port);
     void odczytano(const DaneKonfiguracji &dane);
-    // The controller's result items: version, SIM state, signal, serial number.
+    // The controller's result items: the serial number among them.
     void odebranoWynik(const WynikPolecenia &wynik);
     void zapisanoRoznice(const QVector<RoznicaPola> &zamierzone, const QVector<RoznicaPola> &niezgodne,
                          bool sprawdzony, const QString &wynik);
@@ -81,6 +86,8 @@ private:
     void odswiezPodpowiedzi();
 
     CInne *panel;
+    const CObslugaRaportu *raport;
+    const CHistoriaSygnalu *historia;
     QSettings *ustawienia;
     Wysylka wysylka;
     QString nazwaPortu;
@@ -92,9 +99,5 @@ private:
     QStringListModel *podpowiedzi = nullptr;
     QCompleter *uzupelnianie = nullptr;
 
-    // What this connection has told so far.
-    QString wersjaAplikacji;
-    QString stanSim;
-    int sygnal = -1;
     DryfKonfiguracji ostatniDryf;
 };

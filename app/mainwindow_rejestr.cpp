@@ -5,6 +5,7 @@
 
 #include "c_operatorlogu.h"
 #include "cgdaka.h"
+#include "chistoriasygnalu.h"
 #include "cinne.h"
 #include "ckrokipolaczenia.h"
 #include "cobslugaprofilu.h"
@@ -21,7 +22,8 @@
 void MainWindow::polaczRejestr()
 {
     obslugaRejestru = new CObslugaRejestru(
-        inne, ustawienia.get(), [this](const QVector<PolecenieWsk> &p) { wyslij(p); }, this);
+        inne, obslugaRaportu, historiaSygnalu.get(), ustawienia.get(),
+        [this](const QVector<PolecenieWsk> &p) { wyslij(p); }, this);
     connect(krokiPolaczenia, &CKrokiPolaczenia::portOtwarty, obslugaRejestru,
             [this](const RSInit &init) { obslugaRejestru->otwartoPort(init.nazwaPortu); });
     connect(obslugaProfilu, &CObslugaProfilu::odczytanoKonfiguracje, obslugaRejestru,

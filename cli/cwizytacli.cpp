@@ -21,7 +21,6 @@ namespace
 {
 // How long a read waits for the register's drift answer before going on.
 constexpr int kCzekanieNaDryfMs = 10000;
-constexpr int kKodRssi = 39; // the signal poll's rssi value
 } // namespace
 
 CWizytaCli::CWizytaCli(const OpcjeCli &_opcje, const QString &_port, const QString &_instalator,
@@ -69,17 +68,16 @@ void CWizytaCli::poOdczycie(CSesjaCli &sesja, const DaneKonfiguracji &dane, cons
 
     // The signal level, then the serial number: refused or unanswered, the
     // visit still goes in, without a number.
-    sesja.wyczyscWyniki();
-    sesja.wykonaj({PolecenieWsk(new CjakoscSygnalu), PolecenieWsk(new CDawajNumerSeryjny)});
-    for (const WynikPolecenia &wynik : sesja.wyniki()) {
-        if (wynik.kod == CDawajNumerSeryjny::kKodWyniku)
-            numer = wynik.wartosc;
-        if (wynik.kod == kKodRssi) {
-            bool ok = false;
-            const int dbm = PomiarSygnalu::poziomDbm(wynik.wartosc.toInt(&ok));
-            w.sygnal = ok && dbm != PomiarSygnalu::kBrakPoziomu ? dbm : -1;
-        }
-    }
+    const PolecenieWsk sygnal(new CjakoscSygnalu);
+    const PolecenieWsk numerSeryjny(new CDawajNumerSeryjny);
+    sesja.wykonaj({sygnal, numerSeryjny});
+    // Each read from its own reply, as the commands parse it; a refused or
+    // unanswered command has none.
+    const QStringList csq = sygnal->rozbierzOdpowiedz();
+    const int dbm =
+        csq.size() == 2 ? PomiarSygnalu::poziomDbm(csq.first().toInt()) : PomiarSygnalu::kBrakPoziomu;
+    w.sygnal = dbm == PomiarSygnalu::kBrakPoziomu ? -1 : dbm;
+    numer = CDawajNumerSeryjny::numerZOdpowiedzi(numerSeryjny->odpowiedz);
     wizyta->odczytano(w);
     wizyta->numerSeryjny(numer);
     if (!rejestrator)

@@ -131,6 +131,7 @@ void COknoRejestru::odswiez()
 {
     model->ustaw(rejestr->obiekty(poleSzukania->text().trimmed()));
     labelStanu->setText(tr("Obiektów: %1").arg(model->rowCount()));
+    tabelaObiektow->resizeColumnsToContents();
     wybranoObiekt();
 }
 
@@ -151,6 +152,7 @@ void COknoRejestru::wybranoObiekt()
         for (int k = 0; k < kolumny.size(); ++k)
             tabelaWizyt->setItem(i, k, komorka(kolumny.at(k)));
     }
+    tabelaWizyt->resizeColumnsToContents();
     tabelaPorownania->setRowCount(0);
     const bool jest = !wizytyObiektu.isEmpty();
     guzikPorownaj->setEnabled(wizytyObiektu.size() >= 2);
@@ -200,6 +202,7 @@ void COknoRejestru::porownaj()
             tabelaPorownania->setItem(i, k, c);
         }
     }
+    tabelaPorownania->resizeColumnsToContents();
     labelStanu->setText(tr("Pól różnych: %1").arg(rozne.size()));
 }
 

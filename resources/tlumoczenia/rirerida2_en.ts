@@ -1276,6 +1276,10 @@ Every stored message will be gone, including those not yet read in the program. 
         <source>Zmiany od ostatniej wizyty…</source>
         <translation>Changes since the last visit…</translation>
     </message>
+    <message>
+        <source>Numer seryjny modemu (IMEI), odczytany po konfiguracji</source>
+        <translation>The modem's serial number (IMEI), read after the configuration</translation>
+    </message>
 </context>
 <context>
     <name>CzytnikProfilu</name>
@@ -2164,8 +2168,8 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>no serial number</translation>
     </message>
     <message>
-        <source>Numer seryjny: %1</source>
-        <translation>Serial number: %1</translation>
+        <source>IMEI: %1</source>
+        <translation>IMEI: %1</translation>
     </message>
     <message>
         <source>Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.</source>

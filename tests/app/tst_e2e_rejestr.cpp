@@ -68,7 +68,7 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
     QVERIFY(st->polacz(kHaslo));
     QVERIFY(st->odczytajKonfiguracje());
     QTRY_COMPARE_WITH_TIMEOUT(inne->dawajLabelNumeruSeryjnego()->text(),
-                              QStringLiteral("Numer seryjny: ") + kImei, kCzekaj);
+                              QStringLiteral("IMEI: ") + kImei, kCzekaj);
     QVERIFY(st->statusLog().contains(
         QStringLiteral("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.")));
     QVERIFY(st->wyslane.contains(QStringLiteral("AT+CGSN\r")));
