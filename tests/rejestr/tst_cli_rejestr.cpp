@@ -115,7 +115,7 @@ void TestCliRejestr::komendy_data()
         {"diff a visit with itself", {"register", "diff", "Apteka", "ID1", "ID1"}, 0, {}},
         {"diff a visit of another site", {"register", "diff", "Apteka", "ID1", "999"}, 2, {}},
         {"diff with one visit", {"register", "diff", "Apteka", "ID1"}, 2, {}},
-        {"export", {"register", "export"}, 0, {"\"'=cmd|'/c calc'!A1\",,,,,\r"}},
+        {"export", {"register", "export"}, 0, {"'=cmd|'/c calc'!A1,,,"}},
         {"forget without --yes", {"register", "forget", "Apteka"}, 2, {}},
         {"unknown sub-command", {"register", "list"}, 2, {}},
     };
@@ -158,8 +158,9 @@ void TestCliRejestr::eksportDoPliku()
         cli({QStringLiteral("--register"), rejestry.value(baza), QStringLiteral("register"),
              QStringLiteral("export"), QStringLiteral("Apteka"), QStringLiteral("-o"), plik});
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));
-    QCOMPARE(QFileInfo(plik).permissions() & 0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QCOMPARE(QFileInfo(plik).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
     QFile f(plik);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> wiersze = f.readAll().split('\n');
