@@ -25,7 +25,7 @@ QString napis(const QString &tekst)
 
 QVariant id(qint64 wartosc)
 {
-    return wartosc > 0 ? QVariant(wartosc) : QVariant(QVariant::LongLong);
+    return wartosc > 0 ? QVariant(wartosc) : QVariant();
 }
 
 // What a search finds a transmitter by: every recipient number and input
@@ -270,7 +270,7 @@ bool Rejestr::odswiezNadajnik(qint64 nadajnik)
     const QString szukaj =
         (q.value(0).toString() + QLatin1Char('\n') + tekstyKonfiguracji(q.value(2).toString().toUtf8()))
             .toLower();
-    const QVariant ostatnia = q.value(1).isNull() ? QVariant(QVariant::LongLong) : q.value(1);
+    const QVariant ostatnia = q.value(1).isNull() ? QVariant() : q.value(1);
     q.prepare(QStringLiteral("UPDATE nadajniki SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
     q.addBindValue(ostatnia);
     q.addBindValue(szukaj);
@@ -294,7 +294,7 @@ bool Rejestr::odswiezObiekt(qint64 obiekt)
     const QString szukaj = (q.value(0).toString() + QLatin1Char('\n') + q.value(1).toString() +
                             QLatin1Char('\n') + tekstyKonfiguracji(q.value(3).toString().toUtf8()))
                                .toLower();
-    const QVariant ostatnia = q.value(2).isNull() ? QVariant(QVariant::LongLong) : q.value(2);
+    const QVariant ostatnia = q.value(2).isNull() ? QVariant() : q.value(2);
     q.prepare(QStringLiteral("UPDATE obiekty SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
     q.addBindValue(ostatnia);
     q.addBindValue(szukaj);
