@@ -96,7 +96,6 @@ bool generuj(const AdresRejestru &adres, QString *blad)
         QStringList obiekty, nadajniki, wizyty;
         for (int o = od; o < od + kPaczka; ++o) {
             const int id = o + 1;
-            const QByteArray ostatnia = konfiguracja(o, kWizytNaObiekt - 1);
             QString teksty;
             for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a)
                 teksty += QStringLiteral("\n48%1%2")
@@ -115,9 +114,16 @@ bool generuj(const AdresRejestru &adres, QString *blad)
                              .arg(id)
                              .arg(cytat(numer(o)), cytat(numer(o) + teksty))
                              .arg(ostatniaId);
+            // A site's configurations come in three variants (konfiguracja()).
+            QByteArray warianty[3];
+            QString odciski[3];
+            for (int v = 0; v < 3; ++v) {
+                warianty[v] = konfiguracja(o, v);
+                odciski[v] = Rejestr::odcisk(warianty[v]);
+            }
             for (int w = 0; w < kWizytNaObiekt; ++w) {
-                const QByteArray k = w == kWizytNaObiekt - 1 ? ostatnia : konfiguracja(o, w);
-                const QString odcisk = Rejestr::odcisk(k);
+                const QByteArray &k = warianty[w % 3];
+                const QString &odcisk = odciski[w % 3];
                 wizyty << QStringLiteral(
                               "(%1, %1, '2025-%2-01T10:00:00.000Z', 'Jan Nowak', '1.1', '/dev/ttyUSB0', "
                               "'VRM4 2.07', 'READY', 20, %3, '%4', %3, '%4', 0)")

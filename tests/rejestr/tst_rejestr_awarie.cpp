@@ -66,6 +66,23 @@ QProcess *dziecko(const QString &rola, const QString &adres, const QString &jako
                      argumenty);
     return p;
 }
+// Every visit of `ids` is there whole (its two writes and its report), and
+// the register holds `razem` visits in all (-1: not counted).
+void sprawdzWizyty(Rejestr &r, const QList<qint64> &ids, int razem)
+{
+    for (qint64 id : ids) {
+        const WpisWizyty w = r.wizyta(id);
+        QCOMPARE(w.id, id);
+        QCOMPARE(w.zapisy.size(), 2);
+        QCOMPARE(w.raporty.size(), 1);
+    }
+    if (razem < 0)
+        return;
+    int jest = 0;
+    for (const QString &o : r.nazwyObiektow())
+        jest += r.wizytyObiektu(o).size();
+    QCOMPARE(jest, razem);
+}
 } // namespace
 
 int dzieckoRejestru(const QString &rola, const QString &tekst)
@@ -115,7 +132,7 @@ void TestRejestr::dwochPiszacych()
     constexpr int kWizyt = 40;
     // Two threads, each with its connection, as a window and a CLI run: the
     // same sites and transmitters, new ones named by both at once.
-    QVector<qint64> ids[2];
+    QList<qint64> ids[2];
     QString bledy[2];
     QThread *watki[2];
     for (int k = 0; k < 2; ++k) {
@@ -142,17 +159,7 @@ void TestRejestr::dwochPiszacych()
     QVERIFY2(bledy[1].isEmpty(), qPrintable(bledy[1]));
     Rejestr r;
     QVERIFY(r.otworz(adres));
-    for (const QVector<qint64> &lista : ids) {
-        for (qint64 id : lista) {
-            const WpisWizyty w = r.wizyta(id);
-            QCOMPARE(w.id, id);
-            QCOMPARE(w.zapisy.size(), 2);
-        }
-    }
-    int razem = 0;
-    for (const QString &o : r.nazwyObiektow())
-        razem += r.wizytyObiektu(o).size();
-    QCOMPARE(razem, 2 * kWizyt);
+    sprawdzWizyty(r, ids[0] + ids[1], 2 * kWizyt);
     QCOMPARE(r.nazwyObiektow().size(), 7);
 }
 
@@ -185,12 +192,10 @@ void TestRejestr::zabityWTrakcie()
 
     Rejestr r;
     QVERIFY2(r.otworz(adres), qPrintable(r.blad()));
-    for (qint64 id : qAsConst(zapisane)) {
-        const WpisWizyty w = r.wizyta(id);
-        QCOMPARE(w.id, id);
-        QCOMPARE(w.zapisy.size(), 2);
-        QCOMPARE(w.raporty.size(), 1);
-    }
+    // A visit committed just before the kill may not have been announced yet.
+    sprawdzWizyty(r, zapisane, -1);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(r.zapiszWizyte(wizytaZZapisami(1)) > 0, qPrintable(r.blad()));
     if (adres.czySQLite()) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sprawdzenie"));
@@ -391,14 +396,8 @@ void TestRejestr::pelnyDysk()
     QVERIFY2(bladLinia.contains(QFile::encodeName(adres.sciezka())), bladLinia.constData());
     Rejestr r;
     QVERIFY2(r.otworz(adres), qPrintable(r.blad()));
-    for (qint64 id : qAsConst(zapisane)) {
-        const WpisWizyty w = r.wizyta(id);
-        QCOMPARE(w.id, id);
-        QCOMPARE(w.zapisy.size(), 2);
-    }
-    int razem = 0;
-    for (const QString &o : r.nazwyObiektow())
-        razem += r.wizytyObiektu(o).size();
-    QCOMPARE(razem, zapisane.size());
+    sprawdzWizyty(r, zapisane, zapisane.size());
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(r.zapiszWizyte(wizytaZZapisami(1)) > 0, qPrintable(r.blad()));
 }
