@@ -76,10 +76,10 @@ bool generuj(const AdresRejestru &adres, QString *blad)
         *blad = db.lastError().text();
         return false;
     }
-    QSqlQuery q(db);
+    auto q = std::make_unique<QSqlQuery>(db);
     auto sql = [&](const QString &s) {
-        if (!q.exec(s))
-            *blad = q.lastError().text() + QStringLiteral(": ") + s.left(200);
+        if (!q->exec(s))
+            *blad = q->lastError().text() + QStringLiteral(": ") + s.left(200);
         return blad->isEmpty();
     };
     QElapsedTimer czas;
@@ -151,13 +151,12 @@ bool generuj(const AdresRejestru &adres, QString *blad)
             !sql(QStringLiteral("SELECT setval('nadajniki_id_seq', %1)").arg(kObiektow)))
             return false;
     }
-    if (!sql(QStringLiteral("COMMIT")) ||
-        !sql(adres.czySQLite() ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE")))
+    if (!sql(QStringLiteral("COMMIT")) || !sql(QStringLiteral("ANALYZE")))
         return false;
     std::fprintf(stderr, "%s: %d sites, %d visits generated in %.1f s\n",
                  adres.czySQLite() ? "SQLite" : "PostgreSQL", kObiektow, kObiektow * kWizytNaObiekt,
                  czas.elapsed() / 1000.0);
-    q = QSqlQuery();
+    q.reset();
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("generator"));
