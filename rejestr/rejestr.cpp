@@ -62,16 +62,25 @@ void Rejestr::zamknij()
     wersja = 0;
 }
 
+// A database's own messages may run over several lines (libpq's do): one
+// line each, for the status log and standard error.
+static QString jednaLinia(const QString &tekst)
+{
+    QString t = tekst.trimmed();
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
 bool Rejestr::odmowa(const QString &powod)
 {
-    ostatniBlad = powod;
+    ostatniBlad = jednaLinia(powod);
     zamknij();
     return false;
 }
 
 bool Rejestr::bladZapytania(const QSqlQuery &zapytanie)
 {
-    ostatniBlad = tr("rejestr %1: %2").arg(adresRejestru.opis(), zapytanie.lastError().text());
+    ostatniBlad = jednaLinia(tr("rejestr %1: %2").arg(adresRejestru.opis(), zapytanie.lastError().text()));
     return false;
 }
 

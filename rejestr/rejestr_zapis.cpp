@@ -17,9 +17,15 @@ QString czasTekst(const QDateTime &czas)
     return c.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
+// Texts are NOT NULL columns: a null QString would bind as NULL.
+QString napis(const QString &tekst)
+{
+    return tekst.isNull() ? QStringLiteral("") : tekst;
+}
+
 QVariant id(qint64 wartosc)
 {
-    return wartosc > 0 ? QVariant(wartosc) : QVariant(QVariant::LongLong);
+    return wartosc > 0 ? QVariant(wartosc) : QVariant();
 }
 
 // What a search finds a transmitter by: every recipient number and input
@@ -71,43 +77,51 @@ qint64 Rejestr::idObiektu(const QString &nazwa, bool utworz)
     if (klucz.isEmpty())
         return 0;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = ?"));
-    q.addBindValue(klucz);
-    if (!wykonaj(q))
-        return -1;
-    if (q.next())
-        return q.value(0).toLongLong();
-    if (!utworz)
-        return 0;
-    q.prepare(QStringLiteral("INSERT INTO obiekty (nazwa, klucz, szukaj) VALUES (?, ?, ?) RETURNING id"));
-    q.addBindValue(nazwa.trimmed());
-    q.addBindValue(klucz);
-    q.addBindValue(nazwa.trimmed().toLower() + QStringLiteral("\n\n"));
-    if (!wykonaj(q) || !q.next())
-        return -1;
-    return q.value(0).toLongLong();
+    // Two writers may name a new site at once: the second one's insert does
+    // nothing (after waiting for the first), and both then find the same row.
+    for (int proba = 0; proba < 2; ++proba) {
+        q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = ?"));
+        q.addBindValue(klucz);
+        if (!wykonaj(q))
+            return -1;
+        if (q.next())
+            return q.value(0).toLongLong();
+        if (!utworz || proba > 0)
+            break;
+        q.prepare(QStringLiteral("INSERT INTO obiekty (nazwa, klucz, szukaj) VALUES (?, ?, ?) "
+                                 "ON CONFLICT (klucz) DO NOTHING"));
+        q.addBindValue(nazwa.trimmed());
+        q.addBindValue(klucz);
+        q.addBindValue(nazwa.trimmed().toLower() + QStringLiteral("\n\n"));
+        if (!wykonaj(q))
+            return -1;
+    }
+    return utworz ? (bladBazy(tr("nie udało się dodać obiektu „%1”").arg(nazwa)), -1) : 0;
 }
 
 qint64 Rejestr::idNadajnika(const QString &numer, bool utworz, qint64 *obiekt)
 {
     *obiekt = 0;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = ?"));
-    q.addBindValue(numer);
-    if (!wykonaj(q))
-        return -1;
-    if (q.next()) {
-        *obiekt = q.value(1).toLongLong();
-        return q.value(0).toLongLong();
+    for (int proba = 0; proba < 2; ++proba) {
+        q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = ?"));
+        q.addBindValue(numer);
+        if (!wykonaj(q))
+            return -1;
+        if (q.next()) {
+            *obiekt = q.value(1).toLongLong();
+            return q.value(0).toLongLong();
+        }
+        if (!utworz || proba > 0)
+            break;
+        q.prepare(QStringLiteral(
+            "INSERT INTO nadajniki (numer, szukaj) VALUES (?, ?) ON CONFLICT (numer) DO NOTHING"));
+        q.addBindValue(numer);
+        q.addBindValue(numer.toLower());
+        if (!wykonaj(q))
+            return -1;
     }
-    if (!utworz)
-        return 0;
-    q.prepare(QStringLiteral("INSERT INTO nadajniki (numer, szukaj) VALUES (?, ?) RETURNING id"));
-    q.addBindValue(numer);
-    q.addBindValue(numer.toLower());
-    if (!wykonaj(q) || !q.next())
-        return -1;
-    return q.value(0).toLongLong();
+    return utworz ? (bladBazy(tr("nie udało się dodać nadajnika %1").arg(numer)), -1) : 0;
 }
 
 bool Rejestr::przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiektu, const QString &czas)
@@ -166,11 +180,11 @@ qint64 Rejestr::zapiszWizyte(const Wizyta &w)
         q.addBindValue(id(obiekt));
         q.addBindValue(id(nadajnik));
         q.addBindValue(czas);
-        q.addBindValue(w.instalator);
-        q.addBindValue(w.wersjaNarzedzia);
-        q.addBindValue(w.port);
-        q.addBindValue(w.wersjaAplikacji);
-        q.addBindValue(w.stanSim);
+        q.addBindValue(napis(w.instalator));
+        q.addBindValue(napis(w.wersjaNarzedzia));
+        q.addBindValue(napis(w.port));
+        q.addBindValue(napis(w.wersjaAplikacji));
+        q.addBindValue(napis(w.stanSim));
         q.addBindValue(w.sygnal);
         q.addBindValue(QString::fromUtf8(konfiguracja));
         q.addBindValue(odciskOdczytu);
@@ -200,11 +214,11 @@ bool Rejestr::zapiszZapis(qint64 wizyta, const ZapisWizyty &z)
     q.prepare(QStringLiteral(
         "INSERT INTO zapisy (wizyta, sciezka, stara, nowa, udany, wynik) VALUES (?, ?, ?, ?, ?, ?)"));
     q.addBindValue(wizyta);
-    q.addBindValue(z.sciezka);
-    q.addBindValue(z.stara);
-    q.addBindValue(z.nowa);
+    q.addBindValue(napis(z.sciezka));
+    q.addBindValue(napis(z.stara));
+    q.addBindValue(napis(z.nowa));
     q.addBindValue(z.udany ? 1 : 0);
-    q.addBindValue(z.wynik);
+    q.addBindValue(napis(z.wynik));
     return wykonaj(q);
 }
 
@@ -213,7 +227,7 @@ bool Rejestr::zapiszRaport(qint64 wizyta, const RaportWizyty &r)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO raporty (wizyta, plik, czas) VALUES (?, ?, ?)"));
     q.addBindValue(wizyta);
-    q.addBindValue(r.plik);
+    q.addBindValue(napis(r.plik));
     q.addBindValue(czasTekst(r.czas));
     return wykonaj(q);
 }
@@ -256,7 +270,7 @@ bool Rejestr::odswiezNadajnik(qint64 nadajnik)
     const QString szukaj =
         (q.value(0).toString() + QLatin1Char('\n') + tekstyKonfiguracji(q.value(2).toString().toUtf8()))
             .toLower();
-    const QVariant ostatnia = q.value(1).isNull() ? QVariant(QVariant::LongLong) : q.value(1);
+    const QVariant ostatnia = q.value(1).isNull() ? QVariant() : q.value(1);
     q.prepare(QStringLiteral("UPDATE nadajniki SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
     q.addBindValue(ostatnia);
     q.addBindValue(szukaj);
@@ -280,7 +294,7 @@ bool Rejestr::odswiezObiekt(qint64 obiekt)
     const QString szukaj = (q.value(0).toString() + QLatin1Char('\n') + q.value(1).toString() +
                             QLatin1Char('\n') + tekstyKonfiguracji(q.value(3).toString().toUtf8()))
                                .toLower();
-    const QVariant ostatnia = q.value(2).isNull() ? QVariant(QVariant::LongLong) : q.value(2);
+    const QVariant ostatnia = q.value(2).isNull() ? QVariant() : q.value(2);
     q.prepare(QStringLiteral("UPDATE obiekty SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
     q.addBindValue(ostatnia);
     q.addBindValue(szukaj);
@@ -322,8 +336,8 @@ bool Rejestr::ustawObiekt(const QString &nazwa, const QString &adres, const QStr
     if (ok) {
         q.prepare(QStringLiteral("UPDATE obiekty SET nazwa = ?, adres = ?, uwagi = ? WHERE id = ?"));
         q.addBindValue(nazwa.trimmed());
-        q.addBindValue(adres);
-        q.addBindValue(uwagi);
+        q.addBindValue(napis(adres));
+        q.addBindValue(napis(uwagi));
         q.addBindValue(obiekt);
         ok = wykonaj(q) && odswiezObiekt(obiekt);
     }

@@ -11,13 +11,18 @@
 
 namespace
 {
+// The register's own form, "2026-05-04T10:20:30.123Z", read by position:
+// the site list reads ten thousand of them, and the general ISO parser would
+// take most of its time.
 QDateTime czasZTekstu(const QVariant &v)
 {
-    if (v.isNull())
-        return QDateTime();
-    QDateTime c = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-    c.setTimeSpec(Qt::UTC);
-    return c;
+    const QString t = v.toString();
+    if (t.size() < 19 || t.at(4) != QLatin1Char('-') || t.at(10) != QLatin1Char('T'))
+        return v.isNull() ? QDateTime() : QDateTime::fromString(t, Qt::ISODateWithMs).toUTC();
+    auto liczba = [&t](int od, int ile) { return QStringView(t).mid(od, ile).toInt(); };
+    const int ms = t.size() >= 23 && t.at(19) == QLatin1Char('.') ? liczba(20, 3) : 0;
+    return QDateTime(QDate(liczba(0, 4), liczba(5, 2), liczba(8, 2)),
+                     QTime(liczba(11, 2), liczba(14, 2), liczba(17, 2), ms), Qt::UTC);
 }
 
 // A LIKE pattern that matches `tekst` anywhere, its own % and _ taken literally.
@@ -95,11 +100,16 @@ QVector<WierszObiektu> Rejestr::obiekty(const QString &tekst)
         wynik.append(w);
     }
     // Sorted here, not by the database: both databases then give one order.
-    std::sort(wynik.begin(), wynik.end(), [](const WierszObiektu &a, const WierszObiektu &b) {
-        const int c = QString::compare(kluczNazwy(a.obiekt), kluczNazwy(b.obiekt));
-        return c != 0 ? c < 0 : a.numerSeryjny < b.numerSeryjny;
-    });
-    return wynik;
+    QVector<QPair<QString, int>> klucze;
+    klucze.reserve(wynik.size());
+    for (int i = 0; i < wynik.size(); ++i)
+        klucze.append({kluczNazwy(wynik.at(i).obiekt) + QChar(0) + wynik.at(i).numerSeryjny, i});
+    std::sort(klucze.begin(), klucze.end());
+    QVector<WierszObiektu> posortowane;
+    posortowane.reserve(wynik.size());
+    for (const auto &k : qAsConst(klucze))
+        posortowane.append(std::move(wynik[k.second]));
+    return posortowane;
 }
 
 QVector<WpisWizyty> Rejestr::wizytyObiektu(const QString &obiekt, bool *znaleziony)

@@ -1273,12 +1273,12 @@ Every stored message will be gone, including those not yet read in the program. 
         <translation>The site under which the register records this visit to the transmitter</translation>
     </message>
     <message>
-        <source>Zmiany od ostatniej wizyty…</source>
-        <translation>Changes since the last visit…</translation>
-    </message>
-    <message>
         <source>Numer seryjny modemu (IMEI), odczytany po konfiguracji</source>
         <translation>The modem's serial number (IMEI), read after the configuration</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniej wizyty…</source>
+        <translation>Changes since the last visit…</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2151,186 @@ BER: %6   No level: %7 of %8 polls</translation>
     </message>
 </context>
 <context>
+    <name>AdresRejestru</name>
+    <message>
+        <source>nieznany rodzaj rejestru: %1 (plik SQLite albo postgresql://…)</source>
+        <translation>unknown kind of register: %1 (an SQLite file or postgresql://…)</translation>
+    </message>
+    <message>
+        <source>niepoprawny adres rejestru: %1</source>
+        <translation>invalid register address: %1</translation>
+    </message>
+    <message>
+        <source>adres rejestru nie może zawierać hasła: zapisz je w pliku haseł PostgreSQL (~/.pgpass) albo w pęku kluczy</source>
+        <translation>a register address may not hold a password: put it in the PostgreSQL password file (~/.pgpass) or the keyring</translation>
+    </message>
+    <message>
+        <source>niepoprawny port w adresie rejestru: %1</source>
+        <translation>invalid port in the register address: %1</translation>
+    </message>
+    <message>
+        <source>nieobsługiwany parametr adresu rejestru: %1</source>
+        <translation>unsupported register address parameter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EksportRejestru</name>
+    <message>
+        <source>błąd</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Ostatnia wizyta (UTC)</source>
+        <translation>Last visit (UTC)</translation>
+    </message>
+    <message>
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Konfiguracja zmieniona</source>
+        <translation>Configuration changed</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Wizyta</source>
+        <translation>Visit</translation>
+    </message>
+    <message>
+        <source>Czas (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Wersja narzędzia</source>
+        <translation>Tool version</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Wersja aplikacji</source>
+        <translation>Application version</translation>
+    </message>
+    <message>
+        <source>Karta SIM</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>Sygnał</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Odcisk konfiguracji</source>
+        <translation>Configuration fingerprint</translation>
+    </message>
+    <message>
+        <source>Zapisy</source>
+        <translation>Writes</translation>
+    </message>
+    <message>
+        <source>Raporty</source>
+        <translation>Reports</translation>
+    </message>
+</context>
+<context>
+    <name>Rejestr</name>
+    <message>
+        <source>rejestr %1: %2</source>
+        <translation>register %1: %2</translation>
+    </message>
+    <message>
+        <source>otwarty tylko do odczytu</source>
+        <translation>opened read-only</translation>
+    </message>
+    <message>
+        <source>rejestr %1</source>
+        <translation>register %1</translation>
+    </message>
+    <message>
+        <source>rejestr %1: to nie jest zwykły plik</source>
+        <translation>register %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>rejestr %1: plik należy do innego użytkownika</source>
+        <translation>register %1: the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>rejestr %1 jest tylko do odczytu: wizyty nie są zapisywane</source>
+        <translation>register %1 is read-only: visits are not recorded</translation>
+    </message>
+    <message>
+        <source>rejestr %1: brak sterownika PostgreSQL (pakiet libqt5sql5-psql lub libqt6sql6-psql)</source>
+        <translation>register %1: no PostgreSQL driver (package libqt5sql5-psql or libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>%1 nie jest rejestrem obiektów albo jest uszkodzony (%2); nie został zmieniony</source>
+        <translation>%1 is not a site register or is damaged (%2); it was left unchanged</translation>
+    </message>
+    <message>
+        <source>%1 nie jest rejestrem obiektów (%2); nie został zmieniony</source>
+        <translation>%1 is not a site register (%2); it was left unchanged</translation>
+    </message>
+    <message>
+        <source>rejestr %1 ma schemat w wersji %2, nowszej niż ten program (%3): otwarty tylko do odczytu, wizyty nie są zapisywane</source>
+        <translation>register %1 has schema version %2, newer than this program (%3): opened read-only, visits are not recorded</translation>
+    </message>
+    <message>
+        <source>rejestr %1: nie udało się uaktualnić schematu do wersji %2: %3</source>
+        <translation>register %1: could not update the schema to version %2: %3</translation>
+    </message>
+    <message>
+        <source>nie udało się dodać obiektu „%1”</source>
+        <translation>could not add the site “%1”</translation>
+    </message>
+    <message>
+        <source>nie udało się dodać nadajnika %1</source>
+        <translation>could not add the transmitter %1</translation>
+    </message>
+    <message>
+        <source>nie ma wizyty %1</source>
+        <translation>no visit %1</translation>
+    </message>
+    <message>
+        <source>pusta nazwa obiektu</source>
+        <translation>empty site name</translation>
+    </message>
+    <message>
+        <source>nie ma obiektu „%1”</source>
+        <translation>no site “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SchematRejestru</name>
+    <message>
+        <source>nie ma w nim tabeli wersji rejestru</source>
+        <translation>it has no register version table</translation>
+    </message>
+    <message>
+        <source>jego tabela wersji nie należy do rejestru obiektów</source>
+        <translation>its version table does not belong to a site register</translation>
+    </message>
+    <message>
+        <source>niepoprawna wersja schematu</source>
+        <translation>invalid schema version</translation>
+    </message>
+</context>
+<context>
     <name>CDawajNumerSeryjny</name>
     <message>
         <source>Brak numeru seryjnego modemu.</source>
@@ -2173,7 +2353,7 @@ BER: %6   No level: %7 of %8 polls</translation>
     </message>
     <message>
         <source>Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.</source>
-        <translation>A transmitter new to the register: type the site&apos;s name in the &quot;Site&quot; field.</translation>
+        <translation>A transmitter new to the register: type the site's name in the &quot;Site&quot; field.</translation>
     </message>
     <message>
         <source>(wydruk)</source>

@@ -26,7 +26,7 @@ const QString kObiekt = QStringLiteral("Szkoła nr 5");
 const QString kImei = QStringLiteral("490154203237518");
 } // namespace
 
-class TestCliRejestr : public QObject
+class TestCliWizyty : public QObject
 {
     Q_OBJECT
 
@@ -48,13 +48,13 @@ private:
     std::unique_ptr<QTemporaryDir> katalog;
 };
 
-void TestCliRejestr::init()
+void TestCliWizyty::init()
 {
     katalog = std::make_unique<QTemporaryDir>();
     QVERIFY(katalog->isValid());
 }
 
-void TestCliRejestr::cleanup()
+void TestCliWizyty::cleanup()
 {
     if (sim)
         sim->reportIfFailed();
@@ -62,7 +62,7 @@ void TestCliRejestr::cleanup()
     katalog.reset();
 }
 
-bool TestCliRejestr::start(const QStringList &opcje)
+bool TestCliWizyty::start(const QStringList &opcje)
 {
     sim = std::make_unique<SimHarness>();
     if (!sim->start(SimHarness::realLine() + opcje))
@@ -75,13 +75,13 @@ bool TestCliRejestr::start(const QStringList &opcje)
     return true;
 }
 
-UruchomienieCli TestCliRejestr::cli(const QStringList &argumenty)
+UruchomienieCli TestCliWizyty::cli(const QStringList &argumenty)
 {
     return UruchomienieCli::uruchom(QStringList{"--port", sim->slavePath()} + argumenty,
                                     {QStringLiteral("VRM4_PASSWORD=") + kHaslo}, katalog->path());
 }
 
-QVector<WpisWizyty> TestCliRejestr::wizyty(const QString &obiekt)
+QVector<WpisWizyty> TestCliWizyty::wizyty(const QString &obiekt)
 {
     Rejestr r;
     if (!r.otworz(AdresRejestru::plik(katalog->filePath(QStringLiteral("vrm4/rejestr.sqlite")))))
@@ -89,7 +89,7 @@ QVector<WpisWizyty> TestCliRejestr::wizyty(const QString &obiekt)
     return r.wizytyObiektu(obiekt);
 }
 
-QJsonObject TestCliRejestr::dryf(const QString &bledy)
+QJsonObject TestCliWizyty::dryf(const QString &bledy)
 {
     for (const QString &linia : bledy.split(QLatin1Char('\n'))) {
         const QJsonDocument d = QJsonDocument::fromJson(linia.toUtf8());
@@ -99,7 +99,7 @@ QJsonObject TestCliRejestr::dryf(const QString &bledy)
     return {};
 }
 
-void TestCliRejestr::odczytZapisRaportIDryf()
+void TestCliWizyty::odczytZapisRaportIDryf()
 {
     QVERIFY2(start({"--imei", kImei}), qPrintable(sim->errorText()));
 
@@ -184,7 +184,7 @@ void TestCliRejestr::odczytZapisRaportIDryf()
     QCOMPARE(wizyty(kObiekt).size(), 6);
 }
 
-void TestCliRejestr::modemBezNumeruSeryjnego()
+void TestCliWizyty::modemBezNumeruSeryjnego()
 {
     QVERIFY2(start({"--no-imei"}), qPrintable(sim->errorText()));
     const UruchomienieCli u =
@@ -197,5 +197,5 @@ void TestCliRejestr::modemBezNumeruSeryjnego()
     QVERIFY(!w.at(0).konfiguracja.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCliRejestr)
-#include "tst_cli_rejestr.moc"
+QTEST_GUILESS_MAIN(TestCliWizyty)
+#include "tst_cli_wizyty.moc"
