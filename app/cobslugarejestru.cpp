@@ -35,9 +35,10 @@ CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport
     if (UstawienieRejestru::adres(*ustawienia, &adres, &blad)) {
         rejestratorWizyt = std::make_unique<RejestratorWizyt>(adres);
         // A register that cannot be written costs one line; the work goes on.
-        connect(rejestratorWizyt.get(), &RejestratorWizyt::blad, this, &CObslugaRejestru::cpnijWDobryLog);
+        connect(rejestratorWizyt.get(), &RejestratorWizyt::blad, this, &CObslugaRejestru::zglosBlad);
     } else {
-        emit cpnijWDobryLog(blad);
+        // Said when the first visit would be recorded: nobody listens yet.
+        bladAdresu = blad;
     }
     wizyta = new CWizytaPolaczenia(rejestratorWizyt.get(), this);
     connect(wizyta, &CWizytaPolaczenia::sprawdzono, this, &CObslugaRejestru::pokaz);
@@ -73,14 +74,22 @@ Rejestr *CObslugaRejestru::rejestr()
         return nullptr;
     auto r = std::make_unique<Rejestr>();
     if (!r->otworz(adres)) {
-        emit cpnijWDobryLog(r->blad());
+        zglosBlad(r->blad());
         return nullptr;
     }
     if (!r->uwaga().isEmpty())
-        emit cpnijWDobryLog(r->uwaga());
+        zglosBlad(r->uwaga());
     rejestrWatku = std::move(r);
     odswiezPodpowiedzi();
     return rejestrWatku.get();
+}
+
+void CObslugaRejestru::zglosBlad(const QString &tekst)
+{
+    if (tekst == zgloszony)
+        return;
+    zgloszony = tekst;
+    emit cpnijWDobryLog(tekst);
 }
 
 void CObslugaRejestru::odswiezPodpowiedzi()
@@ -99,6 +108,8 @@ void CObslugaRejestru::odczytano(const DaneKonfiguracji &dane)
     // One visit per connection: the reads of a write or a report belong to it.
     if (wizyta->odczytana())
         return;
+    if (!bladAdresu.isEmpty())
+        zglosBlad(bladAdresu);
     Wizyta w;
     w.obiekt = panel->dawajPoleObiektu()->text().trimmed();
     w.instalator = Instalator::zUstawien(ustawienia->value(CObslugaRaportu::kluczInstalatora()).toString());

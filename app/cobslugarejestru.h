@@ -84,6 +84,9 @@ private:
     void nazwanoObiekt();
     void pokaz(const DryfKonfiguracji &dryf);
     void odswiezPodpowiedzi();
+    // A register that cannot be used is said once, however many of its
+    // users (the recorder, the lookups) find out.
+    void zglosBlad(const QString &tekst);
 
     CInne *panel;
     const CObslugaRaportu *raport;
@@ -94,6 +97,8 @@ private:
 
     std::unique_ptr<Rejestr> rejestrWatku;
     bool probowanoOtworzyc = false;
+    QString bladAdresu; // the register setting could not be used
+    QString zgloszony;  // the last register problem said
     std::unique_ptr<RejestratorWizyt> rejestratorWizyt;
     CWizytaPolaczenia *wizyta = nullptr;
     QStringListModel *podpowiedzi = nullptr;

@@ -35,6 +35,7 @@ class TestE2eRejestr : public QObject
 private slots:
     void wizytaZapisRaportIDryf();
     void modemBezNumeruSeryjnego();
+    void rejestrNieDoUzycia();
 
 private:
     // Everything the recorder was given so far, stored.
@@ -67,8 +68,8 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
 
     QVERIFY(st->polacz(kHaslo));
     QVERIFY(st->odczytajKonfiguracje());
-    QTRY_COMPARE_WITH_TIMEOUT(inne->dawajLabelNumeruSeryjnego()->text(),
-                              QStringLiteral("IMEI: ") + kImei, kCzekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(inne->dawajLabelNumeruSeryjnego()->text(), QStringLiteral("IMEI: ") + kImei,
+                              kCzekaj);
     QVERIFY(st->statusLog().contains(
         QStringLiteral("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.")));
     QVERIFY(st->wyslane.contains(QStringLiteral("AT+CGSN\r")));
@@ -168,6 +169,50 @@ void TestE2eRejestr::modemBezNumeruSeryjnego()
     const QVector<WpisWizyty> w = wizyty(kObiekt);
     QCOMPARE(w.size(), 1);
     QVERIFY(w.at(0).numerSeryjny.isEmpty());
+}
+
+// A register setting that names a file which is not a register: one status-log
+// line naming it, the file left as it was, and the read and the write done.
+void TestE2eRejestr::rejestrNieDoUzycia()
+{
+    Stanowisko st;
+    QString blad;
+    QVERIFY2(st.uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
+    QTemporaryDir folder;
+    const QString obcy = folder.filePath(QStringLiteral("notatki.txt"));
+    const QByteArray tresc("to nie jest rejestr\n");
+    {
+        QFile f(obcy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        QSettings u(st.plikIni(), QSettings::IniFormat);
+        u.setValue(QStringLiteral("ustawienia/rejestr"), obcy);
+    }
+    st.otworzOkno();
+    QVERIFY(st.polacz(kHaslo));
+    QVERIFY(st.odczytajKonfiguracje());
+    QTRY_VERIFY_WITH_TIMEOUT(!st.okno->dawajInne()->dawajLabelNumeruSeryjnego()->text().isEmpty(), kCzekaj);
+    QTest::keyClicks(st.okno->dawajInne()->dawajPoleObiektu(), kObiekt);
+    QTest::keyClick(st.okno->dawajInne()->dawajPoleObiektu(), Qt::Key_Return);
+    COgolneInfoMk2 *panel = st.okno->dawajOgolneInfo();
+    DaneKonfiguracji dane = panel->daneKonfiguracji();
+    dane.adresaci[0].tel = QStringLiteral("48600100999");
+    panel->ustawDane(dane);
+    QSignalSpy zapis(st.okno->dawajObslugeProfilu(), &CObslugaProfilu::zakonczonoZapis);
+    panel->dawajAkcjeZapiszRoznice()->trigger();
+    QVERIFY(zapis.wait(kCzekaj));
+    QCOMPARE(zapis.at(0).at(0).toBool(), true);
+    QVERIFY(st.rozlacz());
+    st.okno->dawajObslugeRejestru()->rejestrator()->zaczekaj();
+    QCoreApplication::processEvents();
+
+    int linie = 0;
+    for (const QString &l : st.statusLog())
+        linie += l.contains(obcy) ? 1 : 0;
+    QVERIFY2(linie == 1, qPrintable(st.statusLog().join(QLatin1Char('\n'))));
+    QFile f(obcy);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), tresc);
 }
 
 QTEST_MAIN(TestE2eRejestr)

@@ -36,6 +36,7 @@ private slots:
 
     void odczytZapisRaportIDryf();
     void modemBezNumeruSeryjnego();
+    void rejestrNieDoUzycia();
 
 private:
     bool start(const QStringList &opcje);
@@ -195,6 +196,26 @@ void TestCliWizyty::modemBezNumeruSeryjnego()
     QCOMPARE(w.size(), 1);
     QVERIFY(w.at(0).numerSeryjny.isEmpty());
     QVERIFY(!w.at(0).konfiguracja.isEmpty());
+}
+
+// --register naming a file that is not a register: one line on standard
+// error, the file left as it was, the profile written all the same.
+void TestCliWizyty::rejestrNieDoUzycia()
+{
+    QVERIFY2(start({}), qPrintable(sim->errorText()));
+    const QString obcy = katalog->filePath(QStringLiteral("notatki.txt"));
+    const QByteArray tresc("to nie jest rejestr\n");
+    QFile f(obcy);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(tresc);
+    f.close();
+    const QString profil = katalog->filePath(QStringLiteral("p.json"));
+    const UruchomienieCli u = cli({"read", "-o", profil, "--site", kObiekt, "--register", obcy});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY(QFile::exists(profil));
+    QCOMPARE(u.bledy.count(obcy), 1);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), tresc);
 }
 
 QTEST_GUILESS_MAIN(TestCliWizyty)
