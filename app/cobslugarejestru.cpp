@@ -4,6 +4,7 @@
 #include "chistoriasygnalu.h"
 #include "cinne.h"
 #include "cobslugaraportu.h"
+#include "cpodgladrejestru.h"
 #include "cwizytapolaczenia.h"
 #include "instalator.h"
 #include "profilkonfiguracji.h"
@@ -36,6 +37,9 @@ CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport
         rejestratorWizyt = std::make_unique<RejestratorWizyt>(adres);
         // A register that cannot be written costs one line; the work goes on.
         connect(rejestratorWizyt.get(), &RejestratorWizyt::blad, this, &CObslugaRejestru::zglosBlad);
+        podglad = std::make_unique<CPodgladRejestru>(adres);
+        connect(podglad.get(), &CPodgladRejestru::odpowiedziano, this, &CObslugaRejestru::odpowiedziano);
+        connect(podglad.get(), &CPodgladRejestru::blad, this, &CObslugaRejestru::zglosBlad);
     } else {
         // Said when the first visit would be recorded: nobody listens yet.
         bladAdresu = blad;
@@ -52,6 +56,7 @@ CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport
     connect(pole, &QLineEdit::editingFinished, this, &CObslugaRejestru::nazwanoObiekt);
     connect(uzupelnianie, qOverload<const QString &>(&QCompleter::activated), this,
             &CObslugaRejestru::nazwanoObiekt);
+    odswiezPodpowiedzi();
 }
 
 CObslugaRejestru::~CObslugaRejestru()
@@ -80,7 +85,6 @@ Rejestr *CObslugaRejestru::rejestr()
     if (!r->uwaga().isEmpty())
         zglosBlad(r->uwaga());
     rejestrWatku = std::move(r);
-    odswiezPodpowiedzi();
     return rejestrWatku.get();
 }
 
@@ -94,8 +98,8 @@ void CObslugaRejestru::zglosBlad(const QString &tekst)
 
 void CObslugaRejestru::odswiezPodpowiedzi()
 {
-    if (rejestrWatku && rejestrWatku->otwarty())
-        podpowiedzi->setStringList(rejestrWatku->nazwyObiektow());
+    if (podglad)
+        podglad->zapytaj(QString(), QByteArray());
 }
 
 void CObslugaRejestru::otwartoPort(const QString &port)
@@ -136,22 +140,40 @@ void CObslugaRejestru::numerSeryjny(const QString &numer)
     wizyta->numerSeryjny(numer);
     panel->dawajLabelNumeruSeryjnego()->setText(numer.isEmpty() ? tr("brak numeru seryjnego")
                                                                 : tr("IMEI: %1").arg(numer));
+    if (!panel->dawajPoleObiektu()->text().trimmed().isEmpty()) {
+        nazwanoObiekt();
+        return;
+    }
+    // Whether the register knows the transmitter's site is asked off this
+    // thread; the answer comes to odpowiedziano().
+    if (podglad && !numer.isEmpty()) {
+        podglad->zapytaj(numer, wizyta->wizyta().konfiguracja);
+        return;
+    }
+    emit cpnijWDobryLog(numer.isEmpty()
+                            ? tr("Modem nie podał numeru seryjnego: wpisz nazwę obiektu w polu „Obiekt”.")
+                            : tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
+}
+
+void CObslugaRejestru::odpowiedziano(const QString &numer, const QString &obiekt, const QStringList &nazwy,
+                                     const DryfKonfiguracji &dryf)
+{
+    podpowiedzi->setStringList(nazwy);
+    // An answer for this connection's transmitter, while its visit waits.
+    if (numer.isEmpty() || !wizyta->znanyNumer() || wizyta->rozpoczeta() ||
+        wizyta->wizyta().numerSeryjny != numer)
+        return;
     QLineEdit *pole = panel->dawajPoleObiektu();
-    Rejestr *r = rejestr();
-    const QString znany = r && !numer.isEmpty() ? r->obiektNadajnika(numer) : QString();
-    if (pole->text().trimmed().isEmpty() && !znany.isEmpty())
-        pole->setText(znany);
-    const QString obiekt = pole->text().trimmed();
-    if (!obiekt.isEmpty() || !znany.isEmpty()) {
-        wizyta->ustawObiekt(obiekt);
-        wizyta->rozpocznij();
+    if (pole->text().trimmed().isEmpty() && !obiekt.isEmpty())
+        pole->setText(obiekt);
+    if (!pole->text().trimmed().isEmpty()) {
+        nazwanoObiekt();
         return;
     }
     // A transmitter the register has never placed: the visit waits for its
     // site's name (or for the end of the connection) while work goes on.
     emit cpnijWDobryLog(tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
-    if (r && !numer.isEmpty())
-        pokaz(r->dryf(numer, wizyta->wizyta().konfiguracja));
+    pokaz(dryf);
 }
 
 void CObslugaRejestru::nazwanoObiekt()

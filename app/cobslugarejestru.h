@@ -15,6 +15,7 @@
 class CHistoriaSygnalu;
 class CInne;
 class CObslugaRaportu;
+class CPodgladRejestru;
 class CWizytaPolaczenia;
 class DaneKonfiguracji;
 class QCompleter;
@@ -43,9 +44,10 @@ public:
                      QSettings *ustawienia, Wysylka wysylka, QObject *parent = nullptr);
     ~CObslugaRejestru() override;
 
-    // The register on this thread, for lookups (the site of a serial number,
-    // suggestions, the "Rejestr…" window); opened on first use, null when it
-    // cannot be opened (the status log says why, once).
+    // The register on this thread, for the "Rejestr…" window the user
+    // opens; opened on first use, null when it cannot be opened (the status
+    // log says why, once). A connection's own lookups never use it: they run
+    // on a thread of their own.
     Rejestr *rejestr();
     // The recorder (null when the register cannot be opened).
     RejestratorWizyt *rejestrator() const { return rejestratorWizyt.get(); }
@@ -81,6 +83,8 @@ signals:
 
 private:
     void numerSeryjny(const QString &numer);
+    void odpowiedziano(const QString &numer, const QString &obiekt, const QStringList &nazwy,
+                       const DryfKonfiguracji &dryf);
     void nazwanoObiekt();
     void pokaz(const DryfKonfiguracji &dryf);
     void odswiezPodpowiedzi();
@@ -100,6 +104,7 @@ private:
     QString bladAdresu; // the register setting could not be used
     QString zgloszony;  // the last register problem said
     std::unique_ptr<RejestratorWizyt> rejestratorWizyt;
+    std::unique_ptr<CPodgladRejestru> podglad;
     CWizytaPolaczenia *wizyta = nullptr;
     QStringListModel *podpowiedzi = nullptr;
     QCompleter *uzupelnianie = nullptr;

@@ -2371,6 +2371,10 @@ BER: %6   No level: %7 of %8 polls</translation>
         <source>Zapisane %1 → odczytane teraz:</source>
         <translation>Recorded %1 → read now:</translation>
     </message>
+    <message>
+        <source>Modem nie podał numeru seryjnego: wpisz nazwę obiektu w polu „Obiekt”.</source>
+        <translation>The modem gave no serial number: type the site&apos;s name in the &quot;Site&quot; field.</translation>
+    </message>
 </context>
 <context>
     <name>COknoRejestru</name>
