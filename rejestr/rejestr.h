@@ -118,6 +118,7 @@ private:
     bool przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiektu, const QString &czas);
     bool odswiezStan(qint64 wizyta);
     bool odswiezObiekt(qint64 obiekt);
+    bool odswiezWiersz(const QString &tabela, qint64 id, const QString &zapytanie);
     QVector<ZapisWizyty> zapisyWizyty(qint64 wizyta);
     QVector<RaportWizyty> raportyWizyty(qint64 wizyta);
     bool zapiszZapis(qint64 wizyta, const ZapisWizyty &zapis);

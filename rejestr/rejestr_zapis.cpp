@@ -260,22 +260,11 @@ bool Rejestr::odswiezStan(qint64 wizyta)
 // every recipient number and input text of the state that visit left.
 bool Rejestr::odswiezNadajnik(qint64 nadajnik)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT n.numer, w.id, w.konfiguracja_po FROM nadajniki n LEFT JOIN wizyty w ON w.id = "
-        "(SELECT MAX(id) FROM wizyty WHERE nadajnik = n.id) WHERE n.id = ?"));
-    q.addBindValue(nadajnik);
-    if (!wykonaj(q) || !q.next())
-        return false;
-    const QString szukaj =
-        (q.value(0).toString() + QLatin1Char('\n') + tekstyKonfiguracji(q.value(2).toString().toUtf8()))
-            .toLower();
-    const QVariant ostatnia = q.value(1).isNull() ? QVariant() : q.value(1);
-    q.prepare(QStringLiteral("UPDATE nadajniki SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
-    q.addBindValue(ostatnia);
-    q.addBindValue(szukaj);
-    q.addBindValue(nadajnik);
-    return wykonaj(q);
+    return odswiezWiersz(
+        QStringLiteral("nadajniki"), nadajnik,
+        QStringLiteral("SELECT n.numer, w.id, w.konfiguracja_po, w.czas, w.instalator, w.dryf "
+                       "FROM nadajniki n LEFT JOIN wizyty w ON w.id = "
+                       "(SELECT MAX(id) FROM wizyty WHERE nadajnik = n.id) WHERE n.id = ?"));
 }
 
 // A site's latest visit and its search text: its name, address, and the
@@ -283,22 +272,43 @@ bool Rejestr::odswiezNadajnik(qint64 nadajnik)
 // transmitter's are found through the transmitter).
 bool Rejestr::odswiezObiekt(qint64 obiekt)
 {
+    return odswiezWiersz(
+        QStringLiteral("obiekty"), obiekt,
+        QStringLiteral("SELECT o.nazwa || ? || o.adres, w.id, (SELECT konfiguracja_po FROM wizyty "
+                       "WHERE obiekt = o.id AND nadajnik IS NULL ORDER BY id DESC LIMIT 1), "
+                       "w.czas, w.instalator, w.dryf FROM obiekty o LEFT JOIN wizyty w ON w.id = "
+                       "(SELECT MAX(id) FROM wizyty WHERE obiekt = o.id) WHERE o.id = ?"));
+}
+
+// `zapytanie` gives the row's own text, its latest visit's id, the
+// configuration whose numbers and texts are searched, and that visit's time,
+// installer and drift mark: what the site list shows is kept in the row.
+bool Rejestr::odswiezWiersz(const QString &tabela, qint64 id, const QString &zapytanie)
+{
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT o.nazwa, o.adres, (SELECT MAX(id) FROM wizyty WHERE obiekt = o.id), "
-                             "(SELECT konfiguracja_po FROM wizyty WHERE obiekt = o.id AND nadajnik IS NULL "
-                             "ORDER BY id DESC LIMIT 1) "
-                             "FROM obiekty o WHERE o.id = ?"));
-    q.addBindValue(obiekt);
+    q.prepare(zapytanie);
+    if (zapytanie.count(QLatin1Char('?')) == 2)
+        q.addBindValue(QStringLiteral("\n"));
+    q.addBindValue(id);
     if (!wykonaj(q) || !q.next())
         return false;
-    const QString szukaj = (q.value(0).toString() + QLatin1Char('\n') + q.value(1).toString() +
-                            QLatin1Char('\n') + tekstyKonfiguracji(q.value(3).toString().toUtf8()))
-                               .toLower();
-    const QVariant ostatnia = q.value(2).isNull() ? QVariant() : q.value(2);
-    q.prepare(QStringLiteral("UPDATE obiekty SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
+    const QString szukaj =
+        (q.value(0).toString() + QLatin1Char('\n') + tekstyKonfiguracji(q.value(2).toString().toUtf8()))
+            .toLower();
+    const QVariant ostatnia = q.value(1).isNull() ? QVariant() : q.value(1);
+    const QVariant czas = q.value(3).isNull() ? QVariant() : q.value(3);
+    const QString instalator = q.value(4).toString();
+    const int dryf = q.value(5).toInt();
+    q.prepare(QStringLiteral(
+                  "UPDATE %1 SET ostatnia_wizyta = ?, szukaj = ?, ostatni_czas = ?, ostatni_instalator = ?, "
+                  "ostatni_dryf = ? WHERE id = ?")
+                  .arg(tabela));
     q.addBindValue(ostatnia);
     q.addBindValue(szukaj);
-    q.addBindValue(obiekt);
+    q.addBindValue(czas);
+    q.addBindValue(napis(instalator));
+    q.addBindValue(dryf);
+    q.addBindValue(id);
     return wykonaj(q);
 }
 
