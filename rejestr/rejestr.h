@@ -2,6 +2,7 @@
 
 #include "adresrejestru.h"
 #include "dryfkonfiguracji.h"
+#include "przeniesienienadajnika.h"
 #include "wierszobiektu.h"
 #include "wizyta.h"
 #include "wpiswizyty.h"
@@ -68,6 +69,9 @@ public:
     bool istniejeObiekt(const QString &nazwa);
     // The site a serial number belongs to now; empty when none.
     QString obiektNadajnika(const QString &numerSeryjny);
+    // A transmitter's moves between sites, oldest first; the first one is
+    // from no site. Moves to or from a forgotten site are forgotten with it.
+    QVector<PrzeniesienieNadajnika> przeniesienia(const QString &numerSeryjny);
     // Site names, sorted, for suggestions.
     QStringList nazwyObiektow();
 

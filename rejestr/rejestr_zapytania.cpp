@@ -218,6 +218,22 @@ QString Rejestr::obiektNadajnika(const QString &numerSeryjny)
     return q.value(0).toString();
 }
 
+QVector<PrzeniesienieNadajnika> Rejestr::przeniesienia(const QString &numerSeryjny)
+{
+    QVector<PrzeniesienieNadajnika> wynik;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "SELECT z.nazwa, d.nazwa, p.czas FROM przeniesienia p JOIN nadajniki n ON n.id = p.nadajnik "
+        "LEFT JOIN obiekty z ON z.id = p.z_obiektu LEFT JOIN obiekty d ON d.id = p.do_obiektu "
+        "WHERE n.numer = ? ORDER BY p.id"));
+    q.addBindValue(numerSeryjny);
+    if (!wykonaj(q))
+        return wynik;
+    while (q.next())
+        wynik.append({q.value(0).toString(), q.value(1).toString(), czasZTekstu(q.value(2))});
+    return wynik;
+}
+
 QStringList Rejestr::nazwyObiektow()
 {
     QStringList wynik;

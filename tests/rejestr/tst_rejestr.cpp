@@ -79,6 +79,13 @@ void TestRejestr::wizytaIHistoria()
     // The transmitter moves to another site; the move is kept and the list follows it.
     QVERIFY(r.zapiszWizyte(wizyta(QStringLiteral("Sklep"), w.numerSeryjny, odczyt)) > 0);
     QCOMPARE(r.obiektNadajnika(w.numerSeryjny), QStringLiteral("Sklep"));
+    const QVector<PrzeniesienieNadajnika> ruchy = r.przeniesienia(w.numerSeryjny);
+    QCOMPARE(ruchy.size(), 2); // first seen at the pharmacy, then moved
+    QCOMPARE(ruchy.at(0).zObiektu, QString());
+    QCOMPARE(ruchy.at(0).doObiektu, QStringLiteral("Apteka Kowalski"));
+    QCOMPARE(ruchy.at(0).czas, w.czas);
+    QCOMPARE(ruchy.at(1).zObiektu, QStringLiteral("Apteka Kowalski"));
+    QCOMPARE(ruchy.at(1).doObiektu, QStringLiteral("Sklep"));
     const QVector<WierszObiektu> lista = r.obiekty();
     QCOMPARE(lista.size(), 2);
     QCOMPARE(lista.at(0).obiekt, QStringLiteral("Apteka Kowalski"));
