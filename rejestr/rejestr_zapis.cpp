@@ -141,9 +141,20 @@ bool Rejestr::przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiekt
     return wykonaj(q);
 }
 
+// What is kept of a configuration: only a sound profile document, written
+// anew by the profile's own writer, so nothing the profile does not hold (a
+// password, PIN or PUK a caller's JSON might carry) ever reaches the register.
+static QByteArray tylkoProfil(const QByteArray &json)
+{
+    ProfilKonfiguracji p;
+    if (json.isEmpty() || !CzytnikProfilu::czytaj(json, &p).isEmpty())
+        return QByteArray();
+    return Rejestr::kanoniczny(p.doJson());
+}
+
 qint64 Rejestr::zapiszWizyte(const Wizyta &w)
 {
-    const QByteArray konfiguracja = kanoniczny(w.konfiguracja);
+    const QByteArray konfiguracja = tylkoProfil(w.konfiguracja);
     const QString odciskOdczytu = odcisk(konfiguracja);
     const QString czas = czasTekst(w.czas);
     if (!poczatek())
@@ -186,10 +197,10 @@ qint64 Rejestr::zapiszWizyte(const Wizyta &w)
         q.addBindValue(napis(w.wersjaAplikacji));
         q.addBindValue(napis(w.stanSim));
         q.addBindValue(w.sygnal);
-        q.addBindValue(QString::fromUtf8(konfiguracja));
-        q.addBindValue(odciskOdczytu);
-        q.addBindValue(QString::fromUtf8(konfiguracja));
-        q.addBindValue(odciskOdczytu);
+        q.addBindValue(napis(QString::fromUtf8(konfiguracja)));
+        q.addBindValue(napis(odciskOdczytu));
+        q.addBindValue(napis(QString::fromUtf8(konfiguracja)));
+        q.addBindValue(napis(odciskOdczytu));
         q.addBindValue(dryf ? 1 : 0);
         ok = wykonaj(q) && q.next();
         if (ok)
@@ -248,8 +259,8 @@ bool Rejestr::odswiezStan(qint64 wizyta)
     const QByteArray odczyt = q.value(2).toString().toUtf8();
     const QByteArray po = stanPoZapisach(odczyt, zapisyWizyty(wizyta));
     q.prepare(QStringLiteral("UPDATE wizyty SET konfiguracja_po = ?, odcisk_po = ? WHERE id = ?"));
-    q.addBindValue(QString::fromUtf8(po));
-    q.addBindValue(odcisk(po));
+    q.addBindValue(napis(QString::fromUtf8(po)));
+    q.addBindValue(napis(odcisk(po)));
     q.addBindValue(wizyta);
     if (!wykonaj(q))
         return false;

@@ -107,6 +107,21 @@ void TestRejestr::wizytaIHistoria()
     QCOMPARE(r.obiekty(QStringLiteral("długa")).first().uwagi, QStringLiteral("klucz u sąsiada"));
 }
 
+void TestRejestr::konfiguracjaTylkoProfilu()
+{
+    // JSON that is not a sound profile (here one carrying a password) is
+    // never stored: the visit is, with no configuration.
+    Rejestr r;
+    QVERIFY(r.otworz(bazy.nowy(QStringLiteral("sqlite"))));
+    QByteArray zHaslem = konfiguracja(QStringLiteral("48600"));
+    zHaslem.replace("\"format\"", "\"password\": \"tajne123\", \"format\"");
+    QVERIFY(zHaslem.contains("tajne123"));
+    const qint64 id = r.zapiszWizyte(wizyta(QStringLiteral("A"), QString(), zHaslem));
+    QVERIFY(id > 0);
+    QVERIFY(r.wizyta(id).konfiguracja.isEmpty());
+    QVERIFY(!r.wizyta(id).konfiguracjaPo.contains("tajne123"));
+}
+
 void TestRejestr::szukanie_data()
 {
     QTest::addColumn<QString>("baza");
