@@ -122,6 +122,7 @@ private:
     bool przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiektu, const QString &czas);
     bool odswiezStan(qint64 wizyta);
     bool odswiezObiekt(qint64 obiekt);
+    QString blokada() const;
     bool odswiezWiersz(const QString &tabela, qint64 id, const QString &zapytanie);
     QVector<ZapisWizyty> zapisyWizyty(qint64 wizyta);
     QVector<RaportWizyty> raportyWizyty(qint64 wizyta);

@@ -71,6 +71,15 @@ QByteArray stanPoZapisach(const QByteArray &odczyt, const QVector<ZapisWizyty> &
 }
 } // namespace
 
+// On PostgreSQL a visit locks its site's and transmitter's rows as it finds
+// them: a second writer of the same transmitter then waits, and takes the
+// latest visit only once the first one's is there. SQLite's write lock
+// already holds every other writer off for the whole transaction.
+QString Rejestr::blokada() const
+{
+    return adresRejestru.czySQLite() || doOdczytu ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
 qint64 Rejestr::idObiektu(const QString &nazwa, bool utworz)
 {
     const QString klucz = kluczNazwy(nazwa);
@@ -80,7 +89,8 @@ qint64 Rejestr::idObiektu(const QString &nazwa, bool utworz)
     // Two writers may name a new site at once: the second one's insert does
     // nothing (after waiting for the first), and both then find the same row.
     for (int proba = 0; proba < 2; ++proba) {
-        q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = ?"));
+        q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = ?") +
+                  (utworz ? blokada() : QString()));
         q.addBindValue(klucz);
         if (!wykonaj(q))
             return -1;
@@ -104,7 +114,8 @@ qint64 Rejestr::idNadajnika(const QString &numer, bool utworz, qint64 *obiekt)
     *obiekt = 0;
     QSqlQuery q(db);
     for (int proba = 0; proba < 2; ++proba) {
-        q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = ?"));
+        q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = ?") +
+                  (utworz ? blokada() : QString()));
         q.addBindValue(numer);
         if (!wykonaj(q))
             return -1;
