@@ -102,18 +102,22 @@ bool generuj(const AdresRejestru &adres, QString *blad)
                               .arg(600000 + o)
                               .arg(a * 100 + (kWizytNaObiekt - 1) % 3, 3, 10, QLatin1Char('0'));
             const qint64 ostatniaId = qint64(o) * kWizytNaObiekt + kWizytNaObiekt;
-            obiekty << QStringLiteral("(%1, %2, %3, %4, %5, %6)")
+            const QString ostatniCzas =
+                QStringLiteral("2025-%1-01T10:00:00.000Z").arg(kWizytNaObiekt, 2, 10, QLatin1Char('0'));
+            obiekty << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, 'Jan Nowak')")
                            .arg(id)
                            .arg(cytat(nazwa(o)), cytat(nazwa(o).toLower()),
                                 cytat(QStringLiteral("ul. Polna %1").arg(o)),
                                 cytat((nazwa(o) + QStringLiteral("\nul. polna ") + QString::number(o) +
                                        QLatin1Char('\n'))
                                           .toLower()))
-                           .arg(ostatniaId);
-            nadajniki << QStringLiteral("(%1, %2, %1, %3, %4)")
+                           .arg(ostatniaId)
+                           .arg(cytat(ostatniCzas));
+            nadajniki << QStringLiteral("(%1, %2, %1, %3, %4, %5, 'Jan Nowak')")
                              .arg(id)
                              .arg(cytat(numer(o)), cytat(numer(o) + teksty))
-                             .arg(ostatniaId);
+                             .arg(ostatniaId)
+                             .arg(cytat(ostatniCzas));
             // A site's configurations come in three variants (konfiguracja()).
             QByteArray warianty[3];
             QString odciski[3];
@@ -132,12 +136,12 @@ bool generuj(const AdresRejestru &adres, QString *blad)
                               .arg(cytat(QString::fromUtf8(k)), odcisk);
             }
         }
-        if (!sql(QStringLiteral(
-                     "INSERT INTO obiekty (id, nazwa, klucz, adres, szukaj, ostatnia_wizyta) VALUES ") +
+        if (!sql(QStringLiteral("INSERT INTO obiekty (id, nazwa, klucz, adres, szukaj, ostatnia_wizyta, "
+                                "ostatni_czas, ostatni_instalator) VALUES ") +
                  obiekty.join(QLatin1Char(','))) ||
-            !sql(
-                QStringLiteral("INSERT INTO nadajniki (id, numer, obiekt, szukaj, ostatnia_wizyta) VALUES ") +
-                nadajniki.join(QLatin1Char(','))) ||
+            !sql(QStringLiteral("INSERT INTO nadajniki (id, numer, obiekt, szukaj, ostatnia_wizyta, "
+                                "ostatni_czas, ostatni_instalator) VALUES ") +
+                 nadajniki.join(QLatin1Char(','))) ||
             !sql(QStringLiteral(
                      "INSERT INTO wizyty (obiekt, nadajnik, czas, instalator, wersja_narzedzia, port, "
                      "wersja_aplikacji, stan_sim, sygnal, konfiguracja, odcisk, konfiguracja_po, odcisk_po, "
@@ -163,20 +167,26 @@ bool generuj(const AdresRejestru &adres, QString *blad)
     return true;
 }
 
-// One register per backend, generated on first use and kept open.
+// One register per backend, generated on first use and kept open; closed
+// (and the server stopped) by main() while Qt's SQL drivers are still loaded.
+std::unique_ptr<QTemporaryDir> folder;
+std::unique_ptr<SerwerPostgreSQL> serwer;
+std::unique_ptr<Rejestr> rejestry[2];
+
 Rejestr *rejestr(int backend, benchmark::State &state)
 {
-    static QTemporaryDir folder;
-    static SerwerPostgreSQL serwer;
-    static std::unique_ptr<Rejestr> rejestry[2];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        serwer = std::make_unique<SerwerPostgreSQL>();
+    }
     if (rejestry[backend])
         return rejestry[backend].get();
     AdresRejestru adres;
     QString blad;
     if (backend == 0) {
-        adres = AdresRejestru::plik(folder.filePath(QStringLiteral("r/rejestr.sqlite")));
-    } else if (!serwer.start() || !AdresRejestru::zTekstu(serwer.nowaBaza(), &adres, &blad)) {
-        state.SkipWithError(qPrintable(serwer.blad() + blad));
+        adres = AdresRejestru::plik(folder->filePath(QStringLiteral("r/rejestr.sqlite")));
+    } else if (!serwer->start() || !AdresRejestru::zTekstu(serwer->nowaBaza(), &adres, &blad)) {
+        state.SkipWithError(qPrintable(serwer->blad() + blad));
         return nullptr;
     }
     if (!generuj(adres, &blad)) {
@@ -266,5 +276,10 @@ BENCHMARK(BM_ZapisWizyty)->ArgName("backend")->Arg(0)->Arg(1)->Unit(benchmark::k
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return uruchomPomiary(argc, argv);
+    const int kod = uruchomPomiary(argc, argv);
+    for (auto &r : rejestry)
+        r.reset();
+    serwer.reset();
+    folder.reset();
+    return kod;
 }

@@ -228,6 +228,9 @@ bool Rejestr::sprawdzIUaktualnij()
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         // Forgetting a site must erase its numbers, not leave them in free pages.
         q.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+        // The site list and the search read every site and transmitter row:
+        // 16 MiB keeps them in memory (SQLite's default is 2 MiB).
+        q.exec(QStringLiteral("PRAGMA cache_size = -16384"));
     }
     if (doOdczytu) {
         q.exec(postgres ? QStringLiteral("SET default_transaction_read_only = on")

@@ -2,6 +2,7 @@
 
 #include "adresrejestru.h"
 #include "dryfkonfiguracji.h"
+#include "przeniesienienadajnika.h"
 #include "wierszobiektu.h"
 #include "wizyta.h"
 #include "wpiswizyty.h"
@@ -68,6 +69,9 @@ public:
     bool istniejeObiekt(const QString &nazwa);
     // The site a serial number belongs to now; empty when none.
     QString obiektNadajnika(const QString &numerSeryjny);
+    // A transmitter's moves between sites, oldest first; the first one is
+    // from no site. Moves to or from a forgotten site are forgotten with it.
+    QVector<PrzeniesienieNadajnika> przeniesienia(const QString &numerSeryjny);
     // Site names, sorted, for suggestions.
     QStringList nazwyObiektow();
 
@@ -118,6 +122,8 @@ private:
     bool przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiektu, const QString &czas);
     bool odswiezStan(qint64 wizyta);
     bool odswiezObiekt(qint64 obiekt);
+    QString blokada() const;
+    bool odswiezWiersz(const QString &tabela, qint64 id, const QString &zapytanie);
     QVector<ZapisWizyty> zapisyWizyty(qint64 wizyta);
     QVector<RaportWizyty> raportyWizyty(qint64 wizyta);
     bool zapiszZapis(qint64 wizyta, const ZapisWizyty &zapis);

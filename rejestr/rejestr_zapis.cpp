@@ -71,6 +71,15 @@ QByteArray stanPoZapisach(const QByteArray &odczyt, const QVector<ZapisWizyty> &
 }
 } // namespace
 
+// On PostgreSQL a visit locks its site's and transmitter's rows as it finds
+// them: a second writer of the same transmitter then waits, and takes the
+// latest visit only once the first one's is there. SQLite's write lock
+// already holds every other writer off for the whole transaction.
+QString Rejestr::blokada() const
+{
+    return adresRejestru.czySQLite() || doOdczytu ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
 qint64 Rejestr::idObiektu(const QString &nazwa, bool utworz)
 {
     const QString klucz = kluczNazwy(nazwa);
@@ -80,7 +89,8 @@ qint64 Rejestr::idObiektu(const QString &nazwa, bool utworz)
     // Two writers may name a new site at once: the second one's insert does
     // nothing (after waiting for the first), and both then find the same row.
     for (int proba = 0; proba < 2; ++proba) {
-        q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = ?"));
+        q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = ?") +
+                  (utworz ? blokada() : QString()));
         q.addBindValue(klucz);
         if (!wykonaj(q))
             return -1;
@@ -104,7 +114,8 @@ qint64 Rejestr::idNadajnika(const QString &numer, bool utworz, qint64 *obiekt)
     *obiekt = 0;
     QSqlQuery q(db);
     for (int proba = 0; proba < 2; ++proba) {
-        q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = ?"));
+        q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = ?") +
+                  (utworz ? blokada() : QString()));
         q.addBindValue(numer);
         if (!wykonaj(q))
             return -1;
@@ -141,9 +152,20 @@ bool Rejestr::przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiekt
     return wykonaj(q);
 }
 
+// What is kept of a configuration: only a sound profile document, written
+// anew by the profile's own writer, so nothing the profile does not hold (a
+// password, PIN or PUK a caller's JSON might carry) ever reaches the register.
+static QByteArray tylkoProfil(const QByteArray &json)
+{
+    ProfilKonfiguracji p;
+    if (json.isEmpty() || !CzytnikProfilu::czytaj(json, &p).isEmpty())
+        return QByteArray();
+    return Rejestr::kanoniczny(p.doJson());
+}
+
 qint64 Rejestr::zapiszWizyte(const Wizyta &w)
 {
-    const QByteArray konfiguracja = kanoniczny(w.konfiguracja);
+    const QByteArray konfiguracja = tylkoProfil(w.konfiguracja);
     const QString odciskOdczytu = odcisk(konfiguracja);
     const QString czas = czasTekst(w.czas);
     if (!poczatek())
@@ -186,10 +208,10 @@ qint64 Rejestr::zapiszWizyte(const Wizyta &w)
         q.addBindValue(napis(w.wersjaAplikacji));
         q.addBindValue(napis(w.stanSim));
         q.addBindValue(w.sygnal);
-        q.addBindValue(QString::fromUtf8(konfiguracja));
-        q.addBindValue(odciskOdczytu);
-        q.addBindValue(QString::fromUtf8(konfiguracja));
-        q.addBindValue(odciskOdczytu);
+        q.addBindValue(napis(QString::fromUtf8(konfiguracja)));
+        q.addBindValue(napis(odciskOdczytu));
+        q.addBindValue(napis(QString::fromUtf8(konfiguracja)));
+        q.addBindValue(napis(odciskOdczytu));
         q.addBindValue(dryf ? 1 : 0);
         ok = wykonaj(q) && q.next();
         if (ok)
@@ -248,8 +270,8 @@ bool Rejestr::odswiezStan(qint64 wizyta)
     const QByteArray odczyt = q.value(2).toString().toUtf8();
     const QByteArray po = stanPoZapisach(odczyt, zapisyWizyty(wizyta));
     q.prepare(QStringLiteral("UPDATE wizyty SET konfiguracja_po = ?, odcisk_po = ? WHERE id = ?"));
-    q.addBindValue(QString::fromUtf8(po));
-    q.addBindValue(odcisk(po));
+    q.addBindValue(napis(QString::fromUtf8(po)));
+    q.addBindValue(napis(odcisk(po)));
     q.addBindValue(wizyta);
     if (!wykonaj(q))
         return false;
@@ -260,22 +282,11 @@ bool Rejestr::odswiezStan(qint64 wizyta)
 // every recipient number and input text of the state that visit left.
 bool Rejestr::odswiezNadajnik(qint64 nadajnik)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT n.numer, w.id, w.konfiguracja_po FROM nadajniki n LEFT JOIN wizyty w ON w.id = "
-        "(SELECT MAX(id) FROM wizyty WHERE nadajnik = n.id) WHERE n.id = ?"));
-    q.addBindValue(nadajnik);
-    if (!wykonaj(q) || !q.next())
-        return false;
-    const QString szukaj =
-        (q.value(0).toString() + QLatin1Char('\n') + tekstyKonfiguracji(q.value(2).toString().toUtf8()))
-            .toLower();
-    const QVariant ostatnia = q.value(1).isNull() ? QVariant() : q.value(1);
-    q.prepare(QStringLiteral("UPDATE nadajniki SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
-    q.addBindValue(ostatnia);
-    q.addBindValue(szukaj);
-    q.addBindValue(nadajnik);
-    return wykonaj(q);
+    return odswiezWiersz(
+        QStringLiteral("nadajniki"), nadajnik,
+        QStringLiteral("SELECT n.numer, w.id, w.konfiguracja_po, w.czas, w.instalator, w.dryf "
+                       "FROM nadajniki n LEFT JOIN wizyty w ON w.id = "
+                       "(SELECT MAX(id) FROM wizyty WHERE nadajnik = n.id) WHERE n.id = ?"));
 }
 
 // A site's latest visit and its search text: its name, address, and the
@@ -283,22 +294,43 @@ bool Rejestr::odswiezNadajnik(qint64 nadajnik)
 // transmitter's are found through the transmitter).
 bool Rejestr::odswiezObiekt(qint64 obiekt)
 {
+    return odswiezWiersz(
+        QStringLiteral("obiekty"), obiekt,
+        QStringLiteral("SELECT o.nazwa || ? || o.adres, w.id, (SELECT konfiguracja_po FROM wizyty "
+                       "WHERE obiekt = o.id AND nadajnik IS NULL ORDER BY id DESC LIMIT 1), "
+                       "w.czas, w.instalator, w.dryf FROM obiekty o LEFT JOIN wizyty w ON w.id = "
+                       "(SELECT MAX(id) FROM wizyty WHERE obiekt = o.id) WHERE o.id = ?"));
+}
+
+// `zapytanie` gives the row's own text, its latest visit's id, the
+// configuration whose numbers and texts are searched, and that visit's time,
+// installer and drift mark: what the site list shows is kept in the row.
+bool Rejestr::odswiezWiersz(const QString &tabela, qint64 id, const QString &zapytanie)
+{
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT o.nazwa, o.adres, (SELECT MAX(id) FROM wizyty WHERE obiekt = o.id), "
-                             "(SELECT konfiguracja_po FROM wizyty WHERE obiekt = o.id AND nadajnik IS NULL "
-                             "ORDER BY id DESC LIMIT 1) "
-                             "FROM obiekty o WHERE o.id = ?"));
-    q.addBindValue(obiekt);
+    q.prepare(zapytanie);
+    if (zapytanie.count(QLatin1Char('?')) == 2)
+        q.addBindValue(QStringLiteral("\n"));
+    q.addBindValue(id);
     if (!wykonaj(q) || !q.next())
         return false;
-    const QString szukaj = (q.value(0).toString() + QLatin1Char('\n') + q.value(1).toString() +
-                            QLatin1Char('\n') + tekstyKonfiguracji(q.value(3).toString().toUtf8()))
-                               .toLower();
-    const QVariant ostatnia = q.value(2).isNull() ? QVariant() : q.value(2);
-    q.prepare(QStringLiteral("UPDATE obiekty SET ostatnia_wizyta = ?, szukaj = ? WHERE id = ?"));
+    const QString szukaj =
+        (q.value(0).toString() + QLatin1Char('\n') + tekstyKonfiguracji(q.value(2).toString().toUtf8()))
+            .toLower();
+    const QVariant ostatnia = q.value(1).isNull() ? QVariant() : q.value(1);
+    const QVariant czas = q.value(3).isNull() ? QVariant() : q.value(3);
+    const QString instalator = q.value(4).toString();
+    const int dryf = q.value(5).toInt();
+    q.prepare(QStringLiteral(
+                  "UPDATE %1 SET ostatnia_wizyta = ?, szukaj = ?, ostatni_czas = ?, ostatni_instalator = ?, "
+                  "ostatni_dryf = ? WHERE id = ?")
+                  .arg(tabela));
     q.addBindValue(ostatnia);
     q.addBindValue(szukaj);
-    q.addBindValue(obiekt);
+    q.addBindValue(czas);
+    q.addBindValue(napis(instalator));
+    q.addBindValue(dryf);
+    q.addBindValue(id);
     return wykonaj(q);
 }
 

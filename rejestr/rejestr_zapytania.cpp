@@ -71,15 +71,18 @@ QVector<WierszObiektu> Rejestr::obiekty(const QString &tekst)
     const QString warunekNadajnika = filtr ? QStringLiteral("AND n.szukaj LIKE ? ESCAPE '\\' ") : QString();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT o.nazwa, o.adres, o.uwagi, n.numer, w.czas, w.instalator, w.dryf "
-                             "FROM obiekty o LEFT JOIN nadajniki n ON n.obiekt = o.id "
-                             "LEFT JOIN wizyty w ON w.id = CASE WHEN n.id IS NULL THEN o.ostatnia_wizyta "
-                             "ELSE n.ostatnia_wizyta END ") +
-              warunekObiektu +
-              QStringLiteral("UNION ALL SELECT '', '', '', n.numer, w.czas, w.instalator, w.dryf "
-                             "FROM nadajniki n LEFT JOIN wizyty w ON w.id = n.ostatnia_wizyta "
-                             "WHERE n.obiekt IS NULL ") +
-              warunekNadajnika);
+    // From the sites and transmitters alone, which keep what the list shows
+    // of their latest visit: the visits themselves are never read here.
+    q.prepare(
+        QStringLiteral("SELECT o.nazwa, o.adres, o.uwagi, n.numer, "
+                       "CASE WHEN n.id IS NULL THEN o.ostatni_czas ELSE n.ostatni_czas END, "
+                       "CASE WHEN n.id IS NULL THEN o.ostatni_instalator ELSE n.ostatni_instalator END, "
+                       "CASE WHEN n.id IS NULL THEN o.ostatni_dryf ELSE n.ostatni_dryf END "
+                       "FROM obiekty o LEFT JOIN nadajniki n ON n.obiekt = o.id ") +
+        warunekObiektu +
+        QStringLiteral("UNION ALL SELECT '', '', '', n.numer, n.ostatni_czas, n.ostatni_instalator, "
+                       "n.ostatni_dryf FROM nadajniki n WHERE n.obiekt IS NULL ") +
+        warunekNadajnika);
     if (filtr) {
         q.addBindValue(wzorzec);
         q.addBindValue(wzorzec);
@@ -213,6 +216,22 @@ QString Rejestr::obiektNadajnika(const QString &numerSeryjny)
     if (!wykonaj(q) || !q.next())
         return QString();
     return q.value(0).toString();
+}
+
+QVector<PrzeniesienieNadajnika> Rejestr::przeniesienia(const QString &numerSeryjny)
+{
+    QVector<PrzeniesienieNadajnika> wynik;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "SELECT z.nazwa, d.nazwa, p.czas FROM przeniesienia p JOIN nadajniki n ON n.id = p.nadajnik "
+        "LEFT JOIN obiekty z ON z.id = p.z_obiektu LEFT JOIN obiekty d ON d.id = p.do_obiektu "
+        "WHERE n.numer = ? ORDER BY p.id"));
+    q.addBindValue(numerSeryjny);
+    if (!wykonaj(q))
+        return wynik;
+    while (q.next())
+        wynik.append({q.value(0).toString(), q.value(1).toString(), czasZTekstu(q.value(2))});
+    return wynik;
 }
 
 QStringList Rejestr::nazwyObiektow()

@@ -53,6 +53,10 @@ QStringList SchematRejestru::migracja(int doWersji, bool postgres)
 {
     const QString id = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
                                 : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    // What the site list shows of a site's or transmitter's latest visit, kept
+    // beside it: the list then reads two small tables and never the visits.
+    const QString ostatnia = QStringLiteral("ostatni_czas TEXT, ostatni_instalator TEXT NOT NULL DEFAULT '', "
+                                            "ostatni_dryf INTEGER NOT NULL DEFAULT 0");
     QStringList s;
     switch (doWersji) {
     case 1:
@@ -62,12 +66,12 @@ QStringList SchematRejestru::migracja(int doWersji, bool postgres)
           // szukaj: what a search looks through, kept lower case.
           << QStringLiteral("CREATE TABLE obiekty (id %1, nazwa TEXT NOT NULL, klucz TEXT NOT NULL UNIQUE, "
                             "adres TEXT NOT NULL DEFAULT '', uwagi TEXT NOT NULL DEFAULT '', "
-                            "szukaj TEXT NOT NULL DEFAULT '', ostatnia_wizyta BIGINT)")
-                 .arg(id)
+                            "szukaj TEXT NOT NULL DEFAULT '', ostatnia_wizyta BIGINT, %2)")
+                 .arg(id, ostatnia)
           << QStringLiteral("CREATE TABLE nadajniki (id %1, numer TEXT NOT NULL UNIQUE, "
                             "obiekt BIGINT REFERENCES obiekty(id) ON DELETE SET NULL, "
-                            "szukaj TEXT NOT NULL DEFAULT '', ostatnia_wizyta BIGINT)")
-                 .arg(id)
+                            "szukaj TEXT NOT NULL DEFAULT '', ostatnia_wizyta BIGINT, %2)")
+                 .arg(id, ostatnia)
           << QStringLiteral("CREATE INDEX nadajniki_obiekt ON nadajniki (obiekt)")
           << QStringLiteral(
                  "CREATE TABLE przeniesienia (id %1, "
@@ -76,15 +80,19 @@ QStringList SchematRejestru::migracja(int doWersji, bool postgres)
                  "do_obiektu BIGINT REFERENCES obiekty(id) ON DELETE SET NULL, czas TEXT NOT NULL)")
                  .arg(id)
           << QStringLiteral("CREATE INDEX przeniesienia_nadajnik ON przeniesienia (nadajnik)")
-          << QStringLiteral("CREATE TABLE wizyty (id %1, "
-                            "obiekt BIGINT REFERENCES obiekty(id) ON DELETE CASCADE, "
-                            "nadajnik BIGINT REFERENCES nadajniki(id) ON DELETE SET NULL, "
-                            "czas TEXT NOT NULL, instalator TEXT NOT NULL DEFAULT '', "
-                            "wersja_narzedzia TEXT NOT NULL DEFAULT '', port TEXT NOT NULL DEFAULT '', "
-                            "wersja_aplikacji TEXT NOT NULL DEFAULT '', stan_sim TEXT NOT NULL DEFAULT '', "
-                            "sygnal INTEGER NOT NULL DEFAULT -1, konfiguracja TEXT NOT NULL DEFAULT '', "
-                            "odcisk TEXT NOT NULL DEFAULT '', konfiguracja_po TEXT NOT NULL DEFAULT '', "
-                            "odcisk_po TEXT NOT NULL DEFAULT '', dryf INTEGER NOT NULL DEFAULT 0)")
+          // The two configurations last: SQLite reads a row's columns in
+          // order, and the site list, which needs only the short ones, then
+          // never reads the pages the long ones spill into.
+          << QStringLiteral(
+                 "CREATE TABLE wizyty (id %1, "
+                 "obiekt BIGINT REFERENCES obiekty(id) ON DELETE CASCADE, "
+                 "nadajnik BIGINT REFERENCES nadajniki(id) ON DELETE SET NULL, "
+                 "czas TEXT NOT NULL, instalator TEXT NOT NULL DEFAULT '', "
+                 "wersja_narzedzia TEXT NOT NULL DEFAULT '', port TEXT NOT NULL DEFAULT '', "
+                 "wersja_aplikacji TEXT NOT NULL DEFAULT '', stan_sim TEXT NOT NULL DEFAULT '', "
+                 "sygnal INTEGER NOT NULL DEFAULT -1, dryf INTEGER NOT NULL DEFAULT 0, "
+                 "odcisk TEXT NOT NULL DEFAULT '', odcisk_po TEXT NOT NULL DEFAULT '', "
+                 "konfiguracja TEXT NOT NULL DEFAULT '', konfiguracja_po TEXT NOT NULL DEFAULT '')")
                  .arg(id)
           << QStringLiteral("CREATE INDEX wizyty_obiekt ON wizyty (obiekt, czas)")
           << QStringLiteral("CREATE INDEX wizyty_nadajnik ON wizyty (nadajnik, id)")

@@ -22,7 +22,7 @@ struct Wizyta {
     QString wersjaAplikacji;
     QString stanSim;
     int sygnal = -1;         // signal level as the tool shows it; -1 unknown
-    QByteArray konfiguracja; // profile JSON as read
+    QByteArray konfiguracja; // profile JSON as read; anything else is not kept
     QVector<ZapisWizyty> zapisy;
     QVector<RaportWizyty> raporty;
 };

@@ -158,8 +158,8 @@ void TestCliRejestr::eksportDoPliku()
         cli({QStringLiteral("--register"), rejestry.value(baza), QStringLiteral("register"),
              QStringLiteral("export"), QStringLiteral("Apteka"), QStringLiteral("-o"), plik});
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));
-    QCOMPARE(QFileInfo(plik).permissions()
-                 & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+    QCOMPARE(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther),
              QFileDevice::Permissions());
     QFile f(plik);
     QVERIFY(f.open(QIODevice::ReadOnly));

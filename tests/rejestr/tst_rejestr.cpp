@@ -79,6 +79,13 @@ void TestRejestr::wizytaIHistoria()
     // The transmitter moves to another site; the move is kept and the list follows it.
     QVERIFY(r.zapiszWizyte(wizyta(QStringLiteral("Sklep"), w.numerSeryjny, odczyt)) > 0);
     QCOMPARE(r.obiektNadajnika(w.numerSeryjny), QStringLiteral("Sklep"));
+    const QVector<PrzeniesienieNadajnika> ruchy = r.przeniesienia(w.numerSeryjny);
+    QCOMPARE(ruchy.size(), 2); // first seen at the pharmacy, then moved
+    QCOMPARE(ruchy.at(0).zObiektu, QString());
+    QCOMPARE(ruchy.at(0).doObiektu, QStringLiteral("Apteka Kowalski"));
+    QCOMPARE(ruchy.at(0).czas, w.czas);
+    QCOMPARE(ruchy.at(1).zObiektu, QStringLiteral("Apteka Kowalski"));
+    QCOMPARE(ruchy.at(1).doObiektu, QStringLiteral("Sklep"));
     const QVector<WierszObiektu> lista = r.obiekty();
     QCOMPARE(lista.size(), 2);
     QCOMPARE(lista.at(0).obiekt, QStringLiteral("Apteka Kowalski"));
@@ -98,6 +105,21 @@ void TestRejestr::wizytaIHistoria()
                           QStringLiteral("klucz u sąsiada")));
     QCOMPARE(r.obiekty(QStringLiteral("długa")).size(), 1);
     QCOMPARE(r.obiekty(QStringLiteral("długa")).first().uwagi, QStringLiteral("klucz u sąsiada"));
+}
+
+void TestRejestr::konfiguracjaTylkoProfilu()
+{
+    // JSON that is not a sound profile (here one carrying a password) is
+    // never stored: the visit is, with no configuration.
+    Rejestr r;
+    QVERIFY(r.otworz(bazy.nowy(QStringLiteral("sqlite"))));
+    QByteArray zHaslem = konfiguracja(QStringLiteral("48600"));
+    zHaslem.replace("\"format\"", "\"password\": \"tajne123\", \"format\"");
+    QVERIFY(zHaslem.contains("tajne123"));
+    const qint64 id = r.zapiszWizyte(wizyta(QStringLiteral("A"), QString(), zHaslem));
+    QVERIFY(id > 0);
+    QVERIFY(r.wizyta(id).konfiguracja.isEmpty());
+    QVERIFY(!r.wizyta(id).konfiguracjaPo.contains("tajne123"));
 }
 
 void TestRejestr::szukanie_data()

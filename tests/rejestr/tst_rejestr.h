@@ -14,6 +14,7 @@ private slots:
     // tst_rejestr.cpp: recording and looking up, on both databases.
     void wizytaIHistoria_data() { wspolne::Bazy::wiersze(); }
     void wizytaIHistoria();
+    void konfiguracjaTylkoProfilu();
     void szukanie_data();
     void szukanie();
     void roznica_data();

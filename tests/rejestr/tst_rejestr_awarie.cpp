@@ -52,20 +52,28 @@ Wizyta wizytaZZapisami(int n)
     return w;
 }
 
-// The suite's own program as a child, with a role; its answer on standard output.
-QProcess *dziecko(const QString &rola, const QString &adres, const QString &jakoUzytkownik = QString())
+// The suite's own program as a child, with a role; its answer on standard
+// output. Another user runs a copy in `folder`, since the build tree may be
+// closed to it.
+QProcess *dziecko(const QString &rola, const QString &adres, const QString &jakoUzytkownik = QString(),
+                  const QString &folder = QString())
 {
     auto *p = new QProcess;
     const QStringList argumenty{QStringLiteral("--dziecko"), rola, adres};
-    if (jakoUzytkownik.isEmpty())
+    if (jakoUzytkownik.isEmpty()) {
         p->start(QCoreApplication::applicationFilePath(), argumenty);
-    else
-        p->start(QStringLiteral("runuser"),
-                 QStringList{QStringLiteral("-u"), jakoUzytkownik, QStringLiteral("--"),
-                             QCoreApplication::applicationFilePath()} +
-                     argumenty);
+        return p;
+    }
+    const QString kopia = folder + QStringLiteral("/dziecko-rejestru");
+    QFile::remove(kopia);
+    QFile::copy(QCoreApplication::applicationFilePath(), kopia);
+    QFile::setPermissions(kopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+    p->start(QStringLiteral("runuser"),
+             QStringList{QStringLiteral("-u"), jakoUzytkownik, QStringLiteral("--"), kopia} + argumenty);
     return p;
 }
+
 // Every visit of `ids` is there whole (its two writes and its report), and
 // the register holds `razem` visits in all (-1: not counted).
 void sprawdzWizyty(Rejestr &r, const QList<qint64> &ids, int razem)
@@ -360,7 +368,8 @@ void TestRejestr::plikTylkoDoOdczytu()
     }
     QVERIFY(QFile::setPermissions(adres.sciezka(), QFileDevice::ReadOwner));
     const QByteArray przed = skrotPliku(adres.sciezka());
-    std::unique_ptr<QProcess> p(dziecko(QStringLiteral("tylko-odczyt"), adres.sciezka(), uzytkownik));
+    std::unique_ptr<QProcess> p(dziecko(QStringLiteral("tylko-odczyt"), adres.sciezka(), uzytkownik,
+                                        QFileInfo(folder).absolutePath()));
     QVERIFY(p->waitForFinished(60000));
     const QByteArray odpowiedz = p->readAllStandardOutput();
     const QJsonObject o = QJsonDocument::fromJson(odpowiedz).object();
