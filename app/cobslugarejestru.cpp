@@ -206,6 +206,10 @@ void CObslugaRejestru::utworzonoRaport(const QString &plik)
 void CObslugaRejestru::przerwij()
 {
     wizyta->ustawObiekt(panel->dawajPoleObiektu()->text());
+    // A write still waiting for its answer when the connection ended was not confirmed.
+    for (auto i = sledzone.cbegin(); i != sledzone.cend(); ++i)
+        wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(i.value(), {}, false, tr("połączenie zakończone")));
+    sledzone.clear();
     wizyta->zakoncz();
     ostatniDryf = DryfKonfiguracji();
     panel->dawajLabelNumeruSeryjnego()->clear();
@@ -234,6 +238,34 @@ QStringList CObslugaRejestru::linieDryfu(const DryfKonfiguracji &dryf)
     for (const RoznicaPola &r : dryf.roznice)
         linie << r.linia();
     return linie;
+}
+
+QVector<RoznicaPola> CObslugaRejestru::polaLimitu(const DaneKonfiguracji &okno,
+                                                  const DaneKonfiguracji &nadajnik)
+{
+    QVector<RoznicaPola> pola;
+    for (const RoznicaPola &r : RoznicaPola::porownaj(ProfilKonfiguracji::pelny(okno), nadajnik))
+        if (r.pole.rodzaj() == PoleProfilu::Ile || r.pole.rodzaj() == PoleProfilu::Okno)
+            pola << r;
+    return pola;
+}
+
+void CObslugaRejestru::sledzZapis(const PolecenieWsk &polecenie, const QVector<RoznicaPola> &zamierzone)
+{
+    if (!zamierzone.isEmpty())
+        sledzone.insert(polecenie.data(), zamierzone);
+}
+
+void CObslugaRejestru::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak)
+{
+    const auto i = sledzone.find(polecenie.data());
+    if (i == sledzone.end())
+        return;
+    const QVector<RoznicaPola> zamierzone = i.value();
+    sledzone.erase(i);
+    static const char *const kJak[] = {QT_TR_NOOP("potwierdzony"), QT_TR_NOOP("odrzucony"),
+                                       QT_TR_NOOP("bez odpowiedzi"), QT_TR_NOOP("niewysłany")};
+    wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(zamierzone, {}, jak == RPotwierdzone, tr(kJak[jak])));
 }
 
 QVector<RoznicaPola> CObslugaRejestru::polaAdresata(const DaneKonfiguracji &okno,

@@ -3,8 +3,10 @@
 #include "cabspolecenie.h"
 #include "dryfkonfiguracji.h"
 #include "roznicapola.h"
+#include "rozstrzygniecie.h"
 #include "wynikpolecenia.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -60,6 +62,11 @@ public:
     // the transmitter: what its write changes.
     static QVector<RoznicaPola> polaAdresata(const DaneKonfiguracji &okno, const DaneKonfiguracji &nadajnik,
                                              int adresat);
+    // The SMS limit's fields (count and period) in which they differ.
+    static QVector<RoznicaPola> polaLimitu(const DaneKonfiguracji &okno, const DaneKonfiguracji &nadajnik);
+    // A single write command whose fields are recorded once the worker
+    // settles it: confirmed, or failed with how.
+    void sledzZapis(const PolecenieWsk &polecenie, const QVector<RoznicaPola> &zamierzone);
 
 public slots:
     // A connection opened on `port`.
@@ -73,6 +80,8 @@ public slots:
     // transmitter confirmed every command.
     void zapisanoAdresata(const QVector<RoznicaPola> &zamierzone, bool komplet, const QString &linia);
     void utworzonoRaport(const QString &plik);
+    // How each command ended, for the writes followed with sledzZapis().
+    void rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak);
     // The connection ended.
     void przerwij();
     // The small dialog listing what changed since the last visit.
@@ -110,4 +119,5 @@ private:
     QCompleter *uzupelnianie = nullptr;
 
     DryfKonfiguracji ostatniDryf;
+    QHash<CAbsPolecenie *, QVector<RoznicaPola>> sledzone; // writes waiting for their outcome
 };

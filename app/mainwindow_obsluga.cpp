@@ -214,7 +214,11 @@ void MainWindow::wyslijSms(int faza)
 void MainWindow::zapiszIleOkno()
 {
     const DaneKonfiguracji &dane = ogolneInfo->daneKonfiguracji();
-    wyslij(new CZapodajIleOkno(dane.ile, dane.okno));
+    const PolecenieWsk polecenie(new CZapodajIleOkno(dane.ile, dane.okno));
+    // For the register: the limit's fields this write changes, settled when the device answers.
+    if (const auto &nadajnik = obslugaProfilu->konfiguracjaNadajnika())
+        obslugaRejestru->sledzZapis(polecenie, CObslugaRejestru::polaLimitu(dane, *nadajnik));
+    wyslij(QVector<PolecenieWsk>{polecenie});
 }
 
 // All 23 commands or none: the panel refuses a recipient whose texts would

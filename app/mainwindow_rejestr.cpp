@@ -32,6 +32,7 @@ void MainWindow::polaczRejestr()
             &CObslugaRejestru::zapisanoRoznice);
     connect(obslugaRaportu, &CObslugaRaportu::utworzono, obslugaRejestru, &CObslugaRejestru::utworzonoRaport);
     connect(overmind, &COvermind::przekazanoWynik, obslugaRejestru, &CObslugaRejestru::odebranoWynik);
+    connect(gdaka, &CGdaka::rozstrzygnieto, obslugaRejestru, &CObslugaRejestru::rozstrzygnieto);
     connect(gdaka, &CGdaka::utraconoPort, obslugaRejestru, &CObslugaRejestru::przerwij);
     connect(overmind, &COvermind::zamknijPortGdaki, obslugaRejestru, &CObslugaRejestru::przerwij);
     connect(obslugaRejestru, &CObslugaRejestru::cpnijWDobryLog, operatorLogu,

@@ -2375,6 +2375,26 @@ BER: %6   No level: %7 of %8 polls</translation>
         <source>Modem nie podał numeru seryjnego: wpisz nazwę obiektu w polu „Obiekt”.</source>
         <translation>The modem gave no serial number: type the site&apos;s name in the &quot;Site&quot; field.</translation>
     </message>
+    <message>
+        <source>potwierdzony</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>odrzucony</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>bez odpowiedzi</source>
+        <translation>unanswered</translation>
+    </message>
+    <message>
+        <source>niewysłany</source>
+        <translation>not sent</translation>
+    </message>
+    <message>
+        <source>połączenie zakończone</source>
+        <translation>connection ended</translation>
+    </message>
 </context>
 <context>
     <name>COknoRejestru</name>

@@ -88,6 +88,21 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
     QVERIFY(zapis.wait(kCzekaj));
     QCOMPARE(zapis.at(0).at(0).toBool(), true);
 
+    // The SMS limit with its own button, and recipient 2 with the recipient's
+    // write (its series of commands).
+    dane = panel->daneKonfiguracji();
+    dane.ile = 40;
+    dane.adresaci[1].tel = QStringLiteral("48500600700");
+    panel->ustawDane(dane);
+    Stanowisko::klik(panel->dawajGuzikZapiszIleOkno());
+    QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().ile, 40, kCzekaj);
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    const int linii = st->statusLog().size();
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        st->statusLog().mid(linii).join(QLatin1Char('\n')).contains(QStringLiteral("Zapis adresata 2")),
+        kCzekaj);
+
     // A report as a PDF.
     QSignalSpy raport(st->okno->dawajObslugeRaportu(), &CObslugaRaportu::zakonczono);
     Stanowisko::klik(inne->dawajGuzikRaport());
@@ -103,11 +118,13 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
     QCOMPARE(w.at(0).numerSeryjny, kImei);
     QVERIFY(w.at(0).konfiguracja.contains("+48600100200"));
     QVERIFY(!w.at(0).konfiguracja.contains(kHaslo.toUtf8()));
-    QCOMPARE(w.at(0).zapisy.size(), 1);
-    QCOMPARE(w.at(0).zapisy.at(0).sciezka, QStringLiteral("recipients[1].number"));
-    QCOMPARE(w.at(0).zapisy.at(0).stara, QStringLiteral("\"+48600100200\""));
-    QCOMPARE(w.at(0).zapisy.at(0).nowa, QStringLiteral("\"+48600100999\""));
-    QVERIFY(w.at(0).zapisy.at(0).udany);
+    QStringList zapisy;
+    for (const ZapisWizyty &z : qAsConst(w.at(0).zapisy))
+        zapisy << QStringLiteral("%1 %2>%3 %4").arg(z.sciezka, z.stara, z.nowa).arg(z.udany);
+    zapisy.sort();
+    QCOMPARE(zapisy, (QStringList{"recipients[1].number \"+48600100200\">\"+48600100999\" 1",
+                                  "recipients[2].number \"+00000000000\">\"+48500600700\" 1",
+                                  "smsLimit.count 25>40 1"}));
     QCOMPARE(w.at(0).raporty.size(), 1);
     QCOMPARE(w.at(0).raporty.at(0).plik, pdf);
     QVERIFY(inne->dawajPoleObiektu()->text().isEmpty());
