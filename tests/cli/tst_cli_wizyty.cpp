@@ -3,8 +3,10 @@
 // their visits (the write with its field, old and new value; the report with
 // its file), a configuration changed behind the tool's back is reported as
 // drift by the next read, and a modem without a serial number still gets its
-// visit, under the site alone.
+// visit, under the site alone. The same on an SQLite file (the default) and
+// on a real PostgreSQL server named with --register.
 #include "rejestr.h"
+#include "serwerpostgresql.h"
 #include "simharness.h"
 #include "uruchomieniecli.h"
 
@@ -31,10 +33,13 @@ class TestCliWizyty : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
+    void odczytZapisRaportIDryf_data() { bazy(); }
     void odczytZapisRaportIDryf();
+    void modemBezNumeruSeryjnego_data() { bazy(); }
     void modemBezNumeruSeryjnego();
     void rejestrNieDoUzycia();
 
@@ -45,14 +50,50 @@ private:
     // The drift object `read --json` writes on standard error.
     static QJsonObject dryf(const QString &bledy);
 
+    static void bazy();
+    // The register of the current row: the default file, or a new database
+    // on the server given to every run with --register.
+    void wybierzBaze();
+
     std::unique_ptr<SimHarness> sim;
     std::unique_ptr<QTemporaryDir> katalog;
+    SerwerPostgreSQL serwer;
+    bool serwerDziala = false;
+    AdresRejestru adres;
+    QStringList opcjaRejestru;
 };
+
+void TestCliWizyty::initTestCase()
+{
+    serwerDziala = serwer.start();
+}
+
+void TestCliWizyty::bazy()
+{
+    QTest::addColumn<QString>("baza");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgresql") << QStringLiteral("postgresql");
+}
+
+void TestCliWizyty::wybierzBaze()
+{
+    QFETCH(QString, baza);
+    if (baza == QLatin1String("sqlite")) {
+        adres = AdresRejestru::plik(katalog->filePath(QStringLiteral("vrm4/rejestr.sqlite")));
+        return;
+    }
+    QVERIFY2(serwerDziala, qPrintable(serwer.blad()));
+    const QString uri = serwer.nowaBaza();
+    QString blad;
+    QVERIFY2(!uri.isEmpty() && AdresRejestru::zTekstu(uri, &adres, &blad), qPrintable(serwer.blad() + blad));
+    opcjaRejestru = QStringList{QStringLiteral("--register"), uri};
+}
 
 void TestCliWizyty::init()
 {
     katalog = std::make_unique<QTemporaryDir>();
     QVERIFY(katalog->isValid());
+    opcjaRejestru.clear();
 }
 
 void TestCliWizyty::cleanup()
@@ -78,14 +119,14 @@ bool TestCliWizyty::start(const QStringList &opcje)
 
 UruchomienieCli TestCliWizyty::cli(const QStringList &argumenty)
 {
-    return UruchomienieCli::uruchom(QStringList{"--port", sim->slavePath()} + argumenty,
+    return UruchomienieCli::uruchom(QStringList{"--port", sim->slavePath()} + opcjaRejestru + argumenty,
                                     {QStringLiteral("VRM4_PASSWORD=") + kHaslo}, katalog->path());
 }
 
 QVector<WpisWizyty> TestCliWizyty::wizyty(const QString &obiekt)
 {
     Rejestr r;
-    if (!r.otworz(AdresRejestru::plik(katalog->filePath(QStringLiteral("vrm4/rejestr.sqlite")))))
+    if (!r.otworz(adres))
         return {};
     return r.wizytyObiektu(obiekt);
 }
@@ -102,6 +143,7 @@ QJsonObject TestCliWizyty::dryf(const QString &bledy)
 
 void TestCliWizyty::odczytZapisRaportIDryf()
 {
+    wybierzBaze();
     QVERIFY2(start({"--imei", kImei}), qPrintable(sim->errorText()));
 
     // Read, as a file to edit.
@@ -187,6 +229,7 @@ void TestCliWizyty::odczytZapisRaportIDryf()
 
 void TestCliWizyty::modemBezNumeruSeryjnego()
 {
+    wybierzBaze();
     QVERIFY2(start({"--no-imei"}), qPrintable(sim->errorText()));
     const UruchomienieCli u =
         cli({"read", "-o", katalog->filePath(QStringLiteral("p.json")), "--site", kObiekt});
