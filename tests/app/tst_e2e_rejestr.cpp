@@ -4,7 +4,8 @@
 // the read, the write (field, old and new value) and the report. The
 // configuration changed behind the tool's back is shown as drift on the next
 // connection, with that field; a visit's configuration loads into the panel
-// from the "Rejestr…" window.
+// from the "Rejestr…" window. On an SQLite file (the default) and on a real
+// PostgreSQL server named in the settings.
 #include "cdialograportu.h"
 #include "cinne.h"
 #include "cobslugaprofilu.h"
@@ -13,6 +14,7 @@
 #include "coknorejestru.h"
 #include "rejestr.h"
 #include "rejestratorwizyt.h"
+#include "serwerpostgresql.h"
 #include "stanowisko.h"
 
 #include <QLabel>
@@ -33,6 +35,8 @@ class TestE2eRejestr : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { serwerDziala = serwer.start(); }
+    void wizytaZapisRaportIDryf_data();
     void wizytaZapisRaportIDryf();
     void modemBezNumeruSeryjnego();
     void rejestrNieDoUzycia();
@@ -43,20 +47,42 @@ private:
     {
         QVERIFY(st.okno->dawajObslugeRejestru()->rejestrator()->zaczekaj());
     }
-    static QVector<WpisWizyty> wizyty(const QString &obiekt)
+    QVector<WpisWizyty> wizyty(const QString &obiekt)
     {
         Rejestr r;
-        if (!r.otworz(AdresRejestru::domyslny()))
+        if (!r.otworz(adres))
             return {};
         return r.wizytyObiektu(obiekt);
     }
+
+    SerwerPostgreSQL serwer;
+    bool serwerDziala = false;
+    AdresRejestru adres; // set by each case once its workbench exists
 };
+
+void TestE2eRejestr::wizytaZapisRaportIDryf_data()
+{
+    QTest::addColumn<QString>("baza");
+    QTest::newRow("sqlite") << QStringLiteral("sqlite");
+    QTest::newRow("postgresql") << QStringLiteral("postgresql");
+}
 
 void TestE2eRejestr::wizytaZapisRaportIDryf()
 {
+    QFETCH(QString, baza);
     QString blad;
-    auto st = Stanowisko::zOknem(kHaslo, &blad, SimHarness::realLine() + QStringList{"--imei", kImei});
-    QVERIFY2(st, qPrintable(blad));
+    auto st = std::make_unique<Stanowisko>();
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine() + QStringList{"--imei", kImei}),
+             qPrintable(blad));
+    adres = AdresRejestru::domyslny();
+    if (baza == QLatin1String("postgresql")) {
+        QVERIFY2(serwerDziala, qPrintable(serwer.blad()));
+        const QString uri = serwer.nowaBaza();
+        QVERIFY2(!uri.isEmpty() && AdresRejestru::zTekstu(uri, &adres, &blad),
+                 qPrintable(serwer.blad() + blad));
+        QSettings(st->plikIni(), QSettings::IniFormat).setValue(QStringLiteral("ustawienia/rejestr"), uri);
+    }
+    st->otworzOkno();
     StanUrzadzenia s = st->sim->state();
     s.adresaci[0].tel = QStringLiteral("48600100200");
     s.adresaci[0].aktywny = true;
@@ -174,6 +200,7 @@ void TestE2eRejestr::modemBezNumeruSeryjnego()
     QString blad;
     auto st = Stanowisko::zOknem(kHaslo, &blad, SimHarness::realLine() + QStringList{"--no-imei"});
     QVERIFY2(st, qPrintable(blad));
+    adres = AdresRejestru::domyslny(); // the workbench's own file
     CInne *inne = st->okno->dawajInne();
     QVERIFY(st->polacz(kHaslo));
     QVERIFY(st->odczytajKonfiguracje());
