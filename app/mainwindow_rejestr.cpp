@@ -15,6 +15,7 @@
 #include "coknorejestru.h"
 #include "covermind.h"
 #include "rejestr.h"
+#include "rejestratorwizyt.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -50,6 +51,12 @@ void MainWindow::pokazOknoRejestru()
         if (!r)
             return;
         oknoRejestru = new COknoRejestru(r, this);
+        // A visit recorded while the window is open shows up in it.
+        if (RejestratorWizyt *rejestrator = obslugaRejestru->rejestrator())
+            connect(rejestrator, &RejestratorWizyt::zapisano, oknoRejestru, [this] {
+                if (oknoRejestru->isVisible())
+                    oknoRejestru->odswiez();
+            });
         connect(oknoRejestru, &COknoRejestru::wczytajJakoProfil, obslugaProfilu,
                 &CObslugaProfilu::wczytajDokument);
     }

@@ -129,9 +129,17 @@ COknoRejestru::COknoRejestru(Rejestr *_rejestr, QWidget *parent)
 
 void COknoRejestru::odswiez()
 {
+    // The site picked stays picked when it is still in the list.
+    const QString wybrany = obiekt;
     model->ustaw(rejestr->obiekty(poleSzukania->text().trimmed()));
     labelStanu->setText(tr("Obiektów: %1").arg(model->rowCount()));
     tabelaObiektow->resizeColumnsToContents();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (!wybrany.isEmpty() && model->wiersz(i).obiekt == wybrany) {
+            tabelaObiektow->selectRow(i);
+            return;
+        }
+    }
     wybranoObiekt();
 }
 

@@ -46,7 +46,8 @@ public:
     bool rozniSie(int wiersz) const;
 
 public slots:
-    // Reads the list again (after a visit was recorded, or on opening).
+    // Reads the list again (after a visit was recorded, or on opening); the
+    // site picked stays picked.
     void odswiez();
 
 signals:

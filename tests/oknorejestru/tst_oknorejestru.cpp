@@ -50,6 +50,7 @@ private slots:
     void szukanieFiltrujePodczasPisania();
     void porownanieZaznaczaRozniacePola();
     void wczytanieJakoProfil();
+    void odswiezenieZostawiaWybranyObiekt();
     void eksportCsv();
 
 private:
@@ -165,6 +166,23 @@ void TestOknoRejestru::wczytanieJakoProfil()
     QTest::mouseClick(okno->dawajGuzikWczytaj(), Qt::LeftButton);
     QCOMPARE(wczytaj.count(), 1);
     QCOMPARE(Rejestr::kanoniczny(wczytaj.at(0).at(0).toByteArray()), Rejestr::kanoniczny(pierwsza));
+}
+
+// A visit recorded while the window is open: the list is read again and the
+// site picked shows its new visit.
+void TestOknoRejestru::odswiezenieZostawiaWybranyObiekt()
+{
+    wybierzObiekt(QStringLiteral("Hala 3"));
+    Wizyta w;
+    w.czas = QDateTime(QDate(2026, 6, 1), QTime(9, 0), Qt::UTC);
+    w.obiekt = QStringLiteral("Hala 3");
+    w.numerSeryjny = QStringLiteral("222222222222222");
+    w.instalator = w.wersjaNarzedzia = w.port = w.wersjaAplikacji = w.stanSim = QStringLiteral("-");
+    w.konfiguracja = druga;
+    QVERIFY(rejestr->zapiszWizyte(w) > 0);
+    okno->odswiez();
+    QCOMPARE(okno->wizyty().size(), 3);
+    QCOMPARE(okno->wizyty().first().obiekt, QStringLiteral("Hala 3"));
 }
 
 void TestOknoRejestru::eksportCsv()
