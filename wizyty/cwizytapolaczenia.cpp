@@ -47,12 +47,6 @@ void CWizytaPolaczenia::rozpocznij()
 {
     if (token != 0 || !jestOdczyt || !rejestrator)
         return;
-    // A text nobody gave (no version read, no SIM answer) is stored as an
-    // empty text: the register's columns take no null.
-    for (QString *tekst : {&dane.obiekt, &dane.numerSeryjny, &dane.instalator, &dane.wersjaNarzedzia,
-                           &dane.port, &dane.wersjaAplikacji, &dane.stanSim})
-        if (tekst->isNull())
-            *tekst = QLatin1String("");
     token = rejestrator->rozpocznij(dane);
 }
 
