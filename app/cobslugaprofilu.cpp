@@ -3,6 +3,7 @@
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
 #include "cogolneinfomk2.h"
+#include "czytnikprofilu.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
 #include "plikprofilu.h"
@@ -69,6 +70,24 @@ bool CObslugaProfilu::wczytaj(const QString &sciezka)
         return false;
     }
     zapamietajFolder(sciezka);
+    zastosuj(profil, nazwa);
+    return true;
+}
+
+bool CObslugaProfilu::wczytajDokument(const QByteArray &json, const QString &nazwa)
+{
+    ProfilKonfiguracji profil;
+    const QStringList bledy = CzytnikProfilu::czytaj(json, &profil);
+    if (!bledy.isEmpty()) {
+        emit cpnijWDobryLog(tr("Nie wczytano profilu %1: %2").arg(nazwa, bledy.join(QStringLiteral("; "))));
+        return false;
+    }
+    zastosuj(profil, nazwa);
+    return true;
+}
+
+void CObslugaProfilu::zastosuj(const ProfilKonfiguracji &profil, const QString &nazwa)
+{
     panel->ustawDane(profil.nalozNa(panel->daneKonfiguracji()));
     if (nadajnik) {
         emit cpnijWDobryLog(tr("Wczytano profil %1; pól innych niż w transmiterze: %2.")
@@ -77,7 +96,6 @@ bool CObslugaProfilu::wczytaj(const QString &sciezka)
     } else {
         emit cpnijWDobryLog(tr("Wczytano profil %1.").arg(nazwa));
     }
-    return true;
 }
 
 bool CObslugaProfilu::zapisz(const QString &sciezka)
@@ -130,8 +148,10 @@ void CObslugaProfilu::odebranoWynik(PolecenieWsk polecenie)
         (polecenie != czekaneKody || ostatniKonfig == czekanyKonfig);
     ostatniKonfig.clear();
     wartosciKonfig.clear();
-    if (pelny)
+    if (pelny) {
         nadajnik = odczyt;
+        emit odczytanoKonfiguracje(*nadajnik);
+    }
 
     if (etap == Bezczynny || polecenie != czekaneKody) {
         if (pelny)
@@ -157,7 +177,9 @@ void CObslugaProfilu::odczytano(bool pelny)
         return;
     }
     if (!pelny) {
-        zakoncz(tr("Nie odczytano konfiguracji po zapisie: zapisu nie sprawdzono."), false);
+        const QString linia = tr("Nie odczytano konfiguracji po zapisie: zapisu nie sprawdzono.");
+        zglosZapis({}, false, linia);
+        zakoncz(linia, false);
         return;
     }
     sprawdzZapis();
@@ -177,6 +199,7 @@ void CObslugaProfilu::wyslijPlan()
         return;
     }
     wyslanych = plan.kroki.size();
+    zamierzone = RoznicaPola::porownaj(profil, *nadajnik);
     etap = OdczytPoZapisie;
     wysylka(plan.polecenia() + nowyOdczyt());
 }
@@ -185,16 +208,20 @@ void CObslugaProfilu::sprawdzZapis()
 {
     const QVector<RoznicaPola> roznice = RoznicaPola::porownaj(ProfilKonfiguracji::pelny(migawka), *nadajnik);
     if (roznice.isEmpty()) {
-        zakoncz(tr("Zapis sprawdzony (poleceń: %1): transmiter zgadza się z oknem.").arg(wyslanych), true);
+        const QString linia =
+            tr("Zapis sprawdzony (poleceń: %1): transmiter zgadza się z oknem.").arg(wyslanych);
+        zglosZapis({}, true, linia);
+        zakoncz(linia, true);
         return;
     }
     QStringList sciezki;
     for (const RoznicaPola &r : roznice)
         sciezki << r.pole.sciezka();
-    zakoncz(tr("Zapis niezgodny (poleceń: %1); transmiter ma inne: %2")
-                .arg(wyslanych)
-                .arg(sciezki.join(QStringLiteral(", "))),
-            false);
+    const QString linia = tr("Zapis niezgodny (poleceń: %1); transmiter ma inne: %2")
+                              .arg(wyslanych)
+                              .arg(sciezki.join(QStringLiteral(", ")));
+    zglosZapis(roznice, true, linia);
+    zakoncz(linia, false);
 }
 
 void CObslugaProfilu::zakoncz(const QString &komunikat, bool zgodny)
@@ -206,10 +233,24 @@ void CObslugaProfilu::zakoncz(const QString &komunikat, bool zgodny)
     emit zakonczonoZapis(zgodny);
 }
 
+void CObslugaProfilu::zglosZapis(const QVector<RoznicaPola> &niezgodne, bool sprawdzony, const QString &wynik)
+{
+    const QVector<RoznicaPola> wyslane = zamierzone;
+    zamierzone.clear();
+    if (!wyslane.isEmpty())
+        emit zapisanoRoznice(wyslane, niezgodne, sprawdzony, wynik);
+}
+
 void CObslugaProfilu::przerwij()
 {
-    if (etap != Bezczynny)
-        emit cpnijWDobryLog(tr("Zapis różnic przerwany: połączenie zakończone."));
+    if (etap != Bezczynny) {
+        const QString linia = tr("Zapis różnic przerwany: połączenie zakończone.");
+        // Sent but never checked: the register keeps it as not confirmed.
+        if (etap == OdczytPoZapisie)
+            zglosZapis({}, false, linia);
+        emit cpnijWDobryLog(linia);
+    }
+    zamierzone.clear();
     etap = Bezczynny;
     czekanyKonfig.clear();
     czekaneKody.clear();

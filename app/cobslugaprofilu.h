@@ -2,6 +2,7 @@
 
 #include "cabspolecenie.h"
 #include "danekonfiguracji.h"
+#include "roznicapola.h"
 
 #include <QObject>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class COgolneInfoMk2;
+class ProfilKonfiguracji;
 class QSettings;
 class QWidget;
 
@@ -34,6 +36,9 @@ public:
     void wybierzIZapisz(QWidget *okno);
     // The same for a given file; false (with a status-log line) on failure.
     bool wczytaj(const QString &sciezka);
+    // A profile document from elsewhere (a visit in the register), loaded
+    // the same way as a file; `nazwa` names it in the status log.
+    bool wczytajDokument(const QByteArray &json, const QString &nazwa);
     bool zapisz(const QString &sciezka);
     void zapiszRoznice();
 
@@ -55,6 +60,13 @@ signals:
     void cpnijWDobryLog(QString str);
     // The write of the differences ended: checked and equal, or not.
     void zakonczonoZapis(bool zgodny);
+    // A whole configuration (with its event codes) was read from the transmitter.
+    void odczytanoKonfiguracje(const DaneKonfiguracji &dane);
+    // What the write of the differences meant to change (the transmitter's
+    // value before, the window's value), what the read after it still found
+    // different, whether that read came at all, and the outcome's line.
+    void zapisanoRoznice(const QVector<RoznicaPola> &zamierzone, const QVector<RoznicaPola> &niezgodne,
+                         bool sprawdzony, const QString &wynik);
 
 private:
     enum Etap { Bezczynny, OdczytPrzedZapisem, OdczytPoZapisie };
@@ -65,6 +77,10 @@ private:
     void wyslijPlan();
     void sprawdzZapis();
     void zakoncz(const QString &komunikat, bool zgodny);
+    // Puts a read profile into the panel, marked against the transmitter.
+    void zastosuj(const ProfilKonfiguracji &profil, const QString &nazwa);
+    // The outcome of a write that went out, for the register.
+    void zglosZapis(const QVector<RoznicaPola> &niezgodne, bool sprawdzony, const QString &wynik);
     // The folder the dialogs open in: the last one used, else the home folder.
     QString folder() const;
     void zapamietajFolder(const QString &sciezka);
@@ -82,4 +98,5 @@ private:
     PolecenieWsk czekanyKonfig;
     PolecenieWsk czekaneKody;
     int wyslanych = 0;
+    QVector<RoznicaPola> zamierzone; // the fields the write sent
 };

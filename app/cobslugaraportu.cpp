@@ -180,6 +180,7 @@ void CObslugaRaportu::odpowiedziano()
     ustawienia->setValue(kluczInstalatora(), dane.instalator);
     if (pdf)
         ustawienia->setValue(kluczFolderu(), QFileInfo(sciezka).absolutePath());
+    emit utworzono(sciezka);
     zakoncz(true);
 }
 

@@ -51,6 +51,11 @@ public:
     static QString kluczInstalatora();
     static QString kluczFolderu();
 
+    // What this connection has told so far: the application's version and
+    // the SIM state as the report shows it (empty when not known).
+    QString wersjaAplikacjiPolaczenia() const { return wersjaAplikacji; }
+    QString stanSimPolaczenia() const { return stanSim; }
+
 public slots:
     // The button.
     void zacznij();
@@ -64,6 +69,8 @@ signals:
     void cpnijWDobryLog(QString str);
     // The attempt ended: true when a PDF was written or the report printed.
     void zakonczono(bool wykonano);
+    // A report was produced: the PDF's path, or empty when it was printed.
+    void utworzono(const QString &plik);
 
 private:
     enum Etap { Bezczynny, Odczyt, Pytanie };

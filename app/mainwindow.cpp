@@ -81,6 +81,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
     polaczDiagnostyke();
     polaczProfile();
     polaczRaport();
+    polaczRejestr();
     uruchomZapamietaneHasla();
     rozmiescRamke();
 

@@ -22,6 +22,8 @@ class CWykresSygnalu;
 class LapaczKlikniec;
 class CObslugaProfilu;
 class CObslugaRaportu;
+class CObslugaRejestru;
+class COknoRejestru;
 class CGdaka;
 class CInne;
 class CKrokiPolaczenia;
@@ -105,6 +107,10 @@ public:
     QProgressBar *dawajPasekSygnalu() const { return pasekSygnalu; }
     CObslugaProfilu *dawajObslugeProfilu() const { return obslugaProfilu; }
     CObslugaRaportu *dawajObslugeRaportu() const { return obslugaRaportu; }
+    CObslugaRejestru *dawajObslugeRejestru() const { return obslugaRejestru; }
+    // The "Rejestr…" window, once opened (null before).
+    COknoRejestru *dawajOknoRejestru() const { return oknoRejestru; }
+    void pokazOknoRejestru();
 
     // How the language switch starts the new copy and ends this one.
     RestartAplikacji restart;
@@ -153,6 +159,7 @@ private:
     void polaczDodatkowe();          // worker failures and the panels' own reports
     void polaczProfile();            // the profile buttons and what they listen to
     void polaczRaport();             // the report button and what it listens to (mainwindow_raport.cpp)
+    void polaczRejestr();            // the site register (mainwindow_rejestr.cpp)
 
     // The signal graph and the connection log files (mainwindow_diagnostyka.cpp).
     void zbudujDiagnostyke();
@@ -309,6 +316,8 @@ private:
     LapaczKlikniec *lapaczSygnalu = nullptr;
     CObslugaProfilu *obslugaProfilu = nullptr;
     CObslugaRaportu *obslugaRaportu = nullptr;
+    CObslugaRejestru *obslugaRejestru = nullptr;
+    COknoRejestru *oknoRejestru = nullptr;
     PekKluczy *pekKluczy = nullptr;
     ZapamietaneHasla *zapamietane = nullptr;
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known

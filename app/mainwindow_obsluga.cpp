@@ -19,6 +19,8 @@
 #include "cinne.h"
 #include "ciosmsy.h"
 #include "ckrokipolaczenia.h"
+#include "cobslugaprofilu.h"
+#include "cobslugarejestru.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
@@ -243,7 +245,11 @@ void MainWindow::wyslijSms(int faza)
 void MainWindow::zapiszIleOkno()
 {
     const DaneKonfiguracji &dane = ogolneInfo->daneKonfiguracji();
-    wyslijAkcje(tr("Zapis ILE/OKNO"), new CZapodajIleOkno(dane.ile, dane.okno));
+    const PolecenieWsk polecenie(new CZapodajIleOkno(dane.ile, dane.okno));
+    // For the register: the limit's fields this write changes, settled when the device answers.
+    if (const auto &nadajnik = obslugaProfilu->konfiguracjaNadajnika())
+        obslugaRejestru->sledzZapis(polecenie, CObslugaRejestru::polaLimitu(dane, *nadajnik));
+    wyslijAkcje(tr("Zapis ILE/OKNO"), QVector<PolecenieWsk>{polecenie});
 }
 
 // All 23 commands or none: the panel refuses a recipient whose texts would
@@ -260,13 +266,20 @@ void MainWindow::zapiszAdresata()
     if (const QString uwaga = ogolneInfo->ostrzezenieNumeru(k); !uwaga.isEmpty() && !czyMimoTo(uwaga))
         return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
+    // For the register: this recipient's fields that differ from the last read.
+    const auto &nadajnik = obslugaProfilu->konfiguracjaNadajnika();
+    const QVector<RoznicaPola> zamierzone =
+        nadajnik ? CObslugaRejestru::polaAdresata(ogolneInfo->daneKonfiguracji(), *nadajnik, k)
+                 : QVector<RoznicaPola>();
     auto *seria = new CSeriaPolecen(gdaka, this);
     connect(seria, &CSeriaPolecen::potwierdzono, seria,
             [this, k, zapisany](int pozycja) { ogolneInfo->potwierdzonoZapis(k, zapisany, pozycja); });
-    connect(seria, &CSeriaPolecen::zakonczono, seria, [this, seria](const QString &linia) {
-        loguj(linia);
-        seria->deleteLater();
-    });
+    connect(seria, &CSeriaPolecen::zakonczono, seria,
+            [this, seria, zamierzone](const QString &linia, bool komplet) {
+                loguj(linia);
+                obslugaRejestru->zapisanoAdresata(zamierzone, komplet, linia);
+                seria->deleteLater();
+            });
     seria->uruchom(tr("adresata %1").arg(k + 1), polecenia);
 }
 

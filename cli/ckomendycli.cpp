@@ -8,6 +8,7 @@
 #include "cjakoscsygnalu.h"
 #include "csesjacli.h"
 #include "csladcli.h"
+#include "cwizytacli.h"
 #include "haslocli.h"
 #include "kanalrodzicacli.h"
 #include "kodwyjscia.h"
@@ -45,6 +46,8 @@ CKomendyCli::CKomendyCli(const OpcjeCli &_opcje, QTextStream &wyjscie, QTextStre
     // A worker of a run over several ports tells its parent every step.
     postepWidoczny = opcje.dlaRodzica || (!opcje.cicho && isatty(STDERR_FILENO));
 }
+
+CKomendyCli::~CKomendyCli() = default;
 
 int CKomendyCli::blad(int kod, const QString &tekst)
 {
@@ -108,6 +111,8 @@ int CKomendyCli::wykonaj()
         return kod;
     if (k == QLatin1String("ports"))
         return porty();
+    if (k.startsWith(QLatin1String("register ")))
+        return rejestr();
     if (k == QLatin1String("report") && !opcje.plikProfilu.isEmpty())
         return raportZProfilu();
     using Praca = int (CKomendyCli::*)(CSesjaCli &);
@@ -178,9 +183,20 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
         return blad(polaczenie, sesja.opisBledu());
     }
     koniecPostepu();
+    const QString k = opcje.komenda();
+    if (k == QLatin1String("read") || k == QLatin1String("write") || k == QLatin1String("report")) {
+        const QString okno = plikUstawienOkna();
+        const QString instalator =
+            opcje.podane.contains(QStringLiteral("installer"))
+                ? opcje.instalator
+                : QSettings(okno, QSettings::IniFormat).value(QStringLiteral("raport/instalator")).toString();
+        wizytaCli = std::make_unique<CWizytaCli>(opcje, init.nazwaPortu, instalator, okno, err);
+    }
     int kod = praca(sesja);
     koniecPostepu();
     sesja.rozlacz();
+    // The register's recorder finishes after the port is closed.
+    wizytaCli.reset();
     slad.uwaga(QStringLiteral("exit status %1").arg(kod));
     // The trace is part of the output a script asked for.
     if (const QString niecaly = slad.zamknij(); !niecaly.isEmpty()) {

@@ -11,8 +11,10 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class CSesjaCli;
+class CWizytaCli;
 class DaneKonfiguracji;
 class PlanZapisu;
 struct DaneRaportu;
@@ -27,6 +29,7 @@ class CKomendyCli
 {
 public:
     CKomendyCli(const OpcjeCli &opcje, QTextStream &wyjscie, QTextStream &bledy);
+    ~CKomendyCli();
 
     // Runs the command; the exit status.
     int wykonaj();
@@ -44,6 +47,9 @@ private:
     int sprawdzArgumenty();
     // Device-free commands.
     int porty();
+    // Site register commands (ckomendycli_rejestr.cpp).
+    int sprawdzRejestr();
+    int rejestr();
     // Commands through a session (ckomendycli.cpp).
     int info(CSesjaCli &sesja);
     int sygnal(CSesjaCli &sesja);
@@ -71,6 +77,8 @@ private:
     // the port is even opened.
     int wczytajProfil();
     void wypiszRoznice(const QVector<RoznicaPola> &roznice, QTextStream &cel);
+    // The site register's drift answer for this read, on standard error.
+    void wypiszDryf();
 
     // Opens the session, runs `praca` on it, closes it; the exit status.
     int wSesji(const std::function<int(CSesjaCli &)> &praca);
@@ -115,4 +123,6 @@ private:
     ProfilKonfiguracji profil; // diff and write
     bool postepWidoczny = false;
     bool postepNaEkranie = false;
+    // The run's visit in the site register (read, write, report).
+    std::unique_ptr<CWizytaCli> wizytaCli;
 };

@@ -55,6 +55,8 @@ bool liczba(const QString &tekst, int min, int max, int *wynik)
 int CKomendyCli::sprawdzArgumenty()
 {
     const QString k = opcje.komenda();
+    if (k.startsWith(QLatin1String("register ")))
+        return sprawdzRejestr();
     const auto it = skladnie().constFind(k);
     if (it == skladnie().cend())
         return blad(KWUzycie, QStringLiteral("unknown command \"%1\" (see --help)").arg(k));

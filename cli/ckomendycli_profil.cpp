@@ -5,6 +5,8 @@
 #include "ckomendycli.h"
 #include "csesjacli.h"
 #include "csladcli.h"
+#include "cwizytacli.h"
+#include "cwizytapolaczenia.h"
 #include "czapisadresata.h"
 #include "kodwyjscia.h"
 #include "maskowanie.h"
@@ -48,7 +50,40 @@ int CKomendyCli::odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane, int *jezykSm
         const int jezyk = konfig->rozbierzOdpowiedz().value(kWartoscJezyka).toInt(&ok);
         *jezykSms = ok ? jezyk : -1;
     }
+    if (wizytaCli)
+        wizytaCli->poOdczycie(sesja, *dane, stanSim(sesja));
     return KWGotowe;
+}
+
+void CKomendyCli::wypiszDryf()
+{
+    if (!wizytaCli || !wizytaCli->znanyNumer())
+        return;
+    const DryfKonfiguracji &d = wizytaCli->dryf();
+    const QString numer = wizytaCli->numerSeryjny();
+    if (opcje.json) {
+        QJsonArray pola;
+        for (const RoznicaPola &r : d.roznice)
+            pola.append(
+                QJsonObject{{"field", r.pole.sciezka()}, {"recorded", r.nadajnik}, {"now", r.profil}});
+        const QJsonObject dryf{
+            {"serial", numer.isEmpty() ? QJsonValue() : QJsonValue(numer)},
+            {"known", d.znany},
+            {"changed", d.zmieniona},
+            {"since", d.odKiedy.isValid() ? QJsonValue(d.odKiedy.toString(Qt::ISODate)) : QJsonValue()},
+            {"fields", pola}};
+        err << QString::fromUtf8(QJsonDocument(QJsonObject{{"drift", dryf}}).toJson(QJsonDocument::Compact))
+            << '\n';
+        return;
+    }
+    if (numer.isEmpty())
+        uwaga(QStringLiteral("the modem gave no serial number; the visit is recorded under the site alone"));
+    if (!d.zmieniona)
+        return;
+    uwaga(QStringLiteral("configuration changed since the visit of %1 (local time):")
+              .arg(d.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    for (const RoznicaPola &r : d.roznice)
+        err << "  " << r.linia() << '\n';
 }
 
 int CKomendyCli::odczyt(CSesjaCli &sesja)
@@ -58,6 +93,8 @@ int CKomendyCli::odczyt(CSesjaCli &sesja)
     if (kod != KWGotowe)
         return kod;
     const ProfilKonfiguracji profil = ProfilKonfiguracji::pelny(dane);
+    koniecPostepu();
+    wypiszDryf();
     if (opcje.odcisk) {
         if (!opcje.plikWyjscia.isEmpty()) {
             if (const QString powod = PlikProfilu::zapisz(opcje.plikWyjscia, profil); !powod.isEmpty())
@@ -150,6 +187,13 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
     }
     // Progress per recipient: "writing recipient 2: 12/23".
     const QVector<PolecenieWsk> polecenia = plan.polecenia();
+    // For the register: each field the write changes, before and after.
+    const QVector<RoznicaPola> zamierzone = RoznicaPola::porownaj(profil, dane);
+    const auto zapamietaj = [&](const QVector<RoznicaPola> &niezgodne, bool sprawdzony,
+                                const QString &wynik) {
+        if (wizytaCli)
+            wizytaCli->zapisano(CWizytaPolaczenia::zapisy(zamierzone, niezgodne, sprawdzony, wynik));
+    };
     kod = sesja.wykonaj(polecenia, [&](int zrobione) {
         if (zrobione <= 0 || zrobione > plan.kroki.size())
             return;
@@ -161,20 +205,26 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
             adresat == 0 ? QStringLiteral("SMS limit") : QStringLiteral("recipient %1").arg(adresat);
         postep(QStringLiteral("writing %1: %2/%3").arg(kto).arg(wGrupie).arg(plan.liczbaKrokow(adresat)));
     });
+    if (kod != KWGotowe)
+        zapamietaj({}, false, sesja.opisBledu());
     if (kod == KWBrakOdpowiedzi || kod == KWPrzerwano) {
         opiszPrzerwanyZapis(sesja, polecenia, kod);
         return kod;
     }
-    if (kod != KWGotowe)
+    if (kod != KWGotowe) {
         return blad(kod, sesja.opisBledu());
+    }
 
     // Verification: a fresh read must hold what was sent, as the wire stores it.
     DaneKonfiguracji poZapisie;
     kod = odczytaj(sesja, &poZapisie);
-    if (kod != KWGotowe)
+    if (kod != KWGotowe) {
+        zapamietaj({}, false, QStringLiteral("not verified"));
         return kod;
+    }
     koniecPostepu();
     const QVector<RoznicaPola> roznice = RoznicaPola::porownaj(profil, poZapisie);
+    zapamietaj(roznice, true, QStringLiteral("verification failed"));
     if (roznice.isEmpty()) {
         out << QStringLiteral("written and verified: %1 commands").arg(polecenia.size()) << '\n';
         return KWGotowe;

@@ -4,12 +4,14 @@
 #include "cjakoscsygnalu.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
+#include "cwizytacli.h"
 #include "kodwyjscia.h"
 #include "plikprofilu.h"
 #include "poleprofilu.h"
 #include "pomiarsygnalu.h"
 #include "trescraportu.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -70,6 +72,8 @@ int CKomendyCli::wypiszRaport(DaneRaportu dane)
     const QByteArray html = TrescRaportu::html(dane, jezyk).toUtf8();
     if (opcje.plikWyjscia.isEmpty()) {
         out << QString::fromUtf8(html);
+        if (wizytaCli)
+            wizytaCli->raport(QStringLiteral("-"));
         return KWGotowe;
     }
     // Through a temporary file: a failed write leaves an older report whole.
@@ -77,5 +81,7 @@ int CKomendyCli::wypiszRaport(DaneRaportu dane)
     if (!plik.open(QIODevice::WriteOnly) || plik.write(html) != html.size() || !plik.commit())
         return blad(KWUzycie,
                     QStringLiteral("cannot write %1: %2").arg(opcje.plikWyjscia, plik.errorString()));
+    if (wizytaCli)
+        wizytaCli->raport(QFileInfo(opcje.plikWyjscia).absoluteFilePath());
     return KWGotowe;
 }

@@ -10,6 +10,7 @@ enum KodWyjscia : int {
     KWDostepOdmowiony = 5,   // the access password was refused
     KWBrakZapamietanego = 6, // --remembered-password: none remembered, or the keyring did not answer
     KWWyjscie = 7,           // the output (standard output, -o FILE, --trace FILE) was not written whole
+    KWRejestr = 8,           // the site register cannot be opened or written
     // Interrupted by a signal, after the farewell: 128 + the signal's number
     // (129 SIGHUP, 130 SIGINT, 143 SIGTERM; see PrzerwanieCli::kodWyjscia).
     KWPrzerwano = 130,

@@ -15,10 +15,13 @@ struct OpisKomendy {
 const OpisKomendy kKomendy[] = {
     {"ports", "ports", "List the serial ports: path, stable /dev/serial/by-id name, description.", ""},
     {"info", "info", "Modem check, SIM state, application version and signal level.", ""},
-    {"read", "read [-o FILE] [--fingerprint]",
+    {"read", "read [-o FILE] [--fingerprint] [--site NAME] [--installer TEXT]",
      "Read the configuration and event codes as a profile (JSON), to standard output or FILE. "
-     "--fingerprint prints the configuration's fingerprint instead (the one a report ends with).",
-     "o fingerprint"},
+     "--fingerprint prints the configuration's fingerprint instead (the one a report ends with). "
+     "The visit is recorded in the site register under NAME (or the transmitter's site); a "
+     "configuration changed since the transmitter's last visit is reported on standard error "
+     "(with --json as one JSON object).",
+     "o fingerprint site installer"},
     {"report", "report [-o FILE.html] [--lang pl|en] [--site TEXT] [--installer TEXT] [--profile FILE]",
      "The configuration report as a self-contained HTML file, to standard output or FILE: from the "
      "transmitter, or from a full profile FILE without one. Language, site and installer default to "
@@ -26,10 +29,11 @@ const OpisKomendy kKomendy[] = {
      "o lang site installer profile"},
     {"diff", "diff FILE", "Show what differs between the transmitter and the profile FILE, one field a line.",
      ""},
-    {"write", "write FILE [--all] [--dry-run]",
+    {"write", "write FILE [--all] [--dry-run] [--site NAME] [--installer TEXT]",
      "Write what differs from the profile FILE (everything with --all), then read back and verify. "
-     "--dry-run only shows the commands that would be sent.",
-     "all dry-run"},
+     "--dry-run only shows the commands that would be sent. The visit, with each field written, is "
+     "recorded in the site register.",
+     "all dry-run site installer"},
     {"signal", "signal [--watch] [--interval S] [--count N]",
      "Signal level, once or (with --watch) one line per poll every S seconds (3), N times (no limit).",
      "watch interval count"},
@@ -49,17 +53,39 @@ const OpisKomendy kKomendy[] = {
      "new-password-file"},
     {"factory-reset", "factory-reset --yes",
      "Stop the application, delete its configuration files and its start with the modem.", "yes"},
+    {"register sites", "register sites",
+     "The site register: every site with its transmitter's serial number, last visit (local time), last "
+     "installer and \"changed\" when the last read differed from what the visit before it left.",
+     ""},
+    {"register history", "register history SITE",
+     "Every visit to SITE, newest first, with its writes and reports.", ""},
+    {"register diff", "register diff SITE [VISIT VISIT]",
+     "The fields in which two configurations read at SITE differ: the two latest visits, or the VISIT "
+     "numbers history shows (exit status 1 when they differ).",
+     ""},
+    {"register find", "register find TEXT",
+     "The sites whose name, address, transmitter serial number, or any recipient number or input text "
+     "contains TEXT.",
+     ""},
+    {"register export", "register export [SITE] [-o FILE]",
+     "The site list (or SITE's history) as CSV (UTF-8; JSON with --json), to standard output or FILE "
+     "(made readable by its owner only).",
+     "o"},
+    {"register forget", "register forget SITE --yes",
+     "Delete SITE with every visit, write and report recorded there (its transmitters stay known, "
+     "under no site).",
+     "yes"},
 };
 
 const char *const kOgolne =
-    "port baud json quiet trace password-file remembered-password help max-parallel batch-worker";
+    "port baud json quiet trace password-file remembered-password register help max-parallel batch-worker";
 
 // Options that take a value.
 const QSet<QString> &zWartoscia()
 {
     static const QSet<QString> z{"port", "baud",      "trace",    "password-file", "new-password-file",
                                  "o",    "output",    "interval", "count",         "lang",
-                                 "site", "installer", "profile",  "max-parallel"};
+                                 "site", "installer", "profile",  "max-parallel", "register"};
     return z;
 }
 
@@ -98,7 +124,7 @@ QString OpcjeCli::komenda() const
     if (slowa.isEmpty())
         return QString();
     const QString pierwsze = slowa.first();
-    static const QSet<QString> zPodkomenda{"sms", "app", "language", "password"};
+    static const QSet<QString> zPodkomenda{"sms", "app", "language", "password", "register"};
     if (zPodkomenda.contains(pierwsze) && slowa.size() >= 2)
         return pierwsze + QLatin1Char(' ') + slowa.at(1);
     return pierwsze;
@@ -190,6 +216,7 @@ bool OpcjeCli::rozbierz(const QStringList &argumenty, OpcjeCli *o, QString *blad
     o->obiekt = wartosci.value(QStringLiteral("site"));
     o->instalator = wartosci.value(QStringLiteral("installer"));
     o->plikProfilu = wartosci.value(QStringLiteral("profile"));
+    o->rejestr = wartosci.value(QStringLiteral("register"));
     if (o->podane.contains(QStringLiteral("lang")) && o->jezyk != QLatin1String("pl") &&
         o->jezyk != QLatin1String("en")) {
         *blad = QStringLiteral("--lang needs pl or en, not \"%1\"").arg(o->jezyk);
@@ -279,6 +306,10 @@ QString OpcjeCli::pomocOgolna()
         "  --password-file FILE  the access password is the file's first line\n"
         "  --remembered-password the access password the window remembered (desktop keyring,\n"
         "                        else its settings file), never printed\n"
+        "  --register URI|FILE   the site register: postgresql://USER@HOST:PORT/DB?sslmode=...\n"
+        "                        (?host=/socket/folder for a local socket; the password comes from\n"
+        "                        ~/.pgpass or PGPASSFILE) or an SQLite file (default: the setting\n"
+        "                        ustawienia/rejestr, else $XDG_DATA_HOME/vrm4/rejestr.sqlite)\n"
         "  --help                this text; COMMAND --help: the command's\n\n"
         "The access password comes from VRM4_PASSWORD, --password-file or a prompt without echo\n"
         "(when standard input is a terminal), or with --remembered-password from what the\n"
@@ -287,6 +318,7 @@ QString OpcjeCli::pomocOgolna()
         "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused,\n"
         "6 --remembered-password found none remembered or the keyring did not answer,\n"
         "7 output not written whole (standard output, -o FILE, --trace FILE),\n"
+        "8 the site register cannot be opened or written,\n"
         "129/130/143 interrupted by SIGHUP/SIGINT/SIGTERM, after leaving configuration mode.\n\n"
         "Several ports: each port has its own connection, session and trace; they run at once.\n"
         "The access password is found once (a prompt is asked once) and used for every port.\n"
@@ -298,7 +330,7 @@ QString OpcjeCli::pomocOgolna()
         "(default: the current one), --trace one trace per port into its folder; a file is\n"
         "named after the port and never replaces another (\"-2\", \"-3\" are added).\n"
         "Exit status: 0 when every port is done, else the most serious of theirs, in this\n"
-        "order: interrupted, 4, 3, 5, 6, 2, 7, 1.\n");
+        "order: interrupted, 4, 3, 5, 6, 2, 7, 8, 1.\n");
     return t;
 }
 

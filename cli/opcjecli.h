@@ -25,6 +25,7 @@ struct OpcjeCli {
     QString obiekt;                // report --site
     QString instalator;            // report --installer
     QString plikProfilu;           // report --profile FILE
+    QString rejestr;               // --register URI or FILE (empty: the setting, else the default file)
     bool wszystko = false;         // write --all
     bool naSucho = false;          // write --dry-run
     bool obserwuj = false;         // signal --watch

@@ -6,7 +6,8 @@
 // Most serious first: interrupted; no answer or port lost (a write may have
 // been cut, leaving the transmitter half written); port cannot be opened;
 // access refused; no remembered password; usage or profile error; output not
-// written whole; refused, differences or verification failed; done.
+// written whole; the site register not written; refused, differences or
+// verification failed; done.
 namespace PowagaKodu
 {
 inline int ranga(int kod)
@@ -16,20 +17,22 @@ inline int ranga(int kod)
         return 0;
     case KWOdmowa:
         return 1;
-    case KWWyjscie:
+    case KWRejestr:
         return 2;
-    case KWUzycie:
+    case KWWyjscie:
         return 3;
-    case KWBrakZapamietanego:
+    case KWUzycie:
         return 4;
-    case KWDostepOdmowiony:
+    case KWBrakZapamietanego:
         return 5;
-    case KWPort:
+    case KWDostepOdmowiony:
         return 6;
-    case KWBrakOdpowiedzi:
+    case KWPort:
         return 7;
+    case KWBrakOdpowiedzi:
+        return 8;
     default:
-        return 8; // 128 + a signal, or a worker that crashed
+        return 9; // 128 + a signal, or a worker that crashed
     }
 }
 

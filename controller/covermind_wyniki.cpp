@@ -163,8 +163,9 @@ void COvermind::wykonajWynik(const WynikPolecenia &wynik)
         break;
     default:
         // KRBrak, the SIM state asked by hand, KRSmsNadany, KRHasloOdczytane,
-        // the language change, the script files, KRZapisano and anything
-        // unknown: only the status-log line above.
+        // the language change, the script files, KRZapisano, KRNumerSeryjny
+        // (the site register takes it) and anything unknown: only the
+        // status-log line above.
         break;
     }
 }

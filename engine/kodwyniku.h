@@ -71,6 +71,7 @@ enum KodWyniku : int {
     KRZaladowanieSkryptu = 66,
     KRZapisano = 67, // a write's outcome line, nothing to show elsewhere
     KRPoziomSygnalu = 68,
+    KRNumerSeryjny = 69, // the modem's serial number (IMEI), which the site register takes
 };
 
 Q_DECLARE_METATYPE(KodWyniku)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,7 +138,29 @@ QGroupBox *CInne::budujGrupeAplikacji()
     siatka->addWidget(guzikDezaktywuj, 4, 1);
     siatka->addWidget(labelExecscr, 5, 0, 1, 2);
     siatka->setRowStretch(6, 1);
-    siatka->addWidget(guzikRaport, 7, 0, 1, 2);
+    // Typing here never waits for anything: the visit takes the name when
+    // the user has given one. One row with the serial number beside it, and
+    // the drift button beside the report's, so the tab keeps its height.
+    labelObiektu = new QLabel(tr("Obiekt:"), grupa);
+    poleObiektu = new QLineEdit(grupa);
+    poleObiektu->setObjectName(QStringLiteral("poleObiektu"));
+    poleObiektu->setPlaceholderText(tr("nazwa obiektu"));
+    poleObiektu->setToolTip(tr("Obiekt, pod którym rejestr zapisuje wizytę u tego transmitera"));
+    labelObiektu->setBuddy(poleObiektu);
+    labelNumeruSeryjnego = new QLabel(grupa);
+    labelNumeruSeryjnego->setObjectName(QStringLiteral("labelNumeruSeryjnego"));
+    labelNumeruSeryjnego->setTextFormat(Qt::PlainText);
+    labelNumeruSeryjnego->setToolTip(tr("Numer seryjny modemu (IMEI), odczytany po konfiguracji"));
+    guzikDryfu = new QPushButton(tr("Zmiany od ostatniej wizyty…"), grupa);
+    guzikDryfu->setObjectName(QStringLiteral("guzikDryfu"));
+    guzikDryfu->setVisible(false);
+    auto *wierszObiektu = new QHBoxLayout;
+    wierszObiektu->addWidget(labelObiektu);
+    wierszObiektu->addWidget(poleObiektu, 1);
+    wierszObiektu->addWidget(labelNumeruSeryjnego);
+    siatka->addWidget(guzikRaport, 7, 0);
+    siatka->addWidget(guzikDryfu, 7, 1);
+    siatka->addLayout(wierszObiektu, 8, 0, 1, 2);
     return grupa;
 }
 

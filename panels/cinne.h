@@ -39,6 +39,11 @@ public:
     QPushButton *dawajGuzikZmienJezyk() const { return guzikZmienJezyk; }
     QPushButton *dawajGuzikSprawdzJezyki() const { return guzikSprawdzJezyki; }
     QPushButton *dawajGuzikRaport() const { return guzikRaport; }
+    // The site register: the site's name (suggestions come from the
+    // register), the modem's serial number and the configuration's drift.
+    QLineEdit *dawajPoleObiektu() const { return poleObiektu; }
+    QLabel *dawajLabelNumeruSeryjnego() const { return labelNumeruSeryjnego; }
+    QPushButton *dawajGuzikDryfu() const { return guzikDryfu; }
 
     // True while the selector shows a language of the list the transmitter
     // sent ("Brak danych" is none).
@@ -84,6 +89,10 @@ private:
     QPushButton *guzikDezaktywuj = nullptr;
     QLabel *labelExecscr = nullptr;
     QPushButton *guzikRaport = nullptr;
+    QLabel *labelObiektu = nullptr;
+    QLineEdit *poleObiektu = nullptr;
+    QLabel *labelNumeruSeryjnego = nullptr;
+    QPushButton *guzikDryfu = nullptr;
 
     QLabel *labelJezykaSMS = nullptr;
     QComboBox *komboBoxOzorow = nullptr;

@@ -75,6 +75,7 @@ public:
     QAction *dawajAkcjeWczytajProfil() const { return akcjaWczytajProfil; }
     QAction *dawajAkcjeZapiszProfil() const { return akcjaZapiszProfil; }
     QAction *dawajAkcjeZapiszRoznice() const { return akcjaZapiszRoznice; }
+    QAction *dawajAkcjeRejestru() const { return akcjaRejestru; }
     // Shows every configuration field of `nowe` and keeps it in the record; the
     // password, its flags and the selected rows stay as they are.
     void ustawDane(const DaneKonfiguracji &nowe);
@@ -163,6 +164,7 @@ private:
     QAction *akcjaWczytajProfil = nullptr;
     QAction *akcjaZapiszProfil = nullptr;
     QAction *akcjaZapiszRoznice = nullptr;
+    QAction *akcjaRejestru = nullptr;
     std::optional<DaneKonfiguracji> konfiguracjaNadajnika;
     QSet<QString> oznaczone;
 };

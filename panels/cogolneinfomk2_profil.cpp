@@ -46,6 +46,10 @@ void COgolneInfoMk2::budujGuzikiProfilu()
     akcjaZapiszRoznice = menuProfilu->addAction(tr("Zapisz różnice w transmiterze"));
     akcjaZapiszRoznice->setToolTip(
         tr("Zapisz w transmiterze wszystko, czym okno różni się od transmitera, i sprawdź zapis"));
+    menuProfilu->addSeparator();
+    akcjaRejestru = menuProfilu->addAction(tr("Rejestr…"));
+    akcjaRejestru->setObjectName(QStringLiteral("akcjaRejestru"));
+    akcjaRejestru->setToolTip(tr("Obiekty, ich transmitery i historia wizyt"));
     menuProfilu->setToolTipsVisible(true);
     guzikProfilu->setMenu(menuProfilu);
 }

@@ -9,7 +9,8 @@ vrm4_packages=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5serialport5-de
   clang libclang-rt-14-dev lld libsecret-1-0 gnome-keyring dbus libsecret-tools
   lintian desktop-file-utils appstream dpkg-dev poppler-utils ser2net openssl
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-charts-dev qtkeychain-qt6-dev
-  libqt6opengl6-dev qttranslations5-l10n qt6-translations-l10n)
+  libqt6opengl6-dev qttranslations5-l10n qt6-translations-l10n
+  postgresql libqt5sql5-sqlite libqt5sql5-psql libqt6sql6-sqlite libqt6sql6-psql)
 
 vrm4_install_deps() {
   local missing=() p

@@ -54,9 +54,12 @@ printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$paczka" "$paczka" >"$p
 zaleznosci=$(cd "$praca/src" && dpkg-shlibdeps -O "$stage"/usr/bin/* | sed -n 's/^shlibs:Depends=//p')
 rozmiar=$(du -sk --exclude=DEBIAN "$stage" | cut -f1)
 # Qt's own dialogs and menus speak Polish only with Qt's catalogue installed.
+# The site register opens its SQLite file through Qt's SQLite driver, a
+# plugin no program links, so the library needs do not name it; a team's
+# PostgreSQL register needs Qt's PostgreSQL driver.
 case $(sed -n 's/^VRM4_QT:[A-Z]*=//p' "$bdir/CMakeCache.txt") in
-  6) tlumaczenia=qt6-translations-l10n ;;
-  *) tlumaczenia=qttranslations5-l10n ;;
+  6) tlumaczenia=qt6-translations-l10n; sqlite=libqt6sql6-sqlite; psql=libqt6sql6-psql ;;
+  *) tlumaczenia=qttranslations5-l10n; sqlite=libqt5sql5-sqlite; psql=libqt5sql5-psql ;;
 esac
 
 mkdir -p "$stage/DEBIAN"
@@ -66,8 +69,9 @@ Version: $wersja
 Architecture: $arch
 Maintainer: The VRM-4 configuration tool authors <vrm4-config@localhost.invalid>
 Installed-Size: $rozmiar
-Depends: $zaleznosci
+Depends: $zaleznosci, $sqlite
 Recommends: $tlumaczenia
+Suggests: $psql
 Section: utils
 Priority: optional
 Description: configure a VRM-4 GSM transmitter over a serial port

@@ -127,6 +127,8 @@ Reakcja CModem::wykonaj(const QByteArray &polecenie, const QByteArray &reszta)
         return cpin(arg);
     if (polecenie == "+CSQ" && reszta.isEmpty())
         return odp(QStringLiteral("\r\n+CSQ: %1,%2\r\n").arg(stan.rssi).arg(stan.ber).toLatin1() + ok);
+    if (polecenie == "+CGSN" && reszta.isEmpty())
+        return odp(imei.isEmpty() ? blad : "\r\n" + imei.toLatin1() + "\r\n" + ok);
     if (polecenie == "+CMGS" && ustaw)
         return cmgs(arg);
     if (polecenie == "+CMGL" && (ustaw || reszta.isEmpty()))

@@ -23,6 +23,9 @@ public:
     // The line went down or the sender fell silent at the prompt.
     void przerwijTresc() { numerSms.clear(); }
     bool echo = false;
+    // Given to AT+CGSN; empty: the modem refuses it, as one without a serial
+    // number does.
+    QString imei;
     // Messages sent with AT+CMGS: number and text.
     QVector<QPair<QString, QString>> wyslane;
 

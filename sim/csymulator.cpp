@@ -34,6 +34,7 @@ CSymulator::CSymulator(const OpcjeSymulatora &opcje, const StanUrzadzenia &stan,
       linia(ziarnoLosowania)
 {
     model.modem().echo = opt.echo;
+    model.modem().imei = opt.imei;
     model.aplikacja().odwrocFlageKodu = opt.odwrocFlageKodu;
     nadawanie.ustawPorcje(opt.porcja, opt.przerwaPorcjiMs);
     nadawanie.ustawPredkosc(opt.predkoscLinii);

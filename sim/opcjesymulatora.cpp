@@ -3,6 +3,7 @@
 #include "stanurzadzenia.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace
 {
@@ -53,6 +54,9 @@ const Opis opisy[] = {
      "\\r\\n+CMS ERROR: 321\\r\\n)."},
     {"flip-code-flag", nullptr, "Confirm an event-code write with the other flag than the one sent."},
     {"garbage-timeout", "MS", "Silence after which an incomplete request is answered ERROR (default 300)."},
+    {"imei", "NUMBER",
+     "Serial number (15 digits) the modem gives to AT+CGSN (default 352099001761481, a valid IMEI)."},
+    {"no-imei", nullptr, "Refuse AT+CGSN with ERROR, as a modem that gives no serial number."},
     {"trace", nullptr, "Print every request and reply on standard error (passwords and PINs masked)."},
 };
 
@@ -191,6 +195,20 @@ bool OpcjeSymulatora::zArgumentow(const QStringList &argumenty, OpcjeSymulatora 
         !liczba(p, "wire-baud", 50, 4000000, &o.predkoscLinii, blad))
         return false;
     o.podanoZiarno = p.isSet(QStringLiteral("seed"));
+    if (p.isSet(QStringLiteral("imei")) && p.isSet(QStringLiteral("no-imei"))) {
+        *blad = QStringLiteral("--imei and --no-imei exclude each other");
+        return false;
+    }
+    if (p.isSet(QStringLiteral("imei"))) {
+        o.imei = p.value(QStringLiteral("imei"));
+        static const QRegularExpression pietnascieCyfr(QStringLiteral("^[0-9]{15}$"));
+        if (!pietnascieCyfr.match(o.imei).hasMatch()) {
+            *blad = QStringLiteral("--imei needs 15 digits, not \"%1\"").arg(o.imei);
+            return false;
+        }
+    }
+    if (p.isSet(QStringLiteral("no-imei")))
+        o.imei.clear();
     if (p.isSet(QStringLiteral("line"))) {
         const QString linia = p.value(QStringLiteral("line"));
         if (linia != QLatin1String("polite") && linia != QLatin1String("real")) {

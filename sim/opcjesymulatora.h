@@ -36,6 +36,11 @@ struct OpcjeSymulatora {
     int ciszaMs = 300;     // silence after which an incomplete request is garbage
     int ciszaSmsMs = 5000; // silence after which the modem leaves its "> " prompt
     bool slad = false;     // --trace: traffic on standard error
+    // --imei: the modem's serial number for AT+CGSN; --no-imei leaves it
+    // empty and the modem refuses AT+CGSN. The default is a valid IMEI
+    // (its last digit is the Luhn check digit).
+    QString imei = kDomyslnyImei;
+    static inline const QString kDomyslnyImei = QStringLiteral("352099001761481");
 
     // `argumenty` includes the program name first, as QCoreApplication::arguments().
     // False with *blad set on a bad option; *pomoc set when --help was asked for.

@@ -1052,6 +1052,14 @@ The program will restart and the connection to the transmitter will end.</transl
         <source>Numer telefonu Adresata %1 (+%2) ma mniej niż %3 cyfr.</source>
         <translation>Recipient %1's number (+%2) has fewer than %3 digits.</translation>
     </message>
+    <message>
+        <source>Rejestr…</source>
+        <translation>Register…</translation>
+    </message>
+    <message>
+        <source>Obiekty, ich transmitery i historia wizyt</source>
+        <translation>Sites, their transmitters and the history of visits</translation>
+    </message>
 </context>
 <context>
     <name>CZapisAdresata</name>
@@ -1323,6 +1331,26 @@ Every stored message will be gone, including those not yet read in the program. 
     <message>
         <source>Brak danych</source>
         <translation>No data</translation>
+    </message>
+    <message>
+        <source>Obiekt:</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>nazwa obiektu</source>
+        <translation>site name</translation>
+    </message>
+    <message>
+        <source>Obiekt, pod którym rejestr zapisuje wizytę u tego transmitera</source>
+        <translation>The site under which the register records this visit to the transmitter</translation>
+    </message>
+    <message>
+        <source>Numer seryjny modemu (IMEI), odczytany po konfiguracji</source>
+        <translation>The modem's serial number (IMEI), read after the configuration</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniej wizyty…</source>
+        <translation>Changes since the last visit…</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2347,390 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>nieznany adres centrum SMS</source>
         <translation>SMSC address unknown</translation>
+    </message>
+</context>
+<context>
+    <name>AdresRejestru</name>
+    <message>
+        <source>nieznany rodzaj rejestru: %1 (plik SQLite albo postgresql://…)</source>
+        <translation>unknown kind of register: %1 (an SQLite file or postgresql://…)</translation>
+    </message>
+    <message>
+        <source>niepoprawny adres rejestru: %1</source>
+        <translation>invalid register address: %1</translation>
+    </message>
+    <message>
+        <source>adres rejestru nie może zawierać hasła: zapisz je w pliku haseł PostgreSQL (~/.pgpass) albo w pęku kluczy</source>
+        <translation>a register address may not hold a password: put it in the PostgreSQL password file (~/.pgpass) or the keyring</translation>
+    </message>
+    <message>
+        <source>niepoprawny port w adresie rejestru: %1</source>
+        <translation>invalid port in the register address: %1</translation>
+    </message>
+    <message>
+        <source>nieobsługiwany parametr adresu rejestru: %1</source>
+        <translation>unsupported register address parameter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EksportRejestru</name>
+    <message>
+        <source>błąd</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Ostatnia wizyta (UTC)</source>
+        <translation>Last visit (UTC)</translation>
+    </message>
+    <message>
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Konfiguracja zmieniona</source>
+        <translation>Configuration changed</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Wizyta</source>
+        <translation>Visit</translation>
+    </message>
+    <message>
+        <source>Czas (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Wersja narzędzia</source>
+        <translation>Tool version</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Wersja aplikacji</source>
+        <translation>Application version</translation>
+    </message>
+    <message>
+        <source>Karta SIM</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>Sygnał</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Odcisk konfiguracji</source>
+        <translation>Configuration fingerprint</translation>
+    </message>
+    <message>
+        <source>Zapisy</source>
+        <translation>Writes</translation>
+    </message>
+    <message>
+        <source>Raporty</source>
+        <translation>Reports</translation>
+    </message>
+</context>
+<context>
+    <name>Rejestr</name>
+    <message>
+        <source>rejestr %1: %2</source>
+        <translation>register %1: %2</translation>
+    </message>
+    <message>
+        <source>otwarty tylko do odczytu</source>
+        <translation>opened read-only</translation>
+    </message>
+    <message>
+        <source>rejestr %1</source>
+        <translation>register %1</translation>
+    </message>
+    <message>
+        <source>rejestr %1: to nie jest zwykły plik</source>
+        <translation>register %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>rejestr %1: plik należy do innego użytkownika</source>
+        <translation>register %1: the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>rejestr %1 jest tylko do odczytu: wizyty nie są zapisywane</source>
+        <translation>register %1 is read-only: visits are not recorded</translation>
+    </message>
+    <message>
+        <source>rejestr %1: brak sterownika PostgreSQL (pakiet libqt5sql5-psql lub libqt6sql6-psql)</source>
+        <translation>register %1: no PostgreSQL driver (package libqt5sql5-psql or libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>%1 nie jest rejestrem obiektów albo jest uszkodzony (%2); nie został zmieniony</source>
+        <translation>%1 is not a site register or is damaged (%2); it was left unchanged</translation>
+    </message>
+    <message>
+        <source>%1 nie jest rejestrem obiektów (%2); nie został zmieniony</source>
+        <translation>%1 is not a site register (%2); it was left unchanged</translation>
+    </message>
+    <message>
+        <source>rejestr %1 ma schemat w wersji %2, nowszej niż ten program (%3): otwarty tylko do odczytu, wizyty nie są zapisywane</source>
+        <translation>register %1 has schema version %2, newer than this program (%3): opened read-only, visits are not recorded</translation>
+    </message>
+    <message>
+        <source>rejestr %1: nie udało się uaktualnić schematu do wersji %2: %3</source>
+        <translation>register %1: could not update the schema to version %2: %3</translation>
+    </message>
+    <message>
+        <source>nie udało się dodać obiektu „%1”</source>
+        <translation>could not add the site “%1”</translation>
+    </message>
+    <message>
+        <source>nie udało się dodać nadajnika %1</source>
+        <translation>could not add the transmitter %1</translation>
+    </message>
+    <message>
+        <source>nie ma wizyty %1</source>
+        <translation>no visit %1</translation>
+    </message>
+    <message>
+        <source>pusta nazwa obiektu</source>
+        <translation>empty site name</translation>
+    </message>
+    <message>
+        <source>nie ma obiektu „%1”</source>
+        <translation>no site “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SchematRejestru</name>
+    <message>
+        <source>nie ma w nim tabeli wersji rejestru</source>
+        <translation>it has no register version table</translation>
+    </message>
+    <message>
+        <source>jego tabela wersji nie należy do rejestru obiektów</source>
+        <translation>its version table does not belong to a site register</translation>
+    </message>
+    <message>
+        <source>niepoprawna wersja schematu</source>
+        <translation>invalid schema version</translation>
+    </message>
+</context>
+<context>
+    <name>CDawajNumerSeryjny</name>
+    <message>
+        <source>Brak numeru seryjnego modemu.</source>
+        <translation>The modem gave no serial number.</translation>
+    </message>
+    <message>
+        <source>Numer seryjny modemu: %1.</source>
+        <translation>Modem serial number: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CObslugaRejestru</name>
+    <message>
+        <source>brak numeru seryjnego</source>
+        <translation>no serial number</translation>
+    </message>
+    <message>
+        <source>IMEI: %1</source>
+        <translation>IMEI: %1</translation>
+    </message>
+    <message>
+        <source>Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.</source>
+        <translation>A transmitter new to the register: type the site's name in the &quot;Site&quot; field.</translation>
+    </message>
+    <message>
+        <source>(wydruk)</source>
+        <translation>(printed)</translation>
+    </message>
+    <message>
+        <source>Konfiguracja zmieniona od ostatniej wizyty %1 (pól: %2).</source>
+        <translation>Configuration changed since the last visit %1 (fields: %2).</translation>
+    </message>
+    <message>
+        <source>Zmiany od ostatniej wizyty</source>
+        <translation>Changes since the last visit</translation>
+    </message>
+    <message>
+        <source>Zapisane %1 → odczytane teraz:</source>
+        <translation>Recorded %1 → read now:</translation>
+    </message>
+    <message>
+        <source>Modem nie podał numeru seryjnego: wpisz nazwę obiektu w polu „Obiekt”.</source>
+        <translation>The modem gave no serial number: type the site&apos;s name in the &quot;Site&quot; field.</translation>
+    </message>
+    <message>
+        <source>potwierdzony</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>odrzucony</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>bez odpowiedzi</source>
+        <translation>unanswered</translation>
+    </message>
+    <message>
+        <source>niewysłany</source>
+        <translation>not sent</translation>
+    </message>
+    <message>
+        <source>połączenie zakończone</source>
+        <translation>connection ended</translation>
+    </message>
+</context>
+<context>
+    <name>COknoRejestru</name>
+    <message>
+        <source>Rejestr obiektów</source>
+        <translation>Site register</translation>
+    </message>
+    <message>
+        <source>Szukaj: obiekt, adres, numer seryjny, numer telefonu, tekst wejścia</source>
+        <translation>Search: site, address, serial number, telephone number, input text</translation>
+    </message>
+    <message>
+        <source>Eksportuj listę…</source>
+        <translation>Export list…</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Transmiter</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Zapisy</source>
+        <translation>Writes</translation>
+    </message>
+    <message>
+        <source>Raporty</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Porównaj dwie zaznaczone</source>
+        <translation>Compare the two selected</translation>
+    </message>
+    <message>
+        <source>Wczytaj jako profil</source>
+        <translation>Load as profile</translation>
+    </message>
+    <message>
+        <source>Eksportuj historię…</source>
+        <translation>Export history…</translation>
+    </message>
+    <message>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Pierwsza</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Druga</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>Eksport do CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Obiektów: %1</source>
+        <translation>Sites: %1</translation>
+    </message>
+    <message>
+        <source>brak numeru seryjnego</source>
+        <translation>no serial number</translation>
+    </message>
+    <message>
+        <source>Zaznacz dwie wizyty do porównania.</source>
+        <translation>Select two visits to compare.</translation>
+    </message>
+    <message>
+        <source>Pól różnych: %1</source>
+        <translation>Fields that differ: %1</translation>
+    </message>
+    <message>
+        <source>z wizyty %1 (%2)</source>
+        <translation>from the visit of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nie zapisano %1: %2</source>
+        <translation>%1 not saved: %2</translation>
+    </message>
+    <message>
+        <source>Zapisano %1.</source>
+        <translation>Saved %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelObiektow</name>
+    <message>
+        <source>(bez obiektu)</source>
+        <translation>(no site)</translation>
+    </message>
+    <message>
+        <source>brak numeru seryjnego</source>
+        <translation>no serial number</translation>
+    </message>
+    <message>
+        <source>zmieniona</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>Ostatni odczyt różnił się od stanu zostawionego przy poprzedniej wizycie</source>
+        <translation>The last read differed from what the visit before it left</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Transmiter</source>
+        <translation>Transmitter</translation>
+    </message>
+    <message>
+        <source>Ostatnia wizyta</source>
+        <translation>Last visit</translation>
+    </message>
+    <message>
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Konfiguracja</source>
+        <translation>Configuration</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,8 @@ public:
     {
         qputenv(PlikUstawien::zmiennaKatalogu, QFile::encodeName(katalog.path()));
         qputenv("XDG_STATE_HOME", QFile::encodeName(katalog.filePath(QStringLiteral("stan"))));
+        // The site register's default file: the workbench's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(katalog.filePath(QStringLiteral("dane"))));
         wOdpowiedzi() = this;
         CPotwierdzenie::odpowiedz = [](const QString &tytul, const QString &tresc) {
             wOdpowiedzi()->pytania << tytul + QLatin1Char('\n') + tresc;

@@ -1,9 +1,14 @@
 // The assembled window with data from the simulator, every tab in both
 // languages and at both widths: no panel may need more room than its tab
 // gives it. With VRM4_SCREENSHOT_DIR set the pictures at the smallest width
-// are kept as window-<tab>-<language>.png.
+// are kept as window-<tab>-<language>.png, and the "Rejestr…" window as
+// register-<language>.png.
+#include "cinne.h"
 #include "ciosmsy.h"
+#include "cobslugarejestru.h"
 #include "cogolneinfomk2.h"
+#include "coknorejestru.h"
+#include "rejestratorwizyt.h"
 #include "stanowisko.h"
 
 #include <QLineEdit>
@@ -11,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace
@@ -98,6 +104,22 @@ void TestZrzuty::zakladki()
             }
         }
     }
+
+    // The register window with this visit in it, its site named and picked.
+    QTest::keyClicks(w->dawajInne()->dawajPoleObiektu(), QStringLiteral("Hala 3, ul. Polna 7"));
+    QTest::keyClick(w->dawajInne()->dawajPoleObiektu(), Qt::Key_Return);
+    QVERIFY(w->dawajObslugeRejestru()->rejestrator()->zaczekaj());
+    w->pokazOknoRejestru();
+    COknoRejestru *rejestr = w->dawajOknoRejestru();
+    QVERIFY(rejestr && QTest::qWaitForWindowExposed(rejestr));
+    QCOMPARE(rejestr->dawajTabeleObiektow()->model()->rowCount(), 1);
+    rejestr->dawajTabeleObiektow()->selectRow(0);
+    rejestr->resize(820, 560);
+    QCoreApplication::processEvents();
+    const QSize potrzeba = rejestr->minimumSizeHint();
+    QVERIFY(potrzeba.width() <= 820 && potrzeba.height() <= 560);
+    if (!katalog.isEmpty())
+        QVERIFY(rejestr->grab().save(QDir(katalog).filePath(QStringLiteral("register-%1.png").arg(jezyk))));
 }
 
 QTEST_MAIN(TestZrzuty)

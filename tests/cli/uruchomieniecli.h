@@ -18,8 +18,8 @@ struct UruchomienieCli {
     bool skonczone = false;
 
     // `srodowisko` adds to (or, with an empty value, removes from) the
-    // inherited environment; VRM4_SETTINGS_DIR always points at `ustawienia`,
-    // so no test reads the user's own settings. Standard input is /dev/null.
+    // inherited environment; VRM4_SETTINGS_DIR and XDG_DATA_HOME always point
+    // at `ustawienia`, so no test reads the user's own settings or register. Standard input is /dev/null.
     // `przygotuj` may change the process before it starts (its output, or a
     // shell around the program).
     static UruchomienieCli uruchom(const QStringList &argumenty, const QStringList &srodowisko,
@@ -30,6 +30,8 @@ struct UruchomienieCli {
         env.remove(QStringLiteral("VRM4_PASSWORD"));
         env.remove(QStringLiteral("VRM4_NEW_PASSWORD"));
         env.insert(QStringLiteral("VRM4_SETTINGS_DIR"), ustawienia);
+        // The site register's default file lives there too, never in the user's own data.
+        env.insert(QStringLiteral("XDG_DATA_HOME"), ustawienia);
         for (const QString &para : srodowisko) {
             const int rowne = para.indexOf(QLatin1Char('='));
             env.insert(para.left(rowne), para.mid(rowne + 1));

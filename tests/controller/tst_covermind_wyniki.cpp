@@ -122,6 +122,7 @@ void TestWyniki::wartosciKodow_data()
     QTest::newRow("KRZaladowanieSkryptu") << KRZaladowanieSkryptu << 66;
     QTest::newRow("KRZapisano") << KRZapisano << 67;
     QTest::newRow("KRPoziomSygnalu") << KRPoziomSygnalu << 68;
+    QTest::newRow("KRNumerSeryjny") << KRNumerSeryjny << 69;
 }
 
 void TestWyniki::wartosciKodow()
@@ -233,7 +234,8 @@ void TestWyniki::kodyBezDzialaniaTylkoKomunikat()
                     KRUsuniecieSkryptu,
                     KRZaladowanieSkryptu,
                     KRZapisano,
-                    KRPoziomSygnalu + 1,
+                    KRNumerSeryjny,
+                    KRNumerSeryjny + 1,
                     -1,
                     1000};
     for (int k = KRWejscia5 + 1; k < KRFiltr1; ++k)

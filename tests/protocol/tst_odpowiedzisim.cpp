@@ -1,11 +1,14 @@
 // Replies holding text that looks like the device's own lines, through the
 // real worker on a pseudo-terminal, from the simulator with echo on and every
 // reply written one byte at a time: the worker judges each piece as it comes.
+// And the modem's serial number as the simulator gives it on the real line.
 
 #include "c_at_cmgl.h"
 #include "c_dost_haslo.h"
 #include "cdawajkonfig.h"
+#include "cdawajnumerseryjny.h"
 #include "gdakasymulatora.h"
+#include "opcjesymulatora.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +22,8 @@ private slots:
     void cleanup();
     void listaSmsZTekstamiJakLinieModemu();
     void konfiguracjaZTekstamiIHaslemError();
+    void numerSeryjny_data();
+    void numerSeryjny();
 
 private:
     GdakaSymulatora linia;
@@ -77,6 +82,33 @@ void TstOdpowiedziSim::konfiguracjaZTekstamiIHaslemError()
              QStringLiteral("I11") + QChar(0x1C) + QStringLiteral("Alarm ERROR") + QChar(0x1E));
     QCOMPARE(w.last().wartosc,
              QStringLiteral("I55") + QChar(0x1C) + QStringLiteral("+CME ERROR: 3") + QChar(0x1E));
+}
+
+void TstOdpowiedziSim::numerSeryjny_data()
+{
+    QTest::addColumn<QStringList>("opcje");
+    QTest::addColumn<QString>("numer");
+    const QStringList rzeczywista = SimHarness::realLine();
+    QTest::newRow("domyślny") << rzeczywista << OpcjeSymulatora::kDomyslnyImei;
+    QTest::newRow("--imei") << rzeczywista + QStringList{"--imei", "490154203237518"}
+                            << QStringLiteral("490154203237518");
+    // Refused with ERROR: still delivered, with no number.
+    QTest::newRow("--no-imei") << rzeczywista + QStringList{"--no-imei"} << QString();
+    QTest::newRow("--no-imei, grzeczna linia") << QStringList{"--no-imei"} << QString();
+}
+
+void TstOdpowiedziSim::numerSeryjny()
+{
+    QFETCH(QStringList, opcje);
+    QFETCH(QString, numer);
+    QString blad;
+    QVERIFY2(linia.uruchom(opcje, &blad), qPrintable(blad));
+    bool dostarczone = false;
+    const QVector<WynikPolecenia> w = linia.wykonaj(PolecenieWsk(new CDawajNumerSeryjny), &dostarczone);
+    QVERIFY(dostarczone);
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(w.first().kod, KRNumerSeryjny);
+    QCOMPARE(w.first().wartosc, numer);
 }
 
 QTEST_GUILESS_MAIN(TstOdpowiedziSim)

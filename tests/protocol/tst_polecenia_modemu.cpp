@@ -1,7 +1,9 @@
-// The three modem commands of the connection sequence: their wire bytes, how
-// their patterns judge real modem replies, and the result items they hand
-// to the controller.
+// The modem commands: the three of the connection sequence and the serial
+// number read after a configuration read. Their wire bytes, how their
+// patterns judge real modem replies, and the result items they hand to the
+// controller.
 #include "cdawajcpin.h"
+#include "cdawajnumerseryjny.h"
 #include "cjakoscsygnalu.h"
 #include "cpollat.h"
 #include "osadzanie.h"
@@ -22,6 +24,8 @@ PolecenieWsk nowe(const QString &rodzaj)
         return PolecenieWsk(new CDawajCPIN(QString(), QString(), true));
     if (rodzaj == QLatin1String("PIN"))
         return PolecenieWsk(new CDawajCPIN(QStringLiteral("1234"), QString(), true));
+    if (rodzaj == QLatin1String("CGSN"))
+        return PolecenieWsk(new CDawajNumerSeryjny);
     return PolecenieWsk(new CjakoscSygnalu);
 }
 
@@ -80,6 +84,9 @@ void TestPoleceniaModemu::pola_data()
     QTest::newRow("CSQ") << "CSQ" << QByteArray("AT+CSQ\r") << 3000
                          << "\\r\\n\\+CSQ: [0-9]*,?[0-9]+\\r\\n(?:\\r\\n[^\\r\\n]*\\r\\n)*?\\r\\nOK\\r\\n"
                          << blad << false << false;
+    // Refused or silent, it is still delivered (with no number).
+    QTest::newRow("CGSN") << "CGSN" << QByteArray("AT+CGSN\r") << 3000 << "\r\nOK\r\n"
+                          << blad << false << true;
 }
 
 void TestPoleceniaModemu::pola()
@@ -93,6 +100,7 @@ void TestPoleceniaModemu::pola()
     QTEST(p->podtrzymujDostep, "dostep");
     QTEST(p->przetoczPoBledzie, "poBledzie");
     QVERIFY(!p->przetoczPoTimeoucie);
+    QCOMPARE(p->brakOdpowiedziToWynik, rodzaj == "AT" || rodzaj == "CGSN");
     QVERIFY(QRegularExpression(p->kluczAkceptacji).isValid());
     QVERIFY(QRegularExpression(p->kluczBledu).isValid());
     // An empty text must never count as a refusal.
@@ -187,6 +195,19 @@ void TestPoleceniaModemu::osadOdpowiedzi_data()
     QTest::newRow("CSQ error") << "CSQ"
                                << "\r\nERROR\r\n"
                                << Osad::Odrzucone;
+
+    QTest::newRow("CGSN numer") << "CGSN"
+                                << "\r\n352099001761481\r\n\r\nOK\r\n"
+                                << Osad::Przyjete;
+    QTest::newRow("CGSN bez OK") << "CGSN"
+                                 << "\r\n352099001761481\r\n"
+                                 << Osad::Czeka;
+    QTest::newRow("CGSN error") << "CGSN"
+                                << "\r\nERROR\r\n"
+                                << Osad::Odrzucone;
+    QTest::newRow("CGSN CME") << "CGSN"
+                              << "\r\n+CME ERROR: operation not supported\r\n"
+                              << Osad::Odrzucone;
 }
 
 void TestPoleceniaModemu::osadOdpowiedzi()
@@ -252,6 +273,34 @@ void TestPoleceniaModemu::wyniki_data()
     QTest::newRow("CSQ pusty rssi") << "CSQ"
                                     << "\r\n+CSQ: ,5\r\n\r\nOK\r\n"
                                     << QStringList{"68|-113 dBm  |666", "39||666"};
+
+    const QString brak = QStringLiteral("69||Brak numeru seryjnego modemu.");
+    QTest::newRow("IMEI") << "CGSN"
+                          << "\r\n352099001761481\r\n\r\nOK\r\n"
+                          << QStringList{"69|352099001761481|Numer seryjny modemu: 352099001761481."};
+    QTest::newRow("IMEI z prefiksem +CGSN")
+        << "CGSN"
+        << "\r\n+CGSN: \"352099001761481\"\r\n\r\nOK\r\n"
+        << QStringList{"69|352099001761481|Numer seryjny modemu: 352099001761481."};
+    // Anything but exactly fifteen digits on a line of its own is no serial number.
+    QTest::newRow("14 cyfr") << "CGSN"
+                             << "\r\n35209900176148\r\n\r\nOK\r\n"
+                             << QStringList{brak};
+    QTest::newRow("16 cyfr") << "CGSN"
+                             << "\r\n3520990017614812\r\n\r\nOK\r\n"
+                             << QStringList{brak};
+    QTest::newRow("numer w tekście") << "CGSN"
+                                     << "\r\nIMEI 352099001761481 \r\n\r\nOK\r\n"
+                                     << QStringList{brak};
+    QTest::newRow("litery") << "CGSN"
+                            << "\r\n35209900176148A\r\n\r\nOK\r\n"
+                            << QStringList{brak};
+    QTest::newRow("samo OK") << "CGSN"
+                             << "\r\nOK\r\n"
+                             << QStringList{brak};
+    // Refused or silent: delivered with nothing received.
+    QTest::newRow("odmowa lub cisza") << "CGSN"
+                                      << "" << QStringList{brak};
 }
 
 void TestPoleceniaModemu::wyniki()
@@ -308,6 +357,18 @@ void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
     QTest::newRow("CSQ echo, RING w środku, CMTI po")
         << nowe("CSQ") << "AT+CSQ\r" + csq + ring + kOK + cmti << Osad::Przyjete << poziom;
     QTest::newRow("CSQ CMTI przed ERROR") << nowe("CSQ") << cmti + "\r\nERROR\r\n" << Osad::Odrzucone << W{};
+
+    // The +CMTI line holds a number too, and a 15-digit index must not pass for the serial number.
+    const W imei{{"352099001761481", 69, "Numer seryjny modemu: 352099001761481."}};
+    const QString cgsn = QStringLiteral("\r\n352099001761481\r\n");
+    QTest::newRow("CGSN echo") << nowe("CGSN") << "AT+CGSN\r" + cgsn + kOK << Osad::Przyjete << imei;
+    QTest::newRow("CGSN CMTI przed") << nowe("CGSN") << cmti + cgsn + kOK << Osad::Przyjete << imei;
+    QTest::newRow("CGSN RING w środku, CREG po")
+        << nowe("CGSN") << "AT+CGSN\r" + cgsn + ring + kOK + creg << Osad::Przyjete << imei;
+    QTest::newRow("CGSN numer w niezamawianej linii")
+        << nowe("CGSN") << "AT+CGSN\r\r\n+CMTI: \"SM\",352099001761481\r\n" + kOK << Osad::Przyjete
+        << W{{"", 69, "Brak numeru seryjnego modemu."}};
+    QTest::newRow("CGSN echo i ERROR") << nowe("CGSN") << "AT+CGSN\r\r\nERROR\r\n" << Osad::Odrzucone << W{};
 }
 
 void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii()
@@ -361,6 +422,8 @@ void TestPoleceniaModemu::listaNiepelna()
              (QStringList{"68|????|666", "39|0|666"}));
     CDawajCPIN cpin(QString(), QString(), false);
     QCOMPARE(opisz(cpin.dawajWyniki({})), QStringList{"50||CPIN: ."});
+    CDawajNumerSeryjny cgsn;
+    QCOMPARE(opisz(cgsn.dawajWyniki({})), QStringList{"69||Brak numeru seryjnego modemu."});
 }
 
 QTEST_GUILESS_MAIN(TestPoleceniaModemu)

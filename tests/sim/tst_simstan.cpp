@@ -219,6 +219,12 @@ void TstSimStan::opcje_data()
         << QStringList{"--refuse", "AT+CMGD", "--refuse-reply", "\\r\\n+CMS ERROR: 321\\r\\n"} << true;
     QTest::newRow("refuse without prefix") << QStringList{"--refuse", ""} << false;
     QTest::newRow("refuse-reply empty") << QStringList{"--refuse", "X", "--refuse-reply", ""} << false;
+    QTest::newRow("imei") << QStringList{"--imei", "490154203237518"} << true;
+    QTest::newRow("no-imei") << QStringList{"--no-imei"} << true;
+    QTest::newRow("imei 14 digits") << QStringList{"--imei", "49015420323751"} << false;
+    QTest::newRow("imei 16 digits") << QStringList{"--imei", "4901542032375180"} << false;
+    QTest::newRow("imei letters") << QStringList{"--imei", "49015420323751x"} << false;
+    QTest::newRow("imei and no-imei") << QStringList{"--imei", "490154203237518", "--no-imei"} << false;
 }
 
 void TstSimStan::opcje()
@@ -250,6 +256,22 @@ void TstSimStan::opcje()
     }
     if (QTest::currentDataTag() == QLatin1String("polite line"))
         QVERIFY(!o.liniaRzeczywista && !o.echo);
+    if (QTest::currentDataTag() == QLatin1String("none")) {
+        QCOMPARE(o.imei, OpcjeSymulatora::kDomyslnyImei);
+        // A real IMEI: the last digit is the Luhn check digit of the other fourteen.
+        int suma = 0;
+        for (int i = 0; i < 15; ++i) {
+            int cyfra = o.imei.at(14 - i).digitValue();
+            if (i % 2 == 1)
+                cyfra = cyfra * 2 > 9 ? cyfra * 2 - 9 : cyfra * 2;
+            suma += cyfra;
+        }
+        QCOMPARE(suma % 10, 0);
+    }
+    if (QTest::currentDataTag() == QLatin1String("imei"))
+        QCOMPARE(o.imei, QStringLiteral("490154203237518"));
+    if (QTest::currentDataTag() == QLatin1String("no-imei"))
+        QVERIFY(o.imei.isEmpty());
 }
 
 void TstSimStan::linieSterujace()

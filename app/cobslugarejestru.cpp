@@ -1,0 +1,303 @@
+#include "cobslugarejestru.h"
+
+#include "cdawajnumerseryjny.h"
+#include "chistoriasygnalu.h"
+#include "cinne.h"
+#include "cobslugaraportu.h"
+#include "cpodgladrejestru.h"
+#include "cwizytapolaczenia.h"
+#include "instalator.h"
+#include "profilkonfiguracji.h"
+#include "rejestr.h"
+#include "rejestratorwizyt.h"
+#include "trescraportu.h"
+#include "ustawienierejestru.h"
+#include "wizyta.h"
+
+#include <QCompleter>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport,
+                                   const CHistoriaSygnalu *_historia, QSettings *_ustawienia,
+                                   Wysylka _wysylka, QObject *parent)
+    : QObject(parent), panel(_panel), raport(_raport), historia(_historia), ustawienia(_ustawienia),
+      wysylka(std::move(_wysylka))
+{
+    AdresRejestru adres;
+    QString blad;
+    if (UstawienieRejestru::adres(*ustawienia, &adres, &blad)) {
+        rejestratorWizyt = std::make_unique<RejestratorWizyt>(adres);
+        // A register that cannot be written costs one line; the work goes on.
+        connect(rejestratorWizyt.get(), &RejestratorWizyt::blad, this, &CObslugaRejestru::zglosBlad);
+        podglad = std::make_unique<CPodgladRejestru>(adres);
+        connect(podglad.get(), &CPodgladRejestru::odpowiedziano, this, &CObslugaRejestru::odpowiedziano);
+        connect(podglad.get(), &CPodgladRejestru::blad, this, &CObslugaRejestru::zglosBlad);
+    } else {
+        // Said when the first visit would be recorded: nobody listens yet.
+        bladAdresu = blad;
+    }
+    wizyta = new CWizytaPolaczenia(rejestratorWizyt.get(), this);
+    connect(wizyta, &CWizytaPolaczenia::sprawdzono, this, &CObslugaRejestru::pokaz);
+
+    podpowiedzi = new QStringListModel(this);
+    uzupelnianie = new QCompleter(podpowiedzi, this);
+    uzupelnianie->setCaseSensitivity(Qt::CaseInsensitive);
+    uzupelnianie->setFilterMode(Qt::MatchContains);
+    QLineEdit *pole = panel->dawajPoleObiektu();
+    pole->setCompleter(uzupelnianie);
+    connect(pole, &QLineEdit::editingFinished, this, &CObslugaRejestru::nazwanoObiekt);
+    connect(uzupelnianie, qOverload<const QString &>(&QCompleter::activated), this,
+            &CObslugaRejestru::nazwanoObiekt);
+    odswiezPodpowiedzi();
+}
+
+CObslugaRejestru::~CObslugaRejestru()
+{
+    // A visit still waiting for its site is kept, under what is known.
+    if (wizyta)
+        wizyta->zakoncz();
+}
+
+Rejestr *CObslugaRejestru::rejestr()
+{
+    if (rejestrWatku && rejestrWatku->otwarty())
+        return rejestrWatku.get();
+    if (probowanoOtworzyc)
+        return nullptr;
+    probowanoOtworzyc = true;
+    AdresRejestru adres;
+    QString blad;
+    if (!UstawienieRejestru::adres(*ustawienia, &adres, &blad))
+        return nullptr;
+    auto r = std::make_unique<Rejestr>();
+    if (!r->otworz(adres)) {
+        zglosBlad(r->blad());
+        return nullptr;
+    }
+    if (!r->uwaga().isEmpty())
+        zglosBlad(r->uwaga());
+    rejestrWatku = std::move(r);
+    return rejestrWatku.get();
+}
+
+void CObslugaRejestru::zglosBlad(const QString &tekst)
+{
+    if (tekst == zgloszony)
+        return;
+    zgloszony = tekst;
+    emit cpnijWDobryLog(tekst);
+}
+
+void CObslugaRejestru::odswiezPodpowiedzi()
+{
+    if (podglad)
+        podglad->zapytaj(QString(), QByteArray());
+}
+
+void CObslugaRejestru::otwartoPort(const QString &port)
+{
+    nazwaPortu = port;
+}
+
+void CObslugaRejestru::odczytano(const DaneKonfiguracji &dane)
+{
+    // One visit per connection: the reads of a write or a report belong to it.
+    if (wizyta->odczytana())
+        return;
+    if (!bladAdresu.isEmpty())
+        zglosBlad(bladAdresu);
+    Wizyta w;
+    w.obiekt = panel->dawajPoleObiektu()->text().trimmed();
+    w.instalator = Instalator::zUstawien(ustawienia->value(CObslugaRaportu::kluczInstalatora()).toString());
+    w.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
+    w.port = nazwaPortu;
+    w.wersjaAplikacji = raport->wersjaAplikacjiPolaczenia();
+    w.stanSim = raport->stanSimPolaczenia();
+    // The last poll's level; the first poll may not have been answered yet.
+    if (!historia->pomiary().empty() && historia->pomiary().back().maPoziom())
+        w.sygnal = historia->pomiary().back().dbm;
+    w.konfiguracja = CWizytaPolaczenia::konfiguracja(dane);
+    wizyta->odczytano(w);
+    wysylka({PolecenieWsk(new CDawajNumerSeryjny)});
+}
+
+void CObslugaRejestru::odebranoWynik(const WynikPolecenia &wynik)
+{
+    if (wynik.kod == KRNumerSeryjny && wizyta->odczytana() && !wizyta->znanyNumer())
+        numerSeryjny(wynik.wartosc);
+}
+
+void CObslugaRejestru::numerSeryjny(const QString &numer)
+{
+    wizyta->numerSeryjny(numer);
+    panel->dawajLabelNumeruSeryjnego()->setText(numer.isEmpty() ? tr("brak numeru seryjnego")
+                                                                : tr("IMEI: %1").arg(numer));
+    if (!panel->dawajPoleObiektu()->text().trimmed().isEmpty()) {
+        nazwanoObiekt();
+        return;
+    }
+    // Whether the register knows the transmitter's site is asked off this
+    // thread; the answer comes to odpowiedziano().
+    if (podglad && !numer.isEmpty()) {
+        podglad->zapytaj(numer, wizyta->wizyta().konfiguracja);
+        return;
+    }
+    emit cpnijWDobryLog(numer.isEmpty()
+                            ? tr("Modem nie podał numeru seryjnego: wpisz nazwę obiektu w polu „Obiekt”.")
+                            : tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
+}
+
+void CObslugaRejestru::odpowiedziano(const QString &numer, const QString &obiekt, const QStringList &nazwy,
+                                     const DryfKonfiguracji &dryf)
+{
+    podpowiedzi->setStringList(nazwy);
+    // An answer for this connection's transmitter, while its visit waits.
+    if (numer.isEmpty() || !wizyta->znanyNumer() || wizyta->rozpoczeta() ||
+        wizyta->wizyta().numerSeryjny != numer)
+        return;
+    QLineEdit *pole = panel->dawajPoleObiektu();
+    if (pole->text().trimmed().isEmpty() && !obiekt.isEmpty())
+        pole->setText(obiekt);
+    if (!pole->text().trimmed().isEmpty()) {
+        nazwanoObiekt();
+        return;
+    }
+    // A transmitter the register has never placed: the visit waits for its
+    // site's name (or for the end of the connection) while work goes on.
+    emit cpnijWDobryLog(tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
+    pokaz(dryf);
+}
+
+void CObslugaRejestru::nazwanoObiekt()
+{
+    const QString obiekt = panel->dawajPoleObiektu()->text().trimmed();
+    if (obiekt.isEmpty() || !wizyta->odczytana() || !wizyta->znanyNumer() || wizyta->rozpoczeta())
+        return;
+    wizyta->ustawObiekt(obiekt);
+    wizyta->rozpocznij();
+}
+
+void CObslugaRejestru::zapisanoRoznice(const QVector<RoznicaPola> &zamierzone,
+                                       const QVector<RoznicaPola> &niezgodne, bool sprawdzony,
+                                       const QString &wynik)
+{
+    wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(zamierzone, niezgodne, sprawdzony, wynik));
+}
+
+void CObslugaRejestru::zapisanoAdresata(const QVector<RoznicaPola> &zamierzone, bool komplet,
+                                        const QString &linia)
+{
+    wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(zamierzone, {}, komplet, linia));
+}
+
+void CObslugaRejestru::utworzonoRaport(const QString &plik)
+{
+    wizyta->dopiszRaport(plik.isEmpty() ? tr("(wydruk)") : plik);
+}
+
+void CObslugaRejestru::przerwij()
+{
+    wizyta->ustawObiekt(panel->dawajPoleObiektu()->text());
+    // A write still waiting for its answer when the connection ended was not confirmed.
+    for (auto i = sledzone.cbegin(); i != sledzone.cend(); ++i)
+        wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(i.value(), {}, false, tr("połączenie zakończone")));
+    sledzone.clear();
+    wizyta->zakoncz();
+    ostatniDryf = DryfKonfiguracji();
+    panel->dawajLabelNumeruSeryjnego()->clear();
+    // The next connection may be another transmitter: its site comes from
+    // the register or from the user again.
+    panel->dawajPoleObiektu()->clear();
+    panel->dawajGuzikDryfu()->setVisible(false);
+    // The site just named is a suggestion next time.
+    odswiezPodpowiedzi();
+}
+
+void CObslugaRejestru::pokaz(const DryfKonfiguracji &dryf)
+{
+    ostatniDryf = dryf;
+    panel->dawajGuzikDryfu()->setVisible(dryf.zmieniona);
+    if (!dryf.zmieniona)
+        return;
+    emit cpnijWDobryLog(tr("Konfiguracja zmieniona od ostatniej wizyty %1 (pól: %2).")
+                            .arg(dryf.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                            .arg(dryf.roznice.size()));
+}
+
+QStringList CObslugaRejestru::linieDryfu(const DryfKonfiguracji &dryf)
+{
+    QStringList linie;
+    for (const RoznicaPola &r : dryf.roznice)
+        linie << r.linia();
+    return linie;
+}
+
+QVector<RoznicaPola> CObslugaRejestru::polaLimitu(const DaneKonfiguracji &okno,
+                                                  const DaneKonfiguracji &nadajnik)
+{
+    QVector<RoznicaPola> pola;
+    for (const RoznicaPola &r : RoznicaPola::porownaj(ProfilKonfiguracji::pelny(okno), nadajnik))
+        if (r.pole.rodzaj() == PoleProfilu::Ile || r.pole.rodzaj() == PoleProfilu::Okno)
+            pola << r;
+    return pola;
+}
+
+void CObslugaRejestru::sledzZapis(const PolecenieWsk &polecenie, const QVector<RoznicaPola> &zamierzone)
+{
+    if (!zamierzone.isEmpty())
+        sledzone.insert(polecenie.data(), zamierzone);
+}
+
+void CObslugaRejestru::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak)
+{
+    const auto i = sledzone.find(polecenie.data());
+    if (i == sledzone.end())
+        return;
+    const QVector<RoznicaPola> zamierzone = i.value();
+    sledzone.erase(i);
+    static const char *const kJak[] = {QT_TR_NOOP("potwierdzony"), QT_TR_NOOP("odrzucony"),
+                                       QT_TR_NOOP("bez odpowiedzi"), QT_TR_NOOP("niewysłany")};
+    wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(zamierzone, {}, jak == RPotwierdzone, tr(kJak[jak])));
+}
+
+QVector<RoznicaPola> CObslugaRejestru::polaAdresata(const DaneKonfiguracji &okno,
+                                                    const DaneKonfiguracji &nadajnik, int adresat)
+{
+    QVector<RoznicaPola> pola;
+    for (const RoznicaPola &r : RoznicaPola::porownaj(ProfilKonfiguracji::pelny(okno), nadajnik)) {
+        const bool limit = r.pole.rodzaj() == PoleProfilu::Ile || r.pole.rodzaj() == PoleProfilu::Okno;
+        if (!limit && r.pole.adresat() == adresat)
+            pola << r;
+    }
+    return pola;
+}
+
+void CObslugaRejestru::pokazDryf(QWidget *okno)
+{
+    auto *dialog = new QDialog(okno);
+    dialog->setObjectName(QStringLiteral("dialogDryfu"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Zmiany od ostatniej wizyty"));
+    auto *uklad = new QVBoxLayout(dialog);
+    auto *opis =
+        new QLabel(tr("Zapisane %1 → odczytane teraz:")
+                       .arg(ostatniDryf.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+                   dialog);
+    opis->setTextFormat(Qt::PlainText);
+    auto *lista = new QListWidget(dialog);
+    lista->addItems(linieDryfu(ostatniDryf));
+    auto *guziki = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    connect(guziki, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    uklad->addWidget(opis);
+    uklad->addWidget(lista);
+    uklad->addWidget(guziki);
+    dialog->open();
+}

@@ -1,0 +1,300 @@
+#include "rejestr.h"
+
+#include "plikwlasny.h"
+#include "schematrejestru.h"
+
+#include <QAtomicInt>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+QAtomicInt licznikPolaczen;
+
+// Long enough for a window and a CLI run that store a visit at the same
+// moment: each transaction is short, so the second waits milliseconds.
+constexpr int kCzasZajetosciMs = 15000;
+
+Rejestr::ZrodloHasla &zrodloHasla()
+{
+    static Rejestr::ZrodloHasla zrodlo;
+    return zrodlo;
+}
+} // namespace
+
+Rejestr::Rejestr()
+    : nazwaPolaczenia(QStringLiteral("vrm4-rejestr-%1").arg(licznikPolaczen.fetchAndAddRelaxed(1)))
+{
+}
+
+Rejestr::~Rejestr()
+{
+    zamknij();
+}
+
+void Rejestr::ustawZrodloHasla(ZrodloHasla zrodlo)
+{
+    zrodloHasla() = std::move(zrodlo);
+}
+
+bool Rejestr::otwarty() const
+{
+    return db.isValid() && db.isOpen();
+}
+
+void Rejestr::zamknij()
+{
+    if (db.isValid()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nazwaPolaczenia);
+    }
+    doOdczytu = false;
+    wersja = 0;
+}
+
+// A database's own messages may run over several lines (libpq's do): one
+// line each, for the status log and standard error.
+static QString jednaLinia(const QString &tekst)
+{
+    QString t = tekst.trimmed();
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+bool Rejestr::odmowa(const QString &powod)
+{
+    ostatniBlad = jednaLinia(powod);
+    zamknij();
+    return false;
+}
+
+bool Rejestr::bladZapytania(const QSqlQuery &zapytanie)
+{
+    ostatniBlad = jednaLinia(tr("rejestr %1: %2").arg(adresRejestru.opis(), zapytanie.lastError().text()));
+    return false;
+}
+
+bool Rejestr::bladBazy(const QString &co)
+{
+    ostatniBlad = tr("rejestr %1: %2").arg(adresRejestru.opis(), co);
+    return false;
+}
+
+bool Rejestr::wykonaj(QSqlQuery &zapytanie)
+{
+    return zapytanie.exec() || bladZapytania(zapytanie);
+}
+
+bool Rejestr::poczatek()
+{
+    if (doOdczytu)
+        return bladBazy(uwagaOtwarcia.isEmpty() ? tr("otwarty tylko do odczytu") : uwagaOtwarcia);
+    QSqlQuery q(db);
+    return q.exec(db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
+                                                              : QStringLiteral("BEGIN")) ||
+           bladZapytania(q);
+}
+
+bool Rejestr::zatwierdz()
+{
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("COMMIT")))
+        return true;
+    bladZapytania(q);
+    wycofaj();
+    return false;
+}
+
+void Rejestr::wycofaj()
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool Rejestr::otworz(const AdresRejestru &adres)
+{
+    zamknij();
+    adresRejestru = adres;
+    ostatniBlad.clear();
+    uwagaOtwarcia.clear();
+    const bool otwarto = adres.czySQLite() ? otworzSQLite() : otworzPostgreSQL();
+    if (!otwarto || !sprawdzIUaktualnij())
+        return false;
+    // An older copy made wider (restored from a backup, say) is narrowed
+    // once it is known to be a register: a foreign file is left as it was.
+    if (adres.czySQLite() && !doOdczytu)
+        PlikWlasny::zawez(adres.sciezka());
+    return true;
+}
+
+bool Rejestr::otworzSQLite()
+{
+    const QString sciezka = adresRejestru.sciezka();
+    const QString folder = QFileInfo(sciezka).absolutePath();
+    QString powod;
+    if (!PlikWlasny::przygotujFolder(folder, &powod))
+        return odmowa(tr("rejestr %1: %2").arg(sciezka, powod));
+    struct stat st;
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    if (::lstat(nazwa.constData(), &st) != 0) {
+        // First use: the file is made owner-only before SQLite ever sees it.
+        QFile plik;
+        bool istnial = false;
+        if (!PlikWlasny::utworz(plik, sciezka, &powod, &istnial) && !istnial)
+            return odmowa(tr("rejestr %1").arg(powod));
+        plik.close();
+    } else if (!S_ISREG(st.st_mode)) {
+        return odmowa(tr("rejestr %1: to nie jest zwykły plik").arg(sciezka));
+    } else if (st.st_uid != ::geteuid()) {
+        return odmowa(tr("rejestr %1: plik należy do innego użytkownika").arg(sciezka));
+    }
+    // SQLite needs to write the file and its folder (the write-ahead log
+    // lives beside it); otherwise the register is only read.
+    const bool zapisywalny =
+        ::access(nazwa.constData(), W_OK) == 0 && ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwaPolaczenia);
+    db.setDatabaseName(sciezka);
+    QString opcje = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kCzasZajetosciMs);
+    if (!zapisywalny) {
+        opcje += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        doOdczytu = true;
+        uwagaOtwarcia = tr("rejestr %1 jest tylko do odczytu: wizyty nie są zapisywane").arg(sciezka);
+    }
+    db.setConnectOptions(opcje);
+    if (!db.open())
+        return odmowa(tr("rejestr %1: %2").arg(sciezka, db.lastError().text()));
+    return true;
+}
+
+bool Rejestr::otworzPostgreSQL()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        return odmowa(
+            tr("rejestr %1: brak sterownika PostgreSQL (pakiet libqt5sql5-psql lub libqt6sql6-psql)")
+                .arg(adresRejestru.opis()));
+    db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazwaPolaczenia);
+    db.setHostName(adresRejestru.host());
+    if (adresRejestru.port() > 0)
+        db.setPort(adresRejestru.port());
+    db.setDatabaseName(adresRejestru.baza());
+    db.setUserName(adresRejestru.uzytkownik());
+    if (zrodloHasla()) {
+        const QString haslo = zrodloHasla()(adresRejestru);
+        if (!haslo.isEmpty())
+            db.setPassword(haslo);
+    }
+    QString opcje = adresRejestru.opcje();
+    if (!opcje.contains(QLatin1String("connect_timeout=")))
+        opcje += (opcje.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=10");
+    db.setConnectOptions(opcje);
+    if (!db.open())
+        return odmowa(tr("rejestr %1: %2").arg(adresRejestru.opis(), db.lastError().text()));
+    return true;
+}
+
+bool Rejestr::sprawdzIUaktualnij()
+{
+    const bool postgres = !adresRejestru.czySQLite();
+    QString powod;
+    SchematRejestru::Stan stan = SchematRejestru::rozpoznaj(db, &wersja, &powod);
+    const QString opis = adresRejestru.opis();
+    if (stan == SchematRejestru::Uszkodzony)
+        return odmowa(tr("%1 nie jest rejestrem obiektów albo jest uszkodzony (%2); nie został zmieniony")
+                          .arg(opis, powod));
+    if (stan == SchematRejestru::Obcy)
+        return odmowa(tr("%1 nie jest rejestrem obiektów (%2); nie został zmieniony").arg(opis, powod));
+    if (stan == SchematRejestru::Rejestr && wersja > SchematRejestru::kWersja) {
+        doOdczytu = true;
+        uwagaOtwarcia =
+            tr("rejestr %1 ma schemat w wersji %2, nowszej niż ten program (%3): otwarty tylko do "
+               "odczytu, wizyty nie są zapisywane")
+                .arg(opis)
+                .arg(wersja)
+                .arg(SchematRejestru::kWersja);
+    }
+    QSqlQuery q(db);
+    if (!postgres) {
+        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kCzasZajetosciMs));
+        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Forgetting a site must erase its numbers, not leave them in free pages.
+        q.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+        // The site list and the search read every site and transmitter row:
+        // 16 MiB keeps them in memory (SQLite's default is 2 MiB).
+        q.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    }
+    if (doOdczytu) {
+        q.exec(postgres ? QStringLiteral("SET default_transaction_read_only = on")
+                        : QStringLiteral("PRAGMA query_only = ON"));
+        if (stan == SchematRejestru::Pusty)
+            return odmowa(uwagaOtwarcia);
+        return true;
+    }
+    if (!postgres) {
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.next())
+            return odmowa(tr("rejestr %1: %2").arg(opis, q.lastError().text()));
+    }
+    if (stan == SchematRejestru::Rejestr && wersja == SchematRejestru::kWersja)
+        return true;
+    // Migrations run in one transaction, after the state is read again under
+    // the lock: two programs opening a new register at once migrate it once.
+    if (!poczatek())
+        return odmowa(ostatniBlad);
+    if (postgres && !q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7246813)"))) {
+        wycofaj();
+        return odmowa(tr("rejestr %1: %2").arg(opis, q.lastError().text()));
+    }
+    stan = SchematRejestru::rozpoznaj(db, &wersja, &powod);
+    if (stan != SchematRejestru::Pusty && stan != SchematRejestru::Rejestr) {
+        wycofaj();
+        return odmowa(tr("%1 nie jest rejestrem obiektów (%2); nie został zmieniony").arg(opis, powod));
+    }
+    for (int w = wersja + 1; w <= SchematRejestru::kWersja; ++w) {
+        const QStringList polecenia = SchematRejestru::migracja(w, postgres);
+        for (const QString &p : polecenia) {
+            if (!q.exec(p)) {
+                const QString tekst = q.lastError().text();
+                wycofaj();
+                return odmowa(tr("rejestr %1: nie udało się uaktualnić schematu do wersji %2: %3")
+                                  .arg(opis)
+                                  .arg(w)
+                                  .arg(tekst));
+            }
+        }
+    }
+    if (!zatwierdz())
+        return odmowa(ostatniBlad);
+    wersja = SchematRejestru::kWersja;
+    return true;
+}
+
+QString Rejestr::kluczNazwy(const QString &nazwa)
+{
+    return nazwa.trimmed().toCaseFolded();
+}
+
+QByteArray Rejestr::kanoniczny(const QByteArray &konfiguracja)
+{
+    const QJsonDocument d = QJsonDocument::fromJson(konfiguracja);
+    if (d.isNull())
+        return QByteArray();
+    // QJsonObject keeps its keys sorted, so the compact form is canonical.
+    return d.toJson(QJsonDocument::Compact);
+}
+
+QString Rejestr::odcisk(const QByteArray &konfiguracja)
+{
+    const QByteArray k = kanoniczny(konfiguracja);
+    if (k.isEmpty())
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(k, QCryptographicHash::Sha256).toHex());
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "adresrejestru.h"
+#include "dryfkonfiguracji.h"
+#include "przeniesienienadajnika.h"
+#include "wierszobiektu.h"
+#include "wizyta.h"
+#include "wpiswizyty.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// The site register: sites, the transmitters found at them (by serial
+// number) and every visit, on SQLite or PostgreSQL with the same schema.
+//
+// One object is one connection of its own and belongs to the thread that
+// opened it; two objects (two threads, or a window and a CLI run) may write
+// at once. Every visit, write and report is stored in one transaction, so a
+// process killed at any moment leaves every earlier visit readable.
+//
+// Opening checks what it finds before changing anything: a file or database
+// that is not a register, or is damaged, is refused with a clear message
+// and never altered; one made by a newer program is opened read-only.
+class Rejestr
+{
+    Q_DECLARE_TR_FUNCTIONS(Rejestr)
+
+public:
+    Rejestr();
+    ~Rejestr();
+    Rejestr(const Rejestr &) = delete;
+    Rejestr &operator=(const Rejestr &) = delete;
+
+    // Gives the password of a PostgreSQL register when libpq's own password
+    // file has none (the keyring); an empty answer leaves it to libpq.
+    using ZrodloHasla = std::function<QString(const AdresRejestru &)>;
+    static void ustawZrodloHasla(ZrodloHasla zrodlo);
+
+    // Opens (and on first use creates, or brings up to date) the register.
+    // False with the reason in blad() when it cannot be used at all. A
+    // register opened read-only (a newer schema, a file that cannot be
+    // written) returns true and says why in uwaga().
+    bool otworz(const AdresRejestru &adres);
+    void zamknij();
+    bool otwarty() const;
+    bool tylkoDoOdczytu() const { return doOdczytu; }
+    QString blad() const { return ostatniBlad; }
+    QString uwaga() const { return uwagaOtwarcia; }
+    const AdresRejestru &adres() const { return adresRejestru; }
+    int wersjaSchematu() const { return wersja; }
+
+    // Records a visit with its writes and reports, in one transaction; its
+    // id, or 0 on failure (reason in blad()). A serial number seen at
+    // another site than before moves the transmitter there (recorded).
+    qint64 zapiszWizyte(const Wizyta &wizyta);
+    // Appends to a recorded visit, each in a transaction of its own.
+    bool dopiszZapis(qint64 wizyta, const ZapisWizyty &zapis);
+    bool dopiszRaport(qint64 wizyta, const RaportWizyty &raport);
+
+    // Names or updates a site (the name's case and spaces as given are kept;
+    // the match ignores them). False on failure.
+    bool ustawObiekt(const QString &nazwa, const QString &adres, const QString &uwagi);
+    // Whether a site of that name (case and surrounding spaces ignored) is known.
+    bool istniejeObiekt(const QString &nazwa);
+    // The site a serial number belongs to now; empty when none.
+    QString obiektNadajnika(const QString &numerSeryjny);
+    // A transmitter's moves between sites, oldest first; the first one is
+    // from no site. Moves to or from a forgotten site are forgotten with it.
+    QVector<PrzeniesienieNadajnika> przeniesienia(const QString &numerSeryjny);
+    // Site names, sorted, for suggestions.
+    QStringList nazwyObiektow();
+
+    // The site list, filtered by `tekst` when given: a part of a site's name,
+    // address, a serial number, any recipient number or input text of the
+    // transmitter's latest configuration (case ignored). Sorted by site.
+    QVector<WierszObiektu> obiekty(const QString &tekst = QString());
+    // A site's visits, newest first, with their writes and reports. A site
+    // not found gives none and *znaleziony false.
+    QVector<WpisWizyty> wizytyObiektu(const QString &obiekt, bool *znaleziony = nullptr);
+    // One visit by id (id 0 in the result when not found).
+    WpisWizyty wizyta(qint64 id);
+
+    // The configuration read now against the state the transmitter's last
+    // visit left. Nothing known for an empty serial number.
+    DryfKonfiguracji dryf(const QString &numerSeryjny, const QByteArray &konfiguracja);
+
+    // Deletes a site with its visits, writes and reports; its transmitters
+    // stay known but belong to no site. False when not found or on failure.
+    bool zapomnij(const QString &obiekt);
+
+    // The name as matched: surrounding spaces dropped, case folded.
+    static QString kluczNazwy(const QString &nazwa);
+    // SHA-256 (hex) of the configuration's canonical JSON (compact, keys
+    // sorted), so the same configuration always has the same fingerprint.
+    static QString odcisk(const QByteArray &konfiguracja);
+    // The JSON kept: compact and canonical; empty for text that is not JSON.
+    static QByteArray kanoniczny(const QByteArray &konfiguracja);
+
+private:
+    friend class SchematRejestru;
+    bool otworzSQLite();
+    bool otworzPostgreSQL();
+    bool sprawdzIUaktualnij();
+    bool odmowa(const QString &powod);
+    bool bladZapytania(const class QSqlQuery &zapytanie);
+    bool bladBazy(const QString &co);
+    // A write transaction: on SQLite one that takes the write lock at once,
+    // so a second writer waits out the busy time-out instead of failing.
+    bool poczatek();
+    bool zatwierdz();
+    void wycofaj();
+    bool wykonaj(class QSqlQuery &zapytanie);
+    bool odswiezNadajnik(qint64 nadajnik);
+
+    qint64 idObiektu(const QString &nazwa, bool utworz);
+    qint64 idNadajnika(const QString &numer, bool utworz, qint64 *obiekt);
+    bool przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiektu, const QString &czas);
+    bool odswiezStan(qint64 wizyta);
+    bool odswiezObiekt(qint64 obiekt);
+    QString blokada() const;
+    bool odswiezWiersz(const QString &tabela, qint64 id, const QString &zapytanie);
+    QVector<ZapisWizyty> zapisyWizyty(qint64 wizyta);
+    QVector<RaportWizyty> raportyWizyty(qint64 wizyta);
+    bool zapiszZapis(qint64 wizyta, const ZapisWizyty &zapis);
+    bool zapiszRaport(qint64 wizyta, const RaportWizyty &raport);
+
+    QString nazwaPolaczenia;
+    QSqlDatabase db;
+    AdresRejestru adresRejestru;
+    bool doOdczytu = false;
+    int wersja = 0;
+    QString ostatniBlad;
+    QString uwagaOtwarcia;
+};

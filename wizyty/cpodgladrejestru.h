@@ -1,0 +1,42 @@
+#pragma once
+
+#include "adresrejestru.h"
+#include "dryfkonfiguracji.h"
+#include "rejestratorwizyt.h" // DryfKonfiguracji as a meta-type
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <memory>
+
+class Rejestr;
+
+// The lookups a connection needs from the site register (the site a serial
+// number belongs to, the site names for suggestions, the drift of a read),
+// made on a thread of its own: the window's serial worker shares the main
+// thread, and a register far away (or gone) must never hold it up. Each
+// question is answered with one signal, in the order asked.
+class CPodgladRejestru : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CPodgladRejestru(const AdresRejestru &adres, QObject *parent = nullptr);
+    ~CPodgladRejestru() override;
+
+    // `numer` empty: the site names alone. `konfiguracja` empty: no drift.
+    void zapytaj(const QString &numer, const QByteArray &konfiguracja);
+
+signals:
+    void odpowiedziano(const QString &numer, const QString &obiekt, const QStringList &nazwy,
+                       const DryfKonfiguracji &dryf);
+    void blad(const QString &tekst);
+
+private:
+    QThread watek;
+    QObject *kontekst;                // lives on `watek`; the questions run in its events
+    std::shared_ptr<Rejestr> rejestr; // used on `watek` only
+    AdresRejestru adresRejestru;
+};
