@@ -4,10 +4,10 @@
 #include "cdawajkonfig.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
-#include "csladcli.h"
 #include "czapisadresata.h"
 #include "kodwyjscia.h"
-#include "maskowanie.h"
+#include "tekstruchu.h"
+#include "wpisruchu.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
 #include "plikprofilu.h"
@@ -145,7 +145,7 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
     if (opcje.naSucho) {
         // The commands as they would go out, secrets masked as in the trace.
         for (const PlanZapisu::Krok &krok : plan.kroki)
-            out << CSladCli::czytelnie(zamaskujSekrety(QString::fromLatin1(krok.polecenie->rozkaz))) << '\n';
+            out << TekstRuchu::jednaLinia(WpisRuchu::wyslane(krok.polecenie->rozkaz, QString()).tekst) << '\n';
         return KWGotowe;
     }
     // Progress per recipient: "writing recipient 2: 12/23".

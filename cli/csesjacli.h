@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cabspolecenie.h"
-#include "logkolor.h"
 #include "rozstrzygniecie.h"
 #include "rsinit.h"
+#include "wpisruchu.h"
 #include "wynikpolecenia.h"
 
 #include <QHash>
@@ -79,7 +79,7 @@ private:
 
     void pognaj(const PolecenieWsk &p);
     void rozstrzygnieto(const PolecenieWsk &p, Rozstrzygniecie jak);
-    void wpisLogu(const QString &tekst, LogKolor kolor, float czas);
+    void wpisLogu(const WpisRuchu &wpis);
     void dobryLog(const QString &tekst);
     void wynik(const WynikPolecenia &w);
     void wyciszOdpytywanie();
