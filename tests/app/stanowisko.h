@@ -147,14 +147,11 @@ public:
         wyslane.clear();
         odmowy = 0;
         QObject::connect(okno->dawajGdake(), &CGdaka::rnijWLog, okno->dawajGdake(),
-                         [this](const QString &linia, LogKolor, float) {
-                             static const QRegularExpression rozkaz(
-                                 QStringLiteral("^\\n<ROZKAZ> (.*)\\n<ODPOWIEDŹ>\\n$"),
-                                 QRegularExpression::DotMatchesEverythingOption);
-                             const auto m = rozkaz.match(linia);
-                             if (m.hasMatch())
-                                 wyslane << m.captured(1);
-                             if (linia.startsWith(QLatin1String("Niezaakceptowano:")))
+                         [this](const WpisRuchu &wpis) {
+                             // As the traffic record has them: secrets masked.
+                             if (wpis.rodzaj == RWWyslane)
+                                 wyslane << wpis.tekst;
+                             if (wpis.rodzaj == RWOdrzucone)
                                  ++odmowy;
                          });
         return okno.get();
@@ -275,7 +272,7 @@ public:
     std::unique_ptr<SimHarness> sim;
     std::unique_ptr<Ser2netHarness> serwer;
     std::unique_ptr<MainWindow> okno;
-    QStringList wyslane; // commands as the worker wrote them, secrets included
+    QStringList wyslane; // commands as the worker wrote them, secrets masked as in its traffic record
     int odmowy = 0;      // replies the worker refused
     QStringList pytania; // questions asked, title and text
     bool zgoda = true;   // the answer to them

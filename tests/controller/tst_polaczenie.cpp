@@ -52,7 +52,19 @@ private:
     QString hasloWPolu;   // the access panel's password field
     QStringList stany;    // status label texts
     QStringList dobryLog;
-    QStringList ruch; // traffic-window lines
+    QVector<WpisRuchu> ruch; // the traffic entries
+    int odmowy() const
+    {
+        return int(std::count_if(ruch.cbegin(), ruch.cend(),
+                                 [](const WpisRuchu &w) { return w.rodzaj == RWOdrzucone; }));
+    }
+    QString odebrane() const
+    {
+        QString t;
+        for (const WpisRuchu &w : ruch)
+            t += w.rodzaj == RWWyslane ? QStringLiteral("\n> ") + w.tekst + QLatin1Char('\n') : w.tekst;
+        return t;
+    }
     QString jakosc;
     int pasekJakosci = -1;
     QString wersja;
@@ -84,7 +96,7 @@ void TestPolaczenie::init()
     connect(g, &CGdaka::rnijWDobryLog, o, [this](QString s) { dobryLog << s; });
     connect(g, &CGdaka::popedzTajmerAktywnosci, dostep.get(),
             qOverload<bool>(&CTimerDostepu::aktualizujZegar));
-    connect(g, &CGdaka::rnijWLog, o, [this](QString s, LogKolor, float) { ruch << s; });
+    connect(g, &CGdaka::rnijWLog, o, [this](const WpisRuchu &w) { ruch << w; });
     connect(o, &COvermind::rnijWGdakePolecenie, g, &CGdaka::pognaj);
     connect(o, &COvermind::rnijWWidzetString, o, [this](QString s) { jakosc = s; });
     connect(o, &COvermind::zamknijPortGdaki, g, &CGdaka::zabijPort);
@@ -132,13 +144,10 @@ void TestPolaczenie::polacz()
 
 QStringList TestPolaczenie::wyslane() const
 {
-    static const QRegularExpression rozkaz(QStringLiteral("^\\n<ROZKAZ> (.*)\\n<ODPOWIEDŹ>\\n$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
     QStringList w;
-    for (const QString &linia : ruch) {
-        const auto m = rozkaz.match(linia);
-        if (m.hasMatch())
-            w << m.captured(1);
+    for (const WpisRuchu &wpis : ruch) {
+        if (wpis.rodzaj == RWWyslane)
+            w << wpis.tekst;
     }
     return w;
 }
@@ -152,13 +161,13 @@ void TestPolaczenie::pelnaSekwencja()
     QCOMPARE(stany, (QStringList{"Sprawdzanie opcji automatycznego łączenia", "Maszyna jest gotowa",
                                  "Czytanie ustawień...", "Wysyłanie AT", "Port otwarty...",
                                  "Uzyskiwanie dostępu...", "Hasło OK", "Karta SIM OK", "Odpytywanie CSQ"}));
-    QCOMPARE(wyslane(), (QStringList{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"}));
+    QCOMPARE(wyslane(), (QStringList{"AT\r", "DOST:1,***;", "AT+CPIN?\r", "WERSJA;"}));
     QVERIFY(sim->inConfigMode());
     QVERIFY(gdaka->trybKonfiguracji);
     QCOMPARE(wersja, QStringLiteral("Wersja skryptu: 2.10"));
     QVERIFY2(dobryLog.contains("AT OK.") && dobryLog.contains("Hasło zaakceptowane.") &&
                  dobryLog.contains("CPIN OK."),
-             qPrintable(dobryLog.join(" | ") + "\n" + ruch.join("").replace("\r", "\\r")));
+             qPrintable(dobryLog.join(" | ") + "\n" + odebrane().replace("\r", "\\r")));
     // The SIM query and the version read prolonged access.
     QCOMPARE(dostep->dawajTekst(), QStringLiteral("Pozostało czasu: 14 min"));
     QVERIFY(overmind->czyTimerCSQAktywny());
@@ -182,7 +191,7 @@ void TestPolaczenie::zleHasloKonczyProbe()
     QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPBezczynny, kCzekaj);
     QCOMPARE(stany.last(), QStringLiteral("Hasło nieprawidłowe"));
     QVERIFY(dobryLog.contains(QStringLiteral("Nieprawidłowe hasło.")));
-    QVERIFY(ruch.join(QString()).contains("Niezaakceptowano:"));
+    QVERIFY(odmowy() > 0);
     QVERIFY(!sim->inConfigMode());
     QVERIFY(!gdaka->trybKonfiguracji);
     QVERIFY(!gdaka->czyPolaczony());
@@ -194,9 +203,9 @@ void TestPolaczenie::zleHasloKonczyProbe()
     QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
     QVERIFY(sim->inConfigMode());
 
-    const int odmow = ruch.join(QString()).count("Niezaakceptowano:");
+    const int odmow = odmowy();
     wyslijHaslo(QStringLiteral("zle"));
-    QTRY_COMPARE_WITH_TIMEOUT(ruch.join(QString()).count("Niezaakceptowano:"), odmow + 1, kCzekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(odmowy(), odmow + 1, kCzekaj);
     QCOMPARE(overmind->dawajStan(), SPOdpytywanieCSQ);
     QVERIFY(gdaka->czyPolaczony());
     QVERIFY(sim->inConfigMode());

@@ -3,6 +3,7 @@
 // that no secret is ever shown.
 #include "../engine_worker/stanowisko.h"
 #include "ctemplog.h"
+#include "logkolor.h"
 #include "oknoruchu.h"
 
 #include <QCheckBox>
