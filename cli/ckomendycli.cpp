@@ -4,7 +4,6 @@
 #include "c_zmien_jezyk_sms.h"
 #include "c_zmienhaslo.h"
 #include "cdawajkonfig.h"
-#include "tekstruchu.h"
 #include "cjakoscsygnalu.h"
 #include "csesjacli.h"
 #include "csladcli.h"
@@ -15,6 +14,7 @@
 #include "pomiarsygnalu.h"
 #include "przerwaniecli.h"
 #include "skryptyaplikacji.h"
+#include "tekstruchu.h"
 #include "trescraportu.h"
 #include "zapamietanehaslocli.h"
 

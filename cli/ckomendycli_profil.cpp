@@ -6,14 +6,14 @@
 #include "csesjacli.h"
 #include "czapisadresata.h"
 #include "kodwyjscia.h"
-#include "tekstruchu.h"
-#include "wpisruchu.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
 #include "plikprofilu.h"
 #include "profilkonfiguracji.h"
 #include "roznicapola.h"
+#include "tekstruchu.h"
 #include "trescraportu.h"
+#include "wpisruchu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -145,7 +145,8 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
     if (opcje.naSucho) {
         // The commands as they would go out, secrets masked as in the trace.
         for (const PlanZapisu::Krok &krok : plan.kroki)
-            out << TekstRuchu::jednaLinia(WpisRuchu::wyslane(krok.polecenie->rozkaz, QString()).tekst) << '\n';
+            out << TekstRuchu::jednaLinia(WpisRuchu::wyslane(krok.polecenie->rozkaz, QString()).tekst)
+                << '\n';
         return KWGotowe;
     }
     // Progress per recipient: "writing recipient 2: 12/23".

@@ -2,11 +2,11 @@
 #include "c_at_cmgd.h"
 #include "c_at_cmgl.h"
 #include "c_at_cmgs.h"
-#include "tekstruchu.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
+#include "tekstruchu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

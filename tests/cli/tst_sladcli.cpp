@@ -73,13 +73,15 @@ void TestSladCli::tenSamFormatCoDziennik()
     QCOMPARE(zeSladu, zDziennika);
 
     const QString razem = zeSladu.join(QLatin1Char('\n'));
-    QVERIFY2(!razem.contains(QLatin1String("Tajne1")) && !razem.contains(QLatin1String("1234")), qPrintable(razem));
+    QVERIFY2(!razem.contains(QLatin1String("Tajne1")) && !razem.contains(QLatin1String("1234")),
+             qPrintable(razem));
     const QRegularExpression linia(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z (TX|RX|REJ|TMO|NOTE) .*$"));
     for (const QString &l : zeSladu)
         QVERIFY2(linia.match(l).hasMatch(), qPrintable(l));
     QVERIFY2(razem.contains(QLatin1String(" TX DOST:1,***;\n")), qPrintable(razem));
-    QVERIFY2(razem.contains(QLatin1String(" REJ \\r\\nERROR\\r\\n [pattern ERROR, after ")), qPrintable(razem));
+    QVERIFY2(razem.contains(QLatin1String(" REJ \\r\\nERROR\\r\\n [pattern ERROR, after ")),
+             qPrintable(razem));
     QVERIFY2(razem.contains(QStringLiteral(" RX ;I11<FS>Pożar<RS>\\r\\nOK\\r\\n\n")), qPrintable(razem));
     QVERIFY2(razem.endsWith(QLatin1String(" TMO AT+CSQ\\r [no answer within 100 ms]")), qPrintable(razem));
 }

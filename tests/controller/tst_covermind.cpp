@@ -31,23 +31,20 @@ QStringList wejsciePolaczone(const QString &tekst, bool zablokowane, bool panele
 
 QStringList wejscieAT(const QString &tekst)
 {
-    return wejsciePolaczone(
-        tekst, false, false,
-        {"log:Otworzono port, wysyłanie komendy AT", "pasek:1", "polecenie:AT\\r"});
+    return wejsciePolaczone(tekst, false, false,
+                            {"log:Otworzono port, wysyłanie komendy AT", "pasek:1", "polecenie:AT\\r"});
 }
 
 QStringList wejscieCPIN(const QString &tekst)
 {
-    return wejsciePolaczone(
-        tekst, true, true,
-        {"log:WERSJA zwrócnona, wysyłanie CPIN", "polecenie:AT+CPIN?\\r", "pasek:1"});
+    return wejsciePolaczone(tekst, true, true,
+                            {"log:WERSJA zwrócnona, wysyłanie CPIN", "polecenie:AT+CPIN?\\r", "pasek:1"});
 }
 
 QStringList wejscieWersja(const QString &tekst)
 {
-    return wejsciePolaczone(
-        tekst, false, false,
-        {"log:Komenda AT OK, wysyłanie WERSJA", "polecenie:WERSJA;", "pasek:1"});
+    return wejsciePolaczone(tekst, false, false,
+                            {"log:Komenda AT OK, wysyłanie WERSJA", "polecenie:WERSJA;", "pasek:1"});
 }
 
 QStringList wejscieCSQ(const QString &tekst)
@@ -165,8 +162,8 @@ void TestCOvermind::przejscia_data()
         << 3 << false << true << 4 << "Uzyskiwanie dostępu..." << 0 << 4 << false
         << QStringList{"stan:Uzyskiwanie dostępu...", "log:Wpisywanie hasła...", "odblokowanie"};
     QTest::newRow("result 40 -> 4") << 3 << false << true << -1 << "" << 40 << 4 << false
-                                    << QStringList{"stan:Uzyskiwanie dostępu...",
-                                                   "log:Wpisywanie hasła...", "odblokowanie"};
+                                    << QStringList{"stan:Uzyskiwanie dostępu...", "log:Wpisywanie hasła...",
+                                                   "odblokowanie"};
     QTest::newRow("result 41 (silent modem) -> 4")
         << 3 << false << true << -1 << "" << 41 << 4 << false
         << QStringList{"stan:Uzyskiwanie dostępu...", "log:Wpisywanie hasła...", "odblokowanie"};

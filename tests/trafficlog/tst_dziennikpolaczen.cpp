@@ -74,13 +74,14 @@ void TestDziennikPolaczen::linia_data()
     QTest::addColumn<QString>("reszta");
     QTest::newRow("rozkaz") << wKwadransie(WpisRuchu::wyslane("AT+CSQ\r", QStringLiteral("CjakoscSygnalu")))
                             << QStringLiteral(" TX AT+CSQ\\r");
-    QTest::newRow("odpowiedz") << wKwadransie(WpisRuchu::odebrane("\r\n+CSQ: 21,99\r\n\r\nOK\r\n",
-                                                                  QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"),
-                                                                  QStringLiteral("CjakoscSygnalu")))
+    QTest::newRow("odpowiedz") << wKwadransie(
+                                      WpisRuchu::odebrane("\r\n+CSQ: 21,99\r\n\r\nOK\r\n",
+                                                          QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"),
+                                                          QStringLiteral("CjakoscSygnalu")))
                                << QStringLiteral(" RX \\r\\n+CSQ: 21,99\\r\\n\\r\\nOK\\r\\n");
-    QTest::newRow("odmowa z czasem")
-        << wKwadransie(WpisRuchu::odrzucone(QStringLiteral("ERROR"), QStringLiteral("ERROR"), 250, QString()))
-        << QStringLiteral(" REJ ERROR [pattern ERROR, after 250.0 ms]");
+    QTest::newRow("odmowa z czasem") << wKwadransie(WpisRuchu::odrzucone(
+                                            QStringLiteral("ERROR"), QStringLiteral("ERROR"), 250, QString()))
+                                     << QStringLiteral(" REJ ERROR [pattern ERROR, after 250.0 ms]");
     QTest::newRow("stan") << wKwadransie(WpisRuchu::uwaga(QStringLiteral("Odpytywanie CSQ")))
                           << QStringLiteral(" NOTE Odpytywanie CSQ");
     QTest::newRow("ramka") << wKwadransie(WpisRuchu::odebrane("I11\x1c"
@@ -122,7 +123,8 @@ void TestDziennikPolaczen::plikNaPolaczenie()
     dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB0"));
     dziennik.zapisz(WpisRuchu::wyslane("AT\r", QStringLiteral("CPollAT")));
     dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB1"));
-    dziennik.zapisz(WpisRuchu::odebrane("\r\nOK\r\n", QStringLiteral("\r\nOK\r\n"), QStringLiteral("CPollAT")));
+    dziennik.zapisz(
+        WpisRuchu::odebrane("\r\nOK\r\n", QStringLiteral("\r\nOK\r\n"), QStringLiteral("CPollAT")));
     dziennik.czekajNaZapis();
 
     const QStringList p = pliki(folder);

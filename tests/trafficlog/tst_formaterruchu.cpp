@@ -70,12 +70,13 @@ void TestFormaterRuchu::tekstOkna_data()
     QTest::addColumn<WpisRuchu>("wpis");
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<int>("kolor");
-    QTest::newRow("wyslane") << tx("AT+CPIN=1234\r") << QStringLiteral("\n<ROZKAZ> AT+CPIN=***\r\n<ODPOWIEDŹ>\n")
-                             << int(LKRozowy);
+    QTest::newRow("wyslane") << tx("AT+CPIN=1234\r")
+                             << QStringLiteral("\n<ROZKAZ> AT+CPIN=***\r\n<ODPOWIEDŹ>\n") << int(LKRozowy);
     QTest::newRow("odebrane") << rx("\r\nHASLO:Tajne1;\r\n") << QStringLiteral("\r\nHASLO:***;\r\n")
                               << int(LKFioletowy);
     QTest::newRow("odrzucone") << odmowa(QStringLiteral("\r\nERROR\r\n"), 250)
-                               << QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR") << int(LKCzerwony);
+                               << QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR")
+                               << int(LKCzerwony);
     QTest::newRow("brak odpowiedzi") << w(WpisRuchu::brakOdpowiedzi("DOST:1,Tajne1;", 6000, QString()))
                                      << QStringLiteral("TIMEOUT(6000 ms): DOST:1,***;") << int(LKCzerwony);
     QTest::newRow("stan") << stan(QStringLiteral("Bezczynny")) << QStringLiteral("\n<STAN> Bezczynny")
@@ -114,21 +115,20 @@ void TestFormaterRuchu::widoki_data()
                               tx("tekst\x1a|\x1b|\x15|\t")}
         << false << true << false
         << QStringLiteral("I11<FS>Alarm<RS>\\n\n<ROZKAZ> tekst<SUB>|<ESC>|<NAK>|<HT>\\n\n<ODPOWIEDŹ>\\n\n");
-    QTest::newRow("sterujace: C1 nazwane")
-        << QVector<WpisRuchu>{rx("a\x85"
-                                 "b\x9f")}
-        << false << true << false << QStringLiteral("a<U+0085>b<U+009F>");
+    QTest::newRow("sterujace: C1 nazwane") << QVector<WpisRuchu>{rx("a\x85"
+                                                                    "b\x9f")}
+                                           << false << true << false << QStringLiteral("a<U+0085>b<U+009F>");
     QTest::newRow("zwykly: ramki bez zmian") << QVector<WpisRuchu>{rx("I11\x1c"
                                                                       "A\x1e")}
                                              << false << false << false
                                              << QStringLiteral("I11\x1c"
                                                                "A\x1e");
     QTest::newRow("sterujace: CR i LF w dwoch kawalkach")
-        << QVector<WpisRuchu>{rx("OK\r"), rx("\nX")}
-        << false << true << false << QStringLiteral("OK\\r\\n\nX");
+        << QVector<WpisRuchu>{rx("OK\r"), rx("\nX")} << false << true << false
+        << QStringLiteral("OK\\r\\n\nX");
     QTest::newRow("sterujace: samotny CR lamie linie")
-        << QVector<WpisRuchu>{rx("A\rB"), rx("C\r"), rx("D")}
-        << false << true << false << QStringLiteral("A\\r\nBC\\r\nD");
+        << QVector<WpisRuchu>{rx("A\rB"), rx("C\r"), rx("D")} << false << true << false
+        << QStringLiteral("A\\r\nBC\\r\nD");
     QTest::newRow("hex") << QVector<WpisRuchu>{tx("AT\r"), rx("\r\nOK"), rx("Ź")} << false << false << true
                          << QStringLiteral("41 54 0D\n0D 0A\n4F 4B C5 B9");
     // The bytes themselves, not bytes guessed back from the decoded text:
@@ -142,23 +142,24 @@ void TestFormaterRuchu::widoki_data()
     QTest::newRow("hex: wyslane od nowej linii")
         << QVector<WpisRuchu>{tx("CONFIG"), rx("OK"), tx("KODY")} << false << false << true
         << QStringLiteral("43 4F 4E 46 49 47\n4F 4B\n4B 4F 44 59");
-    QTest::newRow("hex z czasem") << QVector<WpisRuchu>{rx("OK\r\n"), tx("A", kT2)}
-                                  << true << false << true
+    QTest::newRow("hex z czasem") << QVector<WpisRuchu>{rx("OK\r\n"), tx("A", kT2)} << true << false << true
                                   << QStringLiteral("09:05:07.123 4F 4B 0D 0A\n09:05:07.200 41");
     QTest::newRow("hex wygrywa ze sterujacymi")
-        << QVector<WpisRuchu>{rx("\x1c")} << false << true << true
-        << QStringLiteral("1C");
+        << QVector<WpisRuchu>{rx("\x1c")} << false << true << true << QStringLiteral("1C");
     QTest::newRow("zwykly: czas oczekiwania")
-        << QVector<WpisRuchu>{rx("x"), odmowa(QStringLiteral("\r\nERROR\r\n"), 250)} << false << false << false
+        << QVector<WpisRuchu>{rx("x"), odmowa(QStringLiteral("\r\nERROR\r\n"), 250)} << false << false
+        << false
         << QStringLiteral("x\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\n\nERROR\n\n<KLUCZ> ERROR");
     QTest::newRow("sterujace: czas oczekiwania czytelny")
         << QVector<WpisRuchu>{rx("x"), odmowa(QStringLiteral("\r\nERROR\r\n"), 250)} << false << true << false
-        << QStringLiteral("x\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\\n\n\\r\\n\nERROR\\r\\n\n\\n\n"
-                          "<KLUCZ> ERROR");
+        << QStringLiteral(
+               "x\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\\n\n\\r\\n\nERROR\\r\\n\n\\n\n"
+               "<KLUCZ> ERROR");
     QTest::newRow("hex: czas oczekiwania czytelny")
         << QVector<WpisRuchu>{odmowa(QStringLiteral("ERROR"), 1234.5f)} << false << false << true
-        << QStringLiteral("<WYNIK> Czas oczekiwania: 1.2345 s\n4E 69 65 7A 61 61 6B 63 65 70 74 6F 77 61 6E 6F 3A 0A\n"
-                          "45 52 52 4F 52 0A\n3C 4B 4C 55 43 5A 3E 20 45 52 52 4F 52");
+        << QStringLiteral(
+               "<WYNIK> Czas oczekiwania: 1.2345 s\n4E 69 65 7A 61 61 6B 63 65 70 74 6F 77 61 6E 6F 3A 0A\n"
+               "45 52 52 4F 52 0A\n3C 4B 4C 55 43 5A 3E 20 45 52 52 4F 52");
 }
 
 void TestFormaterRuchu::widoki()
@@ -190,9 +191,8 @@ void TestFormaterRuchu::liniaPliku_data()
     QTest::addColumn<WpisRuchu>("wpis");
     QTest::addColumn<QString>("linia");
     const QDateTime warszawa(QDate(2026, 7, 1), QTime(10, 5, 7, 9), Qt::OffsetFromUTC, 2 * 3600);
-    QTest::newRow("wyslane, haslo ukryte")
-        << w(WpisRuchu::wyslane("DOST:1,Tajne1;", QString()), warszawa)
-        << QStringLiteral("2026-07-01T08:05:07.009Z TX DOST:1,***;");
+    QTest::newRow("wyslane, haslo ukryte") << w(WpisRuchu::wyslane("DOST:1,Tajne1;", QString()), warszawa)
+                                           << QStringLiteral("2026-07-01T08:05:07.009Z TX DOST:1,***;");
     QTest::newRow("odebrane, znaki sterujace")
         << w(rx("\r\nI11\x1c"
                 "Alarm\x1e\x1a\x7f\r\n"),
@@ -200,20 +200,23 @@ void TestFormaterRuchu::liniaPliku_data()
         << QStringLiteral("2026-07-01T08:05:07.009Z RX \\r\\nI11<FS>Alarm<RS><SUB><DEL>\\r\\n");
     QTest::newRow("odebrane, poza Latin-1 i Latin-1")
         << w(rx("\xc5\xb9r\xc3\xb3"
-                "d\xc5\x82o \xe2\x82\xac \xf3 \x85"), warszawa)
-        << QStringLiteral("2026-07-01T08:05:07.009Z RX Źródło € ó <U+0085>");
-    QTest::newRow("odebrany PIN ukryty") << w(rx("ILE:25,OKNO:1;PIN:1234;"), warszawa)
-                                         << QStringLiteral("2026-07-01T08:05:07.009Z RX ILE:25,OKNO:1;PIN:***;");
-    QTest::newRow("odrzucone")
-        << w(WpisRuchu::odrzucone(QStringLiteral("\r\n+CME ERROR: 16\r\n"), QStringLiteral("\\+CME ERROR"), 182.44f,
-                                  QString()),
+                "d\xc5\x82o \xe2\x82\xac \xf3 \x85"),
              warszawa)
-        << QStringLiteral("2026-07-01T08:05:07.009Z REJ \\r\\n+CME ERROR: 16\\r\\n [pattern \\+CME ERROR, after 182.4 ms]");
+        << QStringLiteral("2026-07-01T08:05:07.009Z RX Źródło € ó <U+0085>");
+    QTest::newRow("odebrany PIN ukryty")
+        << w(rx("ILE:25,OKNO:1;PIN:1234;"), warszawa)
+        << QStringLiteral("2026-07-01T08:05:07.009Z RX ILE:25,OKNO:1;PIN:***;");
+    QTest::newRow("odrzucone") << w(WpisRuchu::odrzucone(QStringLiteral("\r\n+CME ERROR: 16\r\n"),
+                                                         QStringLiteral("\\+CME ERROR"), 182.44f, QString()),
+                                    warszawa)
+                               << QStringLiteral("2026-07-01T08:05:07.009Z REJ \\r\\n+CME ERROR: 16\\r\\n "
+                                                 "[pattern \\+CME ERROR, after 182.4 ms]");
     QTest::newRow("brak odpowiedzi")
         << w(WpisRuchu::brakOdpowiedzi("AT#FILEPWD=1,\"Tajne1\"\r", 6000, QString()), warszawa)
         << QStringLiteral("2026-07-01T08:05:07.009Z TMO AT#FILEPWD=1,***\\r [no answer within 6000 ms]");
-    QTest::newRow("uwaga z sekretem") << w(WpisRuchu::uwaga(QStringLiteral("Wysłano PIN:1234;\nkoniec")), warszawa)
-                                      << QStringLiteral("2026-07-01T08:05:07.009Z NOTE Wysłano PIN:***;\\nkoniec");
+    QTest::newRow("uwaga z sekretem")
+        << w(WpisRuchu::uwaga(QStringLiteral("Wysłano PIN:1234;\nkoniec")), warszawa)
+        << QStringLiteral("2026-07-01T08:05:07.009Z NOTE Wysłano PIN:***;\\nkoniec");
 }
 
 void TestFormaterRuchu::liniaPliku()

@@ -71,8 +71,8 @@ void TestTempLog::kolory_data()
     QTest::addColumn<QColor>("rgb");
     QTest::newRow("wyslane: rozowy") << tx("AT\r") << QColor(242, 53, 198);
     QTest::newRow("odebrane: fioletowy") << rx("OK") << QColor(140, 0, 129);
-    QTest::newRow("odmowa: czerwony") << odmowa(QStringLiteral("ERROR"), QStringLiteral("ERROR"), 10)
-                                      << QColor(250, 20, 20);
+    QTest::newRow("odmowa: czerwony")
+        << odmowa(QStringLiteral("ERROR"), QStringLiteral("ERROR"), 10) << QColor(250, 20, 20);
     QTest::newRow("brak odpowiedzi: czerwony") << brak("AT\r", 1500) << QColor(250, 20, 20);
     QTest::newRow("stan: niebieski") << stan(QStringLiteral("Bezczynny")) << QColor(29, 0, 176);
 }
@@ -143,9 +143,10 @@ void TestTempLog::czasOczekiwania()
     okno.wpiszDoLogu(rx("poprzednia"));
     okno.wpiszDoLogu(odmowa(QStringLiteral("odmowa"), QStringLiteral("ERROR"), czas));
     // A paragraph of its own, after the running text.
-    QCOMPARE(caly(okno),
-             QStringLiteral("poprzednia\n<WYNIK> Czas oczekiwania: %1 s\nNiezaakceptowano:\nodmowa\n<KLUCZ> ERROR")
-                 .arg(sekundy));
+    QCOMPARE(
+        caly(okno),
+        QStringLiteral("poprzednia\n<WYNIK> Czas oczekiwania: %1 s\nNiezaakceptowano:\nodmowa\n<KLUCZ> ERROR")
+            .arg(sekundy));
 }
 
 void TestTempLog::pauzaGubiLinie()

@@ -83,10 +83,11 @@ void TestTempLogWidoki::widoki_data()
 {
     QTest::addColumn<QString>("przelacznik");
     QTest::addColumn<QString>("widac");
-    QTest::newRow("znaki sterujace")
-        << "sterujace" << "\\n\n<ROZKAZ> I11<FS>A<RS>\\r\\n\n\\n\n<ODPOWIEDŹ>\\n\nOK\\r\\n\n";
+    QTest::newRow("znaki sterujace") << "sterujace"
+                                     << "\\n\n<ROZKAZ> I11<FS>A<RS>\\r\\n\n\\n\n<ODPOWIEDŹ>\\n\nOK\\r\\n\n";
     // The bytes that went over the line, and none of the transcript's headings.
-    QTest::newRow("hex") << "hex" << "49 31 31 1C 41 1E 0D 0A\n4F 4B 0D 0A\n";
+    QTest::newRow("hex") << "hex"
+                         << "49 31 31 1C 41 1E 0D 0A\n4F 4B 0D 0A\n";
 }
 
 void TestTempLogWidoki::widoki()
