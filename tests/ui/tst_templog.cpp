@@ -254,6 +254,11 @@ void TestTempLog::bajtyPozaAscii()
     const QString tekst = caly(okno);
     QVERIFY2(!tekst.contains(QChar::ReplacementCharacter), qPrintable(tekst));
     QCOMPARE(tekst.count(QLatin1Char('X') + widoczne + QLatin1Char(';')), 2);
+    // The hexadecimal view shows the bytes themselves, not bytes guessed
+    // back from the text: "ż" was C5 BC on the line, "ó" the single F3.
+    okno.przelacznikHex->setChecked(true);
+    const QString szesnastkowo = QString::fromLatin1(("X" + bajty + ";").toHex(' ').toUpper());
+    QCOMPARE(caly(okno).count(szesnastkowo), 2);
 }
 
 void TestTempLog::zrzut()
