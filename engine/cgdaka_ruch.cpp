@@ -23,7 +23,8 @@ QString CGdaka::odbierz()
     if (nul >= 0)
         surowe.truncate(nul);
     const PolecenieWsk p = !pozegnanie.isEmpty() ? pozegnanie.first().polecenie : aktualne;
-    const WpisRuchu wpis = strumien.wpis(surowe, nazwa(p));
+    WpisRuchu wpis = strumien.wpis(surowe, nazwa(p));
+    wpis.zrodlo = p;
     if (!wpis.bajty.isEmpty())
         emit rnijWLog(wpis);
     return dekoder.dekoduj(surowe);
@@ -31,15 +32,21 @@ QString CGdaka::odbierz()
 
 void CGdaka::logujWyslane(const PolecenieWsk &p)
 {
-    emit rnijWLog(WpisRuchu::wyslane(p->rozkaz, nazwa(p)));
+    WpisRuchu wpis = WpisRuchu::wyslane(p->rozkaz, nazwa(p));
+    wpis.zrodlo = p;
+    emit rnijWLog(wpis);
 }
 
 void CGdaka::logujOdrzucone(const PolecenieWsk &p, const QString &odpowiedz)
 {
-    emit rnijWLog(WpisRuchu::odrzucone(odpowiedz, p->kluczBledu, float(p->czasTrwaniaMs()), nazwa(p)));
+    WpisRuchu wpis = WpisRuchu::odrzucone(odpowiedz, p->kluczBledu, float(p->czasTrwaniaMs()), nazwa(p));
+    wpis.zrodlo = p;
+    emit rnijWLog(wpis);
 }
 
 void CGdaka::logujBrakOdpowiedzi(const PolecenieWsk &p, int limitMs)
 {
-    emit rnijWLog(WpisRuchu::brakOdpowiedzi(p->rozkaz, limitMs, nazwa(p)));
+    WpisRuchu wpis = WpisRuchu::brakOdpowiedzi(p->rozkaz, limitMs, nazwa(p));
+    wpis.zrodlo = p;
+    emit rnijWLog(wpis);
 }

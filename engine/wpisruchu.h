@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cabspolecenie.h"
+
 #include <QByteArray>
 #include <QDateTime>
+#include <QWeakPointer>
 #include <QMetaType>
 #include <QString>
 
@@ -28,6 +31,8 @@ struct WpisRuchu {
     // reply; a note: its text.
     QString tekst;
     QString polecenie;         // the class of the command it belongs to; empty when none
+    // The command itself while it lives (to tell which one of a kind it was).
+    QWeakPointer<CAbsPolecenie> zrodlo;
     QString klucz;             // a refusal: the pattern that matched
     int limitMs = 0;           // a time-out: the limit that passed
     float czasOczekiwania = 0; // a refusal: ms from the write to the refusal

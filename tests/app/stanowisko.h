@@ -148,9 +148,11 @@ public:
         odmowy = 0;
         QObject::connect(okno->dawajGdake(), &CGdaka::rnijWLog, okno->dawajGdake(),
                          [this](const WpisRuchu &wpis) {
-                             // As the traffic record has them: secrets masked.
+                             // The record is masked: the real bytes come from
+                             // the command the entry belongs to.
+                             const PolecenieWsk p = wpis.zrodlo.toStrongRef();
                              if (wpis.rodzaj == RWWyslane)
-                                 wyslane << wpis.tekst;
+                                 wyslane << (p ? CDekoderOdbioru::dekodujCalosc(p->rozkaz) : wpis.tekst);
                              if (wpis.rodzaj == RWOdrzucone)
                                  ++odmowy;
                          });
@@ -272,7 +274,7 @@ public:
     std::unique_ptr<SimHarness> sim;
     std::unique_ptr<Ser2netHarness> serwer;
     std::unique_ptr<MainWindow> okno;
-    QStringList wyslane; // commands as the worker wrote them, secrets masked as in its traffic record
+    QStringList wyslane; // commands as the worker wrote them, secrets included
     int odmowy = 0;      // replies the worker refused
     QStringList pytania; // questions asked, title and text
     bool zgoda = true;   // the answer to them

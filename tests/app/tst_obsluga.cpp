@@ -58,7 +58,7 @@ void TestObsluga::guzikGlownyNaprzemian()
         QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
                  QStringLiteral("Bezczynny - rozłączono"));
         QCOMPARE(st->okno->findChild<QLabel *>("etykietaBaud")->text(), QStringLiteral("Baud: -"));
-        QCOMPARE(st->wyslane.mid(przed).first(), QStringLiteral("DOST:0,***;"));
+        QCOMPARE(st->wyslane.mid(przed).first(), "DOST:0," + kHaslo + ";");
     }
 }
 

@@ -145,9 +145,11 @@ void TestPolaczenie::polacz()
 QStringList TestPolaczenie::wyslane() const
 {
     QStringList w;
+    // The record is masked: the real bytes come from the command itself.
     for (const WpisRuchu &wpis : ruch) {
+        const PolecenieWsk p = wpis.zrodlo.toStrongRef();
         if (wpis.rodzaj == RWWyslane)
-            w << wpis.tekst;
+            w << (p ? QString::fromLatin1(p->rozkaz) : wpis.tekst);
     }
     return w;
 }
@@ -161,7 +163,7 @@ void TestPolaczenie::pelnaSekwencja()
     QCOMPARE(stany, (QStringList{"Sprawdzanie opcji automatycznego łączenia", "Maszyna jest gotowa",
                                  "Czytanie ustawień...", "Wysyłanie AT", "Port otwarty...",
                                  "Uzyskiwanie dostępu...", "Hasło OK", "Karta SIM OK", "Odpytywanie CSQ"}));
-    QCOMPARE(wyslane(), (QStringList{"AT\r", "DOST:1,***;", "AT+CPIN?\r", "WERSJA;"}));
+    QCOMPARE(wyslane(), (QStringList{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"}));
     QVERIFY(sim->inConfigMode());
     QVERIFY(gdaka->trybKonfiguracji);
     QCOMPARE(wersja, QStringLiteral("Wersja skryptu: 2.10"));
