@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QWeakPointer>
 #include <QMetaType>
 #include <QString>
+#include <QWeakPointer>
 
 // What happened on the line, for the traffic record.
 enum RodzajWpisu {
@@ -30,7 +30,7 @@ struct WpisRuchu {
     // The bytes as the worker's decoder reads them; a refusal: the refused
     // reply; a note: its text.
     QString tekst;
-    QString polecenie;         // the class of the command it belongs to; empty when none
+    QString polecenie; // the class of the command it belongs to; empty when none
     // The command itself while it lives (to tell which one of a kind it was).
     QWeakPointer<CAbsPolecenie> zrodlo;
     QString klucz;             // a refusal: the pattern that matched

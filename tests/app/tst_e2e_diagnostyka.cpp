@@ -135,8 +135,8 @@ void TestE2EDiagnostyka::logPolaczeniaZamaskowany()
     QVERIFY2(pierwszy.contains(QLatin1String("DOST:1,***;")), qPrintable(pierwszy));
     QVERIFY(pierwszy.contains(QLatin1String("+CSQ: 21,99")));
     QVERIFY(pierwszy.contains(QLatin1String("+CSQ: 22,99")));
-    const QRegularExpression iso(QStringLiteral(
-        "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z (TX|RX|REJ|TMO|NOTE) "));
+    const QRegularExpression iso(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z (TX|RX|REJ|TMO|NOTE) "));
     const QStringList linie = pierwszy.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(linie.size() > 5);
     for (const QString &l : linie)

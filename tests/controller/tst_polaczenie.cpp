@@ -53,6 +53,7 @@ private:
     QStringList stany;    // status label texts
     QStringList dobryLog;
     QVector<WpisRuchu> ruch; // the traffic entries
+    QStringList rozkazy;     // the commands as written, secrets included
     int odmowy() const
     {
         return int(std::count_if(ruch.cbegin(), ruch.cend(),
@@ -85,6 +86,7 @@ void TestPolaczenie::init()
     stany.clear();
     dobryLog.clear();
     ruch.clear();
+    rozkazy.clear();
     jakosc.clear();
     pasekJakosci = -1;
     wersja.clear();
@@ -96,7 +98,13 @@ void TestPolaczenie::init()
     connect(g, &CGdaka::rnijWDobryLog, o, [this](QString s) { dobryLog << s; });
     connect(g, &CGdaka::popedzTajmerAktywnosci, dostep.get(),
             qOverload<bool>(&CTimerDostepu::aktualizujZegar));
-    connect(g, &CGdaka::rnijWLog, o, [this](const WpisRuchu &w) { ruch << w; });
+    connect(g, &CGdaka::rnijWLog, o, [this](const WpisRuchu &w) {
+        ruch << w;
+        // The record is masked: the real bytes come from the command, alive while it is written.
+        const PolecenieWsk p = w.zrodlo.toStrongRef();
+        if (w.rodzaj == RWWyslane)
+            rozkazy << (p ? QString::fromLatin1(p->rozkaz) : w.tekst);
+    });
     connect(o, &COvermind::rnijWGdakePolecenie, g, &CGdaka::pognaj);
     connect(o, &COvermind::rnijWWidzetString, o, [this](QString s) { jakosc = s; });
     connect(o, &COvermind::zamknijPortGdaki, g, &CGdaka::zabijPort);
@@ -144,14 +152,7 @@ void TestPolaczenie::polacz()
 
 QStringList TestPolaczenie::wyslane() const
 {
-    QStringList w;
-    // The record is masked: the real bytes come from the command itself.
-    for (const WpisRuchu &wpis : ruch) {
-        const PolecenieWsk p = wpis.zrodlo.toStrongRef();
-        if (wpis.rodzaj == RWWyslane)
-            w << (p ? QString::fromLatin1(p->rozkaz) : wpis.tekst);
-    }
-    return w;
+    return rozkazy;
 }
 
 void TestPolaczenie::pelnaSekwencja()
