@@ -230,9 +230,9 @@ void MainWindow::polaczDodatkowe()
     // Deletions on the SMS panel queue two commands of their own.
     connect(operacjeSms, &CIOsmsy::cpajPasekZaglady, pasekZaglady, &CPasekZaglady::dopodajTransakcji);
     // The modem announces new messages in the received text at any time.
-    connect(gdaka, &CGdaka::rnijWLog, operacjeSms, [this](const QString &tekst, LogKolor kolor) {
-        if (kolor == LKFioletowy)
-            operacjeSms->odebranoZLinii(tekst);
+    connect(gdaka, &CGdaka::rnijWLog, operacjeSms, [this](const WpisRuchu &wpis) {
+        if (wpis.rodzaj == RWOdebrane)
+            operacjeSms->odebranoZLinii(wpis.tekst);
     });
     // Texts the panels refuse to send are explained in the status log.
     connect(operacjeSms, &CIOsmsy::cpnijWDobryLog, operatorLogu, &C_OperatorLogu::cpnijInformacje);

@@ -105,8 +105,8 @@ void BM_DlugaOdpowiedzBajtPoBajcie(benchmark::State &state)
             pty->write(odpowiedz.mid(nastepny++, 1));
         }
     });
-    QObject::connect(&gdaka, &CGdaka::rnijWLog, [&](const QString &, LogKolor kolor) {
-        if (kolor == LKFioletowy && nastepny < odpowiedz.size())
+    QObject::connect(&gdaka, &CGdaka::rnijWLog, [&](const WpisRuchu &wpis) {
+        if (wpis.rodzaj == RWOdebrane && nastepny < odpowiedz.size())
             pty->write(odpowiedz.mid(nastepny++, 1));
     });
     QObject::connect(&gdaka, &CGdaka::przetoczWynik, [&] { ++dostarczone; });

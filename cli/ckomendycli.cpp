@@ -4,7 +4,6 @@
 #include "c_zmien_jezyk_sms.h"
 #include "c_zmienhaslo.h"
 #include "cdawajkonfig.h"
-#include "cformaterruchu.h"
 #include "cjakoscsygnalu.h"
 #include "csesjacli.h"
 #include "csladcli.h"
@@ -17,6 +16,7 @@
 #include "pomiarsygnalu.h"
 #include "przerwaniecli.h"
 #include "skryptyaplikacji.h"
+#include "tekstruchu.h"
 #include "trescraportu.h"
 #include "zapamietanehaslocli.h"
 
@@ -310,9 +310,9 @@ int CKomendyCli::info(CSesjaCli &sesja)
     }
     // The SIM state and the version are the device's words: shown as text.
     out << "modem: " << (sesja.modemOdpowiada() ? "answers" : "no answer to AT") << '\n'
-        << "SIM: " << CFormaterRuchu::jednaLinia(sim) << '\n'
+        << "SIM: " << TekstRuchu::jednaLinia(sim) << '\n'
         << "application version: "
-        << (sesja.wersja().isEmpty() ? QStringLiteral("unknown") : CFormaterRuchu::jednaLinia(sesja.wersja()))
+        << (sesja.wersja().isEmpty() ? QStringLiteral("unknown") : TekstRuchu::jednaLinia(sesja.wersja()))
         << '\n'
         << "signal: rssi " << rssi;
     if (dbm != PomiarSygnalu::kBrakPoziomu)

@@ -4,18 +4,18 @@
 #include "cdawajkonfig.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
-#include "csladcli.h"
 #include "cwizytacli.h"
 #include "cwizytapolaczenia.h"
 #include "czapisadresata.h"
 #include "kodwyjscia.h"
-#include "maskowanie.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
 #include "plikprofilu.h"
 #include "profilkonfiguracji.h"
 #include "roznicapola.h"
+#include "tekstruchu.h"
 #include "trescraportu.h"
+#include "wpisruchu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -182,7 +182,8 @@ int CKomendyCli::zapis(CSesjaCli &sesja)
     if (opcje.naSucho) {
         // The commands as they would go out, secrets masked as in the trace.
         for (const PlanZapisu::Krok &krok : plan.kroki)
-            out << CSladCli::czytelnie(zamaskujSekrety(QString::fromLatin1(krok.polecenie->rozkaz))) << '\n';
+            out << TekstRuchu::jednaLinia(WpisRuchu::wyslane(krok.polecenie->rozkaz, QString()).tekst)
+                << '\n';
         return KWGotowe;
     }
     // Progress per recipient: "writing recipient 2: 12/23".

@@ -2,11 +2,11 @@
 #include "c_at_cmgd.h"
 #include "c_at_cmgl.h"
 #include "c_at_cmgs.h"
-#include "cformaterruchu.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
+#include "tekstruchu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,7 +54,7 @@ Wiadomosc rozbierzWpis(int indeks, const QString &wpis)
 // the columns.
 QString kolumna(const QString &tekst)
 {
-    return CFormaterRuchu::jednaLinia(tekst);
+    return TekstRuchu::jednaLinia(tekst);
 }
 } // namespace
 

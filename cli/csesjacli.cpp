@@ -96,10 +96,10 @@ void CSesjaCli::dobryLog(const QString &tekst)
     emit komunikat(tekst);
 }
 
-void CSesjaCli::wpisLogu(const QString &tekst, LogKolor kolor, float czas)
+void CSesjaCli::wpisLogu(const WpisRuchu &wpis)
 {
     if (slad)
-        slad->zapisz(tekst, kolor, czas);
+        slad->zapisz(wpis);
 }
 
 void CSesjaCli::wynik(const WynikPolecenia &w)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cabspolecenie.h"
-#include "logkolor.h"
 #include "rozstrzygniecie.h"
 #include "rsinit.h"
+#include "wpisruchu.h"
 #include "wynikpolecenia.h"
 
 #include <QList>
@@ -98,7 +98,7 @@ private:
     // How the worker settled a command this session sent.
     static bool bezOdpowiedzi(const CAbsPolecenie &p); // unanswered, or never sent
     static bool odrzucone(const CAbsPolecenie &p);
-    void wpisLogu(const QString &tekst, LogKolor kolor, float czas);
+    void wpisLogu(const WpisRuchu &wpis);
     void dobryLog(const QString &tekst);
     void wynik(const WynikPolecenia &w);
     void wyciszOdpytywanie();

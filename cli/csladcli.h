@@ -1,15 +1,14 @@
 #pragma once
 
-#include "logkolor.h"
-#include "maskowanie.h"
+#include "wpisruchu.h"
 
 #include <QFile>
 #include <QString>
 
-// The --trace file: every command sent and every piece of reply received,
-// one timestamped line each, with passwords, PINs and PUKs masked as the
-// traffic window masks them. Control characters are written as escapes, so
-// each line stays one line.
+// The --trace file: every traffic entry (every command sent, every piece of
+// reply received, refusals, time-outs, state notes) and the tool's own notes,
+// one line each, in the format of the connection logs (TekstRuchu): UTC time,
+// a tag, the text with its control characters named. Entries come masked.
 class CSladCli
 {
 public:
@@ -17,21 +16,15 @@ public:
     bool otworz(const QString &sciezka, QString *blad);
     bool czyOtwarty() const { return plik.isOpen(); }
 
-    // One entry of the worker's or the controller's traffic log.
-    void zapisz(const QString &tekst, LogKolor kolor, float czas);
-    // A line of the tool's own (connection steps, outcome).
+    // One entry of the worker's or the controller's traffic.
+    void zapisz(const WpisRuchu &wpis);
+    // A line of the tool's own (connection steps, outcome), masked here.
     void uwaga(const QString &tekst);
 
     // Closes the file; empty when every line was written, else why not.
     QString zamknij();
 
-    // Control characters (C0, DEL and C1) as \r, \n, \xHH.
-    static QString czytelnie(const QString &tekst);
-
 private:
-    void linia(const char *rodzaj, const QString &tekst);
-
     QFile plik;
-    StanMaskowania stanOdbioru;
     bool zapisanyCaly = true;
 };

@@ -15,7 +15,7 @@ const int kOkresCSQms = 3000;
 COvermind::COvermind(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<StanProgramu>("StanProgramu");
-    qRegisterMetaType<LogKolor>("LogKolor");
+    qRegisterMetaType<WpisRuchu>("WpisRuchu");
     qRegisterMetaType<QSharedPointer<CAbsPolecenie>>("QSharedPointer<CAbsPolecenie>");
 
     timerCSQ = new QTimer(this);
@@ -144,7 +144,7 @@ void COvermind::blokadaGuzikow(bool blokuj)
 
 void COvermind::logujStan(const QString &tekst)
 {
-    emit rnijLog(QStringLiteral("\n<STAN> ") + tekst, LKNiebieski, 0.0f);
+    emit rnijLog(WpisRuchu::uwaga(tekst));
 }
 
 // The shared pointer alone owns the command (no QObject parent), so nothing

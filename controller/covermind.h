@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cabspolecenie.h"
-#include "logkolor.h"
 #include "stanprogramu.h"
+#include "wpisruchu.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -63,7 +63,8 @@ signals:
     void aktywacjaGuzikaGlownego(bool st);
     void aktywacjaGuzikaUstawien(bool st);
     void zamknijPortGdaki();
-    void rnijLog(QString str, LogKolor koloer, float czas);
+    // The controller's state, as a note in the traffic record.
+    void rnijLog(WpisRuchu wpis);
     void cpnijWDobryLog(QString str);
     void odpalF2CMGS();
     void rnijTrescOdebranegoSMSa(QString str);

@@ -18,8 +18,8 @@ CGdaka::CGdaka(QObject *parent) : QObject(parent), szeregowy(this), sieciowy(thi
 {
     qRegisterMetaType<PolecenieWsk>();
     qRegisterMetaType<PolecenieWsk>("PolecenieWsk");
-    qRegisterMetaType<LogKolor>();
-    qRegisterMetaType<LogKolor>("LogKolor");
+    qRegisterMetaType<WpisRuchu>();
+    qRegisterMetaType<WpisRuchu>("WpisRuchu");
 
     tajmer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early and cut off a reply still in time.
@@ -98,6 +98,7 @@ RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
     padl = false;
     otwarty = init;
     dekoder.zeruj();
+    strumien.zeruj();
     // Whatever is left from an earlier connection, in our buffer or the
     // system's, answers nothing this one asks.
     sedzia.wyczysc();
@@ -203,9 +204,7 @@ bool CGdaka::wyslij(PolecenieWsk p)
 {
     const quint64 s = sesja;
     p->czasStartu = CAbsPolecenie::terazNs();
-    emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + CDekoderOdbioru::dekodujCalosc(p->rozkaz) +
-                      QStringLiteral("\n<ODPOWIEDŹ>\n"),
-                  LKRozowy);
+    logujWyslane(p);
     if (p->podtrzymujDostep && trybKonfiguracji)
         emit popedzTajmerAktywnosci(true);
     zajety = true;
@@ -253,14 +252,7 @@ void CGdaka::nastepne()
 
 void CGdaka::odebranoReadyRead()
 {
-    QByteArray surowe = port->czytajWszystko();
-    const int nul = surowe.indexOf('\0');
-    if (nul >= 0)
-        surowe.truncate(nul);
-    const QString tekst = dekoder.dekoduj(surowe);
-    if (!tekst.isEmpty())
-        emit rnijWLog(tekst, LKFioletowy);
-    sedzia.dopisz(tekst);
+    sedzia.dopisz(odbierz());
 
     // While an ended connection's last words are answered, nothing else is judged.
     if (!pozegnanie.isEmpty()) {
@@ -298,9 +290,7 @@ void CGdaka::odebranoReadyRead()
             emit przetoczWynik(p);
         p->czasKonca = CAbsPolecenie::terazNs();
         p->odmowa = werdykt.odrzucony;
-        const QString linia = QStringLiteral("Niezaakceptowano:\n") + werdykt.odrzucony +
-                              QStringLiteral("\n<KLUCZ> ") + p->kluczBledu;
-        emit rnijWLog(linia, LKCzerwony, float(p->czasTrwaniaMs()));
+        logujOdrzucone(p, werdykt.odrzucony);
         emit rozstrzygnieto(p, ROdrzucone);
         // The port was closed, or a command submitted from a slot took over the idle worker.
         if (s != sesja || aktualne != p)
@@ -362,9 +352,7 @@ void CGdaka::uplynalCzas()
     // Named, so the installer knows which command got no answer.
     emit rnijWDobryLog(tr("Timeout. Brak odpowiedzi na: %1").arg(opisPolecen({p})));
     emit cpajPasekZaglady(false);
-    emit rnijWLog(QStringLiteral("TIMEOUT(") + QString::number(p->czasOczekiwania) +
-                      QStringLiteral(" ms): ") + CDekoderOdbioru::dekodujCalosc(p->rozkaz),
-                  LKCzerwony);
+    logujBrakOdpowiedzi(p, p->czasOczekiwania);
     if (p->brakOdpowiedziToWynik) {
         emit cpajPasekZaglady(true);
         emit przetoczWynik(p);

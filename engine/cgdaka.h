@@ -2,12 +2,13 @@
 
 #include "cabspolecenie.h"
 #include "cdekoderodbioru.h"
+#include "cstrumienodbioru.h"
 #include "ctransportsieciowy.h"
 #include "ctransportszeregowy.h"
-#include "logkolor.h"
 #include "rozstrzygniecie.h"
 #include "rsinit.h"
 #include "sedziaodpowiedzi.h"
+#include "wpisruchu.h"
 
 #include <QList>
 #include <QObject>
@@ -69,7 +70,8 @@ signals:
     void przetoczWynik(QSharedPointer<CAbsPolecenie> wynik);
     void achtungKolejka(int itamzy);
     void achtungErrorRS(QSharedPointer<CAbsPolecenie> wynik);
-    void rnijWLog(QString str, LogKolor kolor, float czas = 0);
+    // Every step on the line, as data for the traffic record, secrets masked.
+    void rnijWLog(WpisRuchu wpis);
     void spawnujZajetosc(bool zaj);
     void popedzTajmerAktywnosci(bool a);
     void rnijWDobryLog(QString str);
@@ -143,6 +145,13 @@ private:
     // Received bytes may split a multi-byte character between two reads, so
     // the decoder keeps its state for the whole life of one opening.
     CDekoderOdbioru dekoder;
+    // The traffic record gets the same bytes with their secrets masked.
+    CStrumienOdbioru strumien;
+    // Reads what has arrived: the traffic entry goes out, the text is returned.
+    QString odbierz();
+    void logujWyslane(const PolecenieWsk &p);
+    void logujOdrzucone(const PolecenieWsk &p, const QString &odpowiedz);
+    void logujBrakOdpowiedzi(const PolecenieWsk &p, int limitMs);
     // Bumped whenever the port is opened or closed, so work started before a
     // close (by a slot that closed the port while we were emitting) stops.
     quint64 sesja = 0;

@@ -62,9 +62,7 @@ void CGdaka::wyslijPozegnanie()
         return;
     const PolecenieWsk p = pozegnanie.first().polecenie;
     p->czasStartu = CAbsPolecenie::terazNs();
-    emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + QString::fromUtf8(p->rozkaz) +
-                      QStringLiteral("\n<ODPOWIEDŹ>\n"),
-                  LKRozowy);
+    logujWyslane(p);
     if (pozegnanie.isEmpty() || pozegnanie.first().polecenie != p)
         return;
     if (!port->czyOtwarty() || !port->zapisz(p->rozkaz)) {
@@ -87,9 +85,7 @@ void CGdaka::osadzPozegnanie()
         return;
     p->czasKonca = CAbsPolecenie::terazNs();
     if (werdykt.odrzucona) {
-        emit rnijWLog(QStringLiteral("Niezaakceptowano:\n") + werdykt.odrzucony +
-                          QStringLiteral("\n<KLUCZ> ") + p->kluczBledu,
-                      LKCzerwony, float(p->czasTrwaniaMs()));
+        logujOdrzucone(p, werdykt.odrzucony);
         zakonczSlowo(ROdrzucone);
         return;
     }
@@ -102,9 +98,7 @@ void CGdaka::uplynalLimitPozegnania()
     if (pozegnanie.isEmpty())
         return;
     const PolecenieWsk p = pozegnanie.first().polecenie;
-    emit rnijWLog(QStringLiteral("TIMEOUT(") + QString::number(limitPozegnania.interval()) +
-                      QStringLiteral(" ms): ") + QString::fromUtf8(p->rozkaz),
-                  LKCzerwony);
+    logujBrakOdpowiedzi(p, limitPozegnania.interval());
     if (pozegnanie.isEmpty() || pozegnanie.first().polecenie != p)
         return;
     // A partial answer is nobody's.
@@ -166,9 +160,7 @@ void CGdaka::przerwijPozegnanie()
     sedzia.wyczysc();
     for (const SlowoPozegnania &slowo : slowa) {
         if (!slowo.wyslane && dziala)
-            emit rnijWLog(QStringLiteral("\n<ROZKAZ> ") + QString::fromUtf8(slowo.polecenie->rozkaz) +
-                              QStringLiteral("\n<ODPOWIEDŹ>\n"),
-                          LKRozowy);
+            logujWyslane(slowo.polecenie);
         if (!slowo.rozliczane)
             continue;
         emit cpajPasekZaglady(false);

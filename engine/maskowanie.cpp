@@ -123,3 +123,8 @@ QString zamaskujSekrety(const QString &tekst, StanMaskowania *stan)
         stan->ogon = calosc.mid(poWartosci).right(kDlugoscOgona);
     return wynik;
 }
+
+QByteArray zamaskujBajty(const QByteArray &bajty, StanMaskowania *stan)
+{
+    return zamaskujSekrety(QString::fromLatin1(bajty), stan).toLatin1();
+}

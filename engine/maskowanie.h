@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Where a received stream stands between two chunks: a secret may start in
@@ -20,3 +21,8 @@ struct StanMaskowania {
 // following chunks up to its end; a keyword at the very end of a chunk is
 // held back until the next one shows where its value starts.
 QString zamaskujSekrety(const QString &tekst, StanMaskowania *stan = nullptr);
+
+// The same for bytes as they go over the line: each byte is taken as one
+// character (the keywords and the masked values are ASCII), so every byte
+// that is not part of a secret stays exactly as it was.
+QByteArray zamaskujBajty(const QByteArray &bajty, StanMaskowania *stan = nullptr);

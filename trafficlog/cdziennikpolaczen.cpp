@@ -1,30 +1,10 @@
 #include "cdziennikpolaczen.h"
 
-#include "cformaterruchu.h"
 #include "cpisarzdziennika.h"
+#include "tekstruchu.h"
 
 #include <QDir>
 #include <QMetaObject>
-
-namespace
-{
-// The kind of a line, from its colour in the traffic window.
-QString rodzaj(LogKolor kolor)
-{
-    switch (kolor) {
-    case LKRozowy:
-        return QStringLiteral("TX");
-    case LKFioletowy:
-        return QStringLiteral("RX");
-    case LKCzerwony:
-        return QStringLiteral("ERR");
-    case LKNiebieski:
-        return QStringLiteral("STAN");
-    default:
-        return QStringLiteral("INFO");
-    }
-}
-} // namespace
 
 CDziennikPolaczen::CDziennikPolaczen(QObject *parent) : CDziennikPolaczen(folderDomyslny(), parent)
 {
@@ -60,16 +40,6 @@ QString CDziennikPolaczen::folderDomyslny()
     return QDir::cleanPath(baza + QStringLiteral("/vrm4/logs"));
 }
 
-QString CDziennikPolaczen::linia(const WpisRuchu &wpis)
-{
-    const QDateTime czas = wpis.czas.toOffsetFromUtc(wpis.czas.offsetFromUtc());
-    QString tekst = wpis.tekst;
-    if (wpis.czasOczekiwania != 0)
-        tekst = CFormaterRuchu::naglowekCzasu(wpis.czasOczekiwania) + QLatin1Char('\n') + tekst;
-    return czas.toString(Qt::ISODateWithMs) + QLatin1Char(' ') + rodzaj(wpis.kolor) + QLatin1Char(' ') +
-           CFormaterRuchu::jednaLinia(tekst);
-}
-
 void CDziennikPolaczen::czekajNaZapis()
 {
     QMetaObject::invokeMethod(
@@ -81,7 +51,7 @@ void CDziennikPolaczen::nowePolaczenie(const QString &nazwaPortu)
     polaczono = true;
     const QDateTime teraz = QDateTime::currentDateTime();
     CPisarzDziennika *p = pisarz;
-    const QString pierwsza = linia({teraz, QStringLiteral("Port: ") + nazwaPortu, LKCzarny, 0});
+    const QString pierwsza = TekstRuchu::liniaPliku(WpisRuchu::uwaga(QStringLiteral("Port: ") + nazwaPortu));
     QMetaObject::invokeMethod(
         p,
         [p, teraz, pierwsza] {
@@ -96,7 +66,7 @@ void CDziennikPolaczen::zapisz(const WpisRuchu &wpis)
     if (!polaczono)
         return;
     CPisarzDziennika *p = pisarz;
-    const QString l = linia(wpis);
+    const QString l = TekstRuchu::liniaPliku(wpis);
     QMetaObject::invokeMethod(
         p, [p, l] { p->zapisz(l); }, Qt::QueuedConnection);
 }

@@ -8,9 +8,9 @@
 
 class CPisarzDziennika;
 
-// Connection logs as files, for the maker's support: every line of the
-// traffic window (already masked) goes to a file of its own for each
-// connection, with an ISO 8601 time, in the user's state folder. The files
+// Connection logs as files, for the maker's support: every traffic entry
+// (already masked) goes to a file of its own for each connection, one line
+// each in the format of TekstRuchu::liniaPliku, in the user's state folder. The files
 // are written on a thread of their own; a file that cannot be written is
 // reported once and the tool goes on.
 class CDziennikPolaczen : public QObject
@@ -25,10 +25,6 @@ public:
     // $XDG_STATE_HOME/vrm4/logs, else ~/.local/state/vrm4/logs.
     static QString folderDomyslny();
     QString folder() const { return sciezka; }
-
-    // One line of a log file: the time, the kind of line and the text with
-    // its control characters named.
-    static QString linia(const WpisRuchu &wpis);
 
     // Waits until everything handed over so far is written (tests, closing).
     void czekajNaZapis();

@@ -1,5 +1,6 @@
 #include "cformaterruchu.h"
 
+#include "tekstruchu.h"
 #include "znakisterujace.h"
 
 namespace
@@ -7,10 +8,10 @@ namespace
 const QLatin1Char kLF('\n');
 const QLatin1Char kCR('\r');
 
-// The byte or bytes a received or sent character stood for. The tool sends
-// Latin-1 and the transmitter returns the single bytes it stored, so a
-// character up to U+00FF was one byte on the wire; one above it can only
-// have come as UTF-8.
+// The hexadecimal form of a character. Sent and received entries come as
+// their bytes, each taken as one character up to U+00FF; any other text (a
+// refusal's reply) is shown as the tool reads it, a character above U+00FF
+// as its UTF-8 bytes.
 QString hexZnaku(QChar c)
 {
     QString wynik;
@@ -35,34 +36,11 @@ void CFormaterRuchu::zacznijOdNowa()
     zaleglyCR = false;
 }
 
-QString CFormaterRuchu::jednaLinia(const QString &tekst)
-{
-    QString wynik;
-    wynik.reserve(tekst.size() + 8);
-    for (QChar c : tekst) {
-        if (c == kCR)
-            wynik += QLatin1String("\\r");
-        else if (c == kLF)
-            wynik += QLatin1String("\\n");
-        else if (ZnakiSterujace::czySterujacy(c))
-            wynik += ZnakiSterujace::nazwa(c);
-        else
-            wynik += c;
-    }
-    return wynik;
-}
-
-QString CFormaterRuchu::naglowekCzasu(float czasMs)
-{
-    return QStringLiteral("<WYNIK> Czas oczekiwania: ") + QString::number(double(czasMs) / 1000.0, 'g', 6) +
-           QStringLiteral(" s");
-}
-
 int CFormaterRuchu::liczbaLinii(const WpisRuchu &wpis)
 {
-    const bool odebrany = wpis.kolor == LKFioletowy;
+    const bool odebrany = wpis.rodzaj == RWOdebrane;
     int linie = wpis.czasOczekiwania != 0 ? 2 : 0;
-    const QString &t = wpis.tekst;
+    const QString t = TekstRuchu::tekstOkna(wpis);
     for (int i = 0; i < t.size(); ++i) {
         if (t.at(i) == kLF && !odebrany)
             ++linie;
@@ -75,13 +53,22 @@ int CFormaterRuchu::liczbaLinii(const WpisRuchu &wpis)
 QString CFormaterRuchu::sformatuj(const WpisRuchu &wpis)
 {
     const Tryb tryb = o.hex ? Hex : o.znakiSterujace ? Sterujace : Zwykly;
-    QString tresc = wpis.tekst;
+    const bool bajty = wpis.rodzaj == RWWyslane || wpis.rodzaj == RWOdebrane;
+    // The hexadecimal view shows what went over the line, byte for byte, and
+    // never the transcript's headings, which did not.
+    QString tresc = tryb == Hex && bajty ? QString::fromLatin1(wpis.bajty) : TekstRuchu::tekstOkna(wpis);
     // The plain transcript drops the line feeds of received text: the
     // modem's CR LF then breaks the line once.
-    if (tryb == Zwykly && wpis.kolor == LKFioletowy)
+    if (tryb == Zwykly && wpis.rodzaj == RWOdebrane)
         tresc.remove(kLF);
 
     QString wynik;
+    // Bytes of the other direction go on a line of their own.
+    if (tryb == Hex && !pusto && wpis.rodzaj != poprzedni && (zaleglyCR || !poczatekLinii)) {
+        zaleglyCR = false;
+        koniecLinii(wynik);
+    }
+    poprzedni = wpis.rodzaj;
     if (wpis.czasOczekiwania != 0) {
         if (zaleglyCR) {
             zaleglyCR = false;
@@ -89,7 +76,7 @@ QString CFormaterRuchu::sformatuj(const WpisRuchu &wpis)
         }
         if (!pusto)
             koniecLinii(wynik);
-        const QString naglowek = naglowekCzasu(wpis.czasOczekiwania) + kLF;
+        const QString naglowek = TekstRuchu::naglowekCzasu(wpis.czasOczekiwania) + kLF;
         if (tryb == Zwykly) {
             // One text as the window always inserted it, so a CR LF right
             // after the heading behaves as it did.
@@ -168,7 +155,7 @@ void CFormaterRuchu::dopisz(QString &wynik, const QString &tekst, Tryb tryb, con
 void CFormaterRuchu::znak(QString &wynik, const QString &widoczny, const QDateTime &czas, bool bajty)
 {
     if (poczatekLinii && o.znacznikiCzasu)
-        wynik += czas.toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(' ');
+        wynik += czas.toLocalTime().toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(' ');
     else if (!poczatekLinii && bajty)
         wynik += QLatin1Char(' ');
     wynik += widoczny;

@@ -23,6 +23,8 @@ public:
     // view switched on this is the running transcript the window always
     // showed: received text loses its line feeds, a CR LF pair inside one
     // entry is one line break, a waiting time heads a paragraph of its own.
+    // The hexadecimal view shows a sent or received entry's own bytes, and
+    // starts a line where the direction changes.
     QString sformatuj(const WpisRuchu &wpis);
     // A line of the window's own (a note, not traffic), with its line break.
     QString wiersz(const QString &tekst);
@@ -30,12 +32,6 @@ public:
     // How many lines an entry takes in the plain view, at least 1; the
     // window's line limit counts these.
     static int liczbaLinii(const WpisRuchu &wpis);
-    // The entry on one line with every control character named
-    // (ZnakiSterujace), CR and LF as \r and \n: the form of the connection
-    // log files.
-    static QString jednaLinia(const QString &tekst);
-    // "<WYNIK> Czas oczekiwania: 0.25 s" for 250 ms.
-    static QString naglowekCzasu(float czasMs);
 
 private:
     enum Tryb { Zwykly, Sterujace, Hex };
@@ -48,4 +44,5 @@ private:
     bool pusto = true;         // nothing shown yet
     bool poczatekLinii = true; // the next character starts a line
     bool zaleglyCR = false;    // a CR ended the previous entry; its LF may open this one
+    RodzajWpisu poprzedni = RWUwaga;
 };

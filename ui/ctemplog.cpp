@@ -1,5 +1,7 @@
 #include "ctemplog.h"
 
+#include "tekstruchu.h"
+
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -128,16 +130,8 @@ OpcjeWidoku CTempLog::opcjeWidoku() const
     return o;
 }
 
-void CTempLog::wpiszDoLogu(QString str, LogKolor kolor, float czas)
+void CTempLog::wpiszDoLogu(const WpisRuchu &wpis)
 {
-    // Masked before the pause test, so a secret split across chunks is still
-    // followed while paused.
-    const QString zamaskowany =
-        kolor == LKFioletowy ? zamaskujSekrety(str, &stanOdbioru) : zamaskujSekrety(str);
-    // A value outside the colour classes is kept as black, so the stored line
-    // never holds an enum value that does not exist.
-    const LogKolor klasa = kolor >= LKCzerwony && kolor <= LKBordowy ? kolor : LKCzarny;
-    const WpisRuchu wpis{QDateTime::currentDateTime(), zamaskowany, klasa, czas};
     emit nowyWpis(wpis);
     if (pauza)
         return;
@@ -153,7 +147,7 @@ void CTempLog::dopiszDoOkna(const WpisRuchu &wpis)
     // Someone reading further up is not pulled down by every new line.
     const bool naDole = suwak->value() >= suwak->maximum();
     QTextCharFormat format;
-    format.setForeground(kolorDla(wpis.kolor));
+    format.setForeground(kolorDla(TekstRuchu::kolor(wpis.rodzaj)));
     // Always at the end, wherever the user has clicked in the text.
     QTextCursor kursor(tekst->document());
     kursor.movePosition(QTextCursor::End);

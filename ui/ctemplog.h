@@ -2,8 +2,6 @@
 
 #include "cformaterruchu.h"
 #include "czapisruchu.h"
-#include "logkolor.h"
-#include "maskowanie.h"
 #include "opcjewidoku.h"
 #include "wpisruchu.h"
 
@@ -75,15 +73,15 @@ public:
     QString zapiszDoPliku(const QString &sciezka) const;
 
 public slots:
-    // czas: the waiting time in ms, or 0 when there is none to show.
-    void wpiszDoLogu(QString str, LogKolor kolor, float czas = 0);
+    // An entry of the worker or the controller, masked already.
+    void wpiszDoLogu(const WpisRuchu &wpis);
     void przelaczPauze();
     // Selects the next match of the search field, from the top again at the end.
     bool szukaj();
     void otworzFolderLogow();
 
 signals:
-    // Every line as masked, also while paused: the connection log files.
+    // Every entry, also while paused: the connection log files.
     void nowyWpis(WpisRuchu wpis);
 
 protected:
@@ -97,8 +95,6 @@ private:
     void ukryjSzukanie();
     void zapiszJako();
 
-    // Received text comes in chunks that may split a secret.
-    StanMaskowania stanOdbioru;
     CZapisRuchu zapis;
     CFormaterRuchu formater;
 };

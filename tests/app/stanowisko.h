@@ -149,14 +149,13 @@ public:
         wyslane.clear();
         odmowy = 0;
         QObject::connect(okno->dawajGdake(), &CGdaka::rnijWLog, okno->dawajGdake(),
-                         [this](const QString &linia, LogKolor, float) {
-                             static const QRegularExpression rozkaz(
-                                 QStringLiteral("^\\n<ROZKAZ> (.*)\\n<ODPOWIEDŹ>\\n$"),
-                                 QRegularExpression::DotMatchesEverythingOption);
-                             const auto m = rozkaz.match(linia);
-                             if (m.hasMatch())
-                                 wyslane << m.captured(1);
-                             if (linia.startsWith(QLatin1String("Niezaakceptowano:")))
+                         [this](const WpisRuchu &wpis) {
+                             // The record is masked: the real bytes come from
+                             // the command the entry belongs to.
+                             const PolecenieWsk p = wpis.zrodlo.toStrongRef();
+                             if (wpis.rodzaj == RWWyslane)
+                                 wyslane << (p ? CDekoderOdbioru::dekodujCalosc(p->rozkaz) : wpis.tekst);
+                             if (wpis.rodzaj == RWOdrzucone)
                                  ++odmowy;
                          });
         return okno.get();

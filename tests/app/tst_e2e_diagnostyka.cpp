@@ -135,13 +135,13 @@ void TestE2EDiagnostyka::logPolaczeniaZamaskowany()
     QVERIFY2(pierwszy.contains(QLatin1String("DOST:1,***;")), qPrintable(pierwszy));
     QVERIFY(pierwszy.contains(QLatin1String("+CSQ: 21,99")));
     QVERIFY(pierwszy.contains(QLatin1String("+CSQ: 22,99")));
-    const QRegularExpression iso(QStringLiteral(
-        "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(Z|[+-]\\d\\d:\\d\\d) (TX|RX|ERR|STAN|INFO) "));
+    const QRegularExpression iso(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z (TX|RX|REJ|TMO|NOTE) "));
     const QStringList linie = pierwszy.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(linie.size() > 5);
     for (const QString &l : linie)
         QVERIFY2(iso.match(l).hasMatch(), qPrintable(l));
-    QVERIFY(linie.first().endsWith(QLatin1String("INFO Port: ") + st->dowiazanie()));
+    QVERIFY(linie.first().endsWith(QLatin1String("NOTE Port: ") + st->dowiazanie()));
 }
 
 void TestE2EDiagnostyka::logNieDoZapisania()
@@ -177,8 +177,8 @@ void TestE2EDiagnostyka::autolaczenieZapisujeLog()
         const QStringList pliki = plikiLogow(st->folderLogow());
         return pliki.size() == 1 ? tresc(QDir(st->folderLogow()).filePath(pliki.at(0))) : QString();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("<ROZKAZ> AT\\r\\n")), kCzekaj);
-    QVERIFY2(log().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1String("INFO Port: ") + st->dowiazanie()),
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String(" TX AT\\r\n")), kCzekaj);
+    QVERIFY2(log().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1String("NOTE Port: ") + st->dowiazanie()),
              qPrintable(log()));
 }
 

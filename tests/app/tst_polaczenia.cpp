@@ -90,7 +90,7 @@ void TestPolaczenia::kontrolerDoWidzetow()
         QCOMPARE(ostatniLog(), QStringLiteral("Z kontrolera"));
         break;
     case 12:
-        emit o->rnijLog(QStringLiteral("linia stanu"), LKNiebieski, 0);
+        emit o->rnijLog(WpisRuchu::uwaga(QStringLiteral("linia stanu")));
         QVERIFY(w->dawajTempLog()->tekst->toPlainText().contains(QStringLiteral("linia stanu")));
         break;
     case 16:

@@ -279,7 +279,7 @@ void TestPolaczenia::silnikIPanele()
         QVERIFY(w->dawajDostep()->guzikOdlaczDostep()->isEnabled());
         break;
     case 13:
-        emit g->rnijWLog(QStringLiteral("linia z portu"), LKFioletowy, 0);
+        emit g->rnijWLog(WpisRuchu::odebrane("linia z portu", QStringLiteral("linia z portu"), QString()));
         QVERIFY(w->dawajTempLog()->tekst->toPlainText().contains(QStringLiteral("linia z portu")));
         break;
     case 15:

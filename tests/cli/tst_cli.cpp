@@ -390,19 +390,21 @@ void TestCli::sladBezSekretow()
     // The password went out twice (entering and leaving) and came back in the
     // configuration reply: shown nowhere.
     QVERIFY2(!slad.contains(kHaslo), qPrintable(slad));
-    QVERIFY2(slad.contains(QLatin1String("send DOST:1,***;")), qPrintable(slad));
+    QVERIFY2(slad.contains(QLatin1String(" TX DOST:1,***;")), qPrintable(slad));
     // The reply comes in pieces, one trace line each: the masked value may be split.
     QString odebrane;
     for (const QString &linia : slad.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (linia.section(QLatin1Char(' '), 1, 1) == QLatin1String("recv"))
+        if (linia.section(QLatin1Char(' '), 1, 1) == QLatin1String("RX"))
             odebrane += linia.section(QLatin1Char(' '), 2);
     }
     QVERIFY2(odebrane.contains(QLatin1String("HASLO:***;")), qPrintable(odebrane));
-    QVERIFY2(slad.contains(QLatin1String("send JEZYKI")), qPrintable(slad));
-    // Every line carries its time.
-    for (const QString &linia : slad.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        QVERIFY2(QDateTime::fromString(linia.section(QLatin1Char(' '), 0, 0), Qt::ISODateWithMs).isValid(),
+    QVERIFY2(slad.contains(QLatin1String(" TX JEZYKI")), qPrintable(slad));
+    // Every line carries its time, in UTC.
+    for (const QString &linia : slad.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString czas = linia.section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(QDateTime::fromString(czas, Qt::ISODateWithMs).isValid() && czas.endsWith(QLatin1Char('Z')),
                  qPrintable(linia));
+    }
 }
 
 void TestCli::sladTylkoDlaWlasciciela()

@@ -74,12 +74,12 @@ public:
         QObject::connect(o, &COvermind::aktywacjaGuzikaGlownego, k, [=](bool v) { z("glowny:" + b(v)); });
         QObject::connect(o, &COvermind::aktywacjaGuzikaUstawien, k, [=](bool v) { z("ustawien:" + b(v)); });
         QObject::connect(o, &COvermind::zamknijPortGdaki, k, [=] { z("zamknij"); });
-        QObject::connect(o, &COvermind::rnijLog, k, [=](QString s, LogKolor kolor, float czas) {
-            // State lines are always blue and carry no time; anything else shows up.
-            if (kolor == LKNiebieski && czas == 0.0f)
-                z("log:" + widoczne(s));
+        QObject::connect(o, &COvermind::rnijLog, k, [=](const WpisRuchu &w) {
+            // The controller's entries are state notes; any other kind shows up.
+            if (w.rodzaj == RWUwaga)
+                z("log:" + widoczne(w.tekst));
             else
-                z(QStringLiteral("log(%1,%2):").arg(int(kolor)).arg(double(czas)) + widoczne(s));
+                z(QStringLiteral("log(%1):").arg(int(w.rodzaj)) + widoczne(w.tekst));
         });
         QObject::connect(o, &COvermind::cpnijWDobryLog, k, [=](QString s) { z("dobry:" + s); });
         QObject::connect(o, &COvermind::odpalF2CMGS, k, [=] { z("f2cmgs"); });

@@ -15,7 +15,7 @@ namespace
 QStringList wejscieBezczynny(const QString &tekst)
 {
     return {"stan:" + tekst, "dobry:Bezczynny", "guzik:Połącz", "guzikUst:Próbuj połączyć",
-            "glowny:1",      "ustawien:1",      "panele:0",     "log:\\n<STAN> Bezczynny",
+            "glowny:1",      "ustawien:1",      "panele:0",     "log:Bezczynny",
             "zamknij"};
 }
 
@@ -31,28 +31,25 @@ QStringList wejsciePolaczone(const QString &tekst, bool zablokowane, bool panele
 
 QStringList wejscieAT(const QString &tekst)
 {
-    return wejsciePolaczone(
-        tekst, false, false,
-        {"log:\\n<STAN> Otworzono port, wysyłanie komendy AT", "pasek:1", "polecenie:AT\\r"});
+    return wejsciePolaczone(tekst, false, false,
+                            {"log:Otworzono port, wysyłanie komendy AT", "pasek:1", "polecenie:AT\\r"});
 }
 
 QStringList wejscieCPIN(const QString &tekst)
 {
-    return wejsciePolaczone(
-        tekst, true, true,
-        {"log:\\n<STAN> WERSJA zwrócnona, wysyłanie CPIN", "polecenie:AT+CPIN?\\r", "pasek:1"});
+    return wejsciePolaczone(tekst, true, true,
+                            {"log:WERSJA zwrócnona, wysyłanie CPIN", "polecenie:AT+CPIN?\\r", "pasek:1"});
 }
 
 QStringList wejscieWersja(const QString &tekst)
 {
-    return wejsciePolaczone(
-        tekst, false, false,
-        {"log:\\n<STAN> Komenda AT OK, wysyłanie WERSJA", "polecenie:WERSJA;", "pasek:1"});
+    return wejsciePolaczone(tekst, false, false,
+                            {"log:Komenda AT OK, wysyłanie WERSJA", "polecenie:WERSJA;", "pasek:1"});
 }
 
 QStringList wejscieCSQ(const QString &tekst)
 {
-    return wejsciePolaczone(tekst, false, true, {"log:\\n<STAN> CPIN odebrane prawidłowo, start CSQ"});
+    return wejsciePolaczone(tekst, false, true, {"log:CPIN odebrane prawidłowo, start CSQ"});
 }
 
 QStringList wejsciePortu(const QString &tekst)
@@ -61,7 +58,7 @@ QStringList wejsciePortu(const QString &tekst)
             "glowny:1",
             "ustawien:1",
             "panele:0",
-            "log:\\n<STAN> Próba otwarcia portu",
+            "log:Próba otwarcia portu",
             "dobry:Próba otwarcia portu szeregowego...",
             "laczGdake"};
 }
@@ -163,13 +160,13 @@ void TestCOvermind::przejscia_data()
         << wejscieBezczynny("Bezczynny - rozłączono");
     QTest::newRow("4 entry asks for the password")
         << 3 << false << true << 4 << "Uzyskiwanie dostępu..." << KRBrak << 4 << false
-        << QStringList{"stan:Uzyskiwanie dostępu...", "log:\\n<STAN> Wpisywanie hasła...", "odblokowanie"};
+        << QStringList{"stan:Uzyskiwanie dostępu...", "log:Wpisywanie hasła...", "odblokowanie"};
     QTest::newRow("result 40 -> 4") << 3 << false << true << -1 << "" << KRModemOdpowiada << 4 << false
                                     << QStringList{"stan:Uzyskiwanie dostępu...",
-                                                   "log:\\n<STAN> Wpisywanie hasła...", "odblokowanie"};
+                                                   "log:Wpisywanie hasła...", "odblokowanie"};
     QTest::newRow("result 41 (silent modem) -> 4")
         << 3 << false << true << -1 << "" << KRModemMilczy << 4 << false
-        << QStringList{"stan:Uzyskiwanie dostępu...", "log:\\n<STAN> Wpisywanie hasła...", "odblokowanie"};
+        << QStringList{"stan:Uzyskiwanie dostępu...", "log:Wpisywanie hasła...", "odblokowanie"};
     QTest::newRow("result 57 -> cfg on, 7") << 4 << false << true << -1 << "" << KRHasloPrzyjete << 7 << false
                                             << (QStringList{"cfg:1"} + wejscieCPIN("Hasło OK"));
     QTest::newRow("result 56 -> 9, cfg off")

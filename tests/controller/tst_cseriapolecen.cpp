@@ -169,7 +169,7 @@ void TestCSeriaPolecen::powtornePotwierdzenieLiczySieRaz()
     pty->write("\r\nERROR\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(ruch.cbegin(), ruch.cend(),
                                          [](const QList<QVariant> &l) {
-                                             return l.at(0).toString().startsWith("Niezaakceptowano:");
+                                             return l.at(0).value<WpisRuchu>().rodzaj == RWOdrzucone;
                                          }),
                              kCzekaj);
     QTRY_COMPARE_WITH_TIMEOUT(koniec.size(), 1, kCzekaj);

@@ -52,7 +52,20 @@ private:
     QString hasloWPolu;   // the access panel's password field
     QStringList stany;    // status label texts
     QStringList dobryLog;
-    QStringList ruch; // traffic-window lines
+    QVector<WpisRuchu> ruch; // the traffic entries
+    QStringList rozkazy;     // the commands as written, secrets included
+    int odmowy() const
+    {
+        return int(std::count_if(ruch.cbegin(), ruch.cend(),
+                                 [](const WpisRuchu &w) { return w.rodzaj == RWOdrzucone; }));
+    }
+    QString odebrane() const
+    {
+        QString t;
+        for (const WpisRuchu &w : ruch)
+            t += w.rodzaj == RWWyslane ? QStringLiteral("\n> ") + w.tekst + QLatin1Char('\n') : w.tekst;
+        return t;
+    }
     QString jakosc;
     int pasekJakosci = -1;
     QString wersja;
@@ -73,6 +86,7 @@ void TestPolaczenie::init()
     stany.clear();
     dobryLog.clear();
     ruch.clear();
+    rozkazy.clear();
     jakosc.clear();
     pasekJakosci = -1;
     wersja.clear();
@@ -84,7 +98,13 @@ void TestPolaczenie::init()
     connect(g, &CGdaka::rnijWDobryLog, o, [this](QString s) { dobryLog << s; });
     connect(g, &CGdaka::popedzTajmerAktywnosci, dostep.get(),
             qOverload<bool>(&CTimerDostepu::aktualizujZegar));
-    connect(g, &CGdaka::rnijWLog, o, [this](QString s, LogKolor, float) { ruch << s; });
+    connect(g, &CGdaka::rnijWLog, o, [this](const WpisRuchu &w) {
+        ruch << w;
+        // The record is masked: the real bytes come from the command, alive while it is written.
+        const PolecenieWsk p = w.zrodlo.toStrongRef();
+        if (w.rodzaj == RWWyslane)
+            rozkazy << (p ? QString::fromLatin1(p->rozkaz) : w.tekst);
+    });
     connect(o, &COvermind::rnijWGdakePolecenie, g, &CGdaka::pognaj);
     connect(o, &COvermind::rnijWWidzetString, o, [this](QString s) { jakosc = s; });
     connect(o, &COvermind::zamknijPortGdaki, g, &CGdaka::zabijPort);
@@ -132,15 +152,7 @@ void TestPolaczenie::polacz()
 
 QStringList TestPolaczenie::wyslane() const
 {
-    static const QRegularExpression rozkaz(QStringLiteral("^\\n<ROZKAZ> (.*)\\n<ODPOWIEDŹ>\\n$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    QStringList w;
-    for (const QString &linia : ruch) {
-        const auto m = rozkaz.match(linia);
-        if (m.hasMatch())
-            w << m.captured(1);
-    }
-    return w;
+    return rozkazy;
 }
 
 void TestPolaczenie::pelnaSekwencja()
@@ -158,7 +170,7 @@ void TestPolaczenie::pelnaSekwencja()
     QCOMPARE(wersja, QStringLiteral("Wersja skryptu: 2.10"));
     QVERIFY2(dobryLog.contains("AT OK.") && dobryLog.contains("Hasło zaakceptowane.") &&
                  dobryLog.contains("CPIN OK."),
-             qPrintable(dobryLog.join(" | ") + "\n" + ruch.join("").replace("\r", "\\r")));
+             qPrintable(dobryLog.join(" | ") + "\n" + odebrane().replace("\r", "\\r")));
     // The SIM query and the version read prolonged access.
     QCOMPARE(dostep->dawajTekst(), QStringLiteral("Pozostało czasu: 14 min"));
     QVERIFY(overmind->czyTimerCSQAktywny());
@@ -182,7 +194,7 @@ void TestPolaczenie::zleHasloKonczyProbe()
     QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPBezczynny, kCzekaj);
     QCOMPARE(stany.last(), QStringLiteral("Hasło nieprawidłowe"));
     QVERIFY(dobryLog.contains(QStringLiteral("Nieprawidłowe hasło.")));
-    QVERIFY(ruch.join(QString()).contains("Niezaakceptowano:"));
+    QVERIFY(odmowy() > 0);
     QVERIFY(!sim->inConfigMode());
     QVERIFY(!gdaka->trybKonfiguracji);
     QVERIFY(!gdaka->czyPolaczony());
@@ -194,9 +206,9 @@ void TestPolaczenie::zleHasloKonczyProbe()
     QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPOdpytywanieCSQ, kCzekaj);
     QVERIFY(sim->inConfigMode());
 
-    const int odmow = ruch.join(QString()).count("Niezaakceptowano:");
+    const int odmow = odmowy();
     wyslijHaslo(QStringLiteral("zle"));
-    QTRY_COMPARE_WITH_TIMEOUT(ruch.join(QString()).count("Niezaakceptowano:"), odmow + 1, kCzekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(odmowy(), odmow + 1, kCzekaj);
     QCOMPARE(overmind->dawajStan(), SPOdpytywanieCSQ);
     QVERIFY(gdaka->czyPolaczony());
     QVERIFY(sim->inConfigMode());

@@ -49,17 +49,29 @@ struct Stanowisko {
     QList<bool> paski() const { return wartosci<bool>(pasek); }
     bool ostatnioZajety() const { return !zajetosc.isEmpty() && zajetosc.constLast().at(0).toBool(); }
 
-    // Lines of one colour in the traffic log, in order.
-    QStringList linie(LogKolor kolor) const
+    // The traffic entries of one kind, in order.
+    QVector<WpisRuchu> wpisy(RodzajWpisu rodzaj) const
     {
-        QStringList out;
-        for (const QList<QVariant> &l : log)
-            if (l.at(1).value<LogKolor>() == kolor)
-                out << l.at(0).toString();
+        QVector<WpisRuchu> out;
+        for (const QList<QVariant> &l : log) {
+            const WpisRuchu w = l.at(0).value<WpisRuchu>();
+            if (w.rodzaj == rodzaj)
+                out << w;
+        }
         return out;
     }
+    // Their texts.
+    QStringList linie(RodzajWpisu rodzaj) const
+    {
+        QStringList out;
+        for (const WpisRuchu &w : wpisy(rodzaj))
+            out << w.tekst;
+        return out;
+    }
+    // Refusals and time-outs: what the traffic window shows in red.
+    int niepowodzenia() const { return wpisy(RWOdrzucone).size() + wpisy(RWBrakOdpowiedzi).size(); }
     // Everything the worker has read from the port so far.
-    QString odebrane() const { return linie(LKFioletowy).join(QString()); }
+    QString odebrane() const { return linie(RWOdebrane).join(QString()); }
 
     bool czekajNaWyniki(int ile, int ms = 5000)
     {

@@ -1,6 +1,7 @@
 // How the worker judges replies and moves through its queue, against a
 // scripted device on a real pseudo-terminal.
 
+#include "maskowanie.h"
 #include "stanowisko.h"
 
 #include <QtTest>
@@ -24,6 +25,7 @@ private slots:
     void nieudanyZapisPorzucaPolecenie();
     void zapisPoleceniaWLogu_data();
     void zapisPoleceniaWLogu();
+    void wpisyRuchuZamaskowaneBajty();
 };
 
 // One command in flight and three behind it: each is written only once the
@@ -112,12 +114,12 @@ void TstCGdaka::odpowiedzWKawalkach()
 
     s.pty.write(pierwszy);
     // Wait until the first chunk has been read, so the two arrive apart.
-    QVERIFY(QTest::qWaitFor([&] { return s.linie(LKFioletowy).count() == 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return s.linie(RWOdebrane).count() == 1; }, 5000));
     QCOMPARE(s.wyniki.count(), 0);
 
     s.pty.write(drugi);
     QVERIFY(s.czekajNaWyniki(1));
-    QCOMPARE(s.linie(LKFioletowy).constLast(), drugiWLogu);
+    QCOMPARE(s.linie(RWOdebrane).constLast(), drugiWLogu);
     QCOMPARE(p->odpowiedz, odpowiedz);
     QVERIFY(p->czasKonca >= p->czasStartu);
     QCOMPARE(s.paski(), QList<bool>{true});
@@ -167,17 +169,17 @@ void TstCGdaka::werdykt()
     QCOMPARE(p->odpowiedz, przyjete ? QString::fromLatin1(odpowiedzUrzadzenia) : QString());
     QVERIFY(!s.ostatnioZajety());
 
-    const QStringList czerwone = s.linie(LKCzerwony);
+    const QVector<WpisRuchu> odmowy = s.wpisy(RWOdrzucone);
     if (przyjete) {
-        QVERIFY(czerwone.isEmpty());
+        QCOMPARE(s.niepowodzenia(), 0);
         return;
     }
-    QCOMPARE(czerwone.count(), 1);
-    QCOMPARE(czerwone.at(0), QStringLiteral("Niezaakceptowano:\n") +
-                                 QString::fromLatin1(odpowiedzUrzadzenia) + QStringLiteral("\n<KLUCZ> ") +
-                                 kluczBledu);
-    const QList<QVariant> &linia = s.log.constLast();
-    QCOMPARE(linia.at(2).toFloat(), float(p->czasTrwaniaMs()));
+    QCOMPARE(s.niepowodzenia(), 1);
+    QCOMPARE(odmowy.count(), 1);
+    QCOMPARE(odmowy.at(0).tekst, QString::fromLatin1(odpowiedzUrzadzenia));
+    QCOMPARE(odmowy.at(0).klucz, kluczBledu);
+    QCOMPARE(odmowy.at(0).polecenie, QString::fromLatin1(p->metaObject()->className()));
+    QCOMPARE(odmowy.at(0).czasOczekiwania, float(p->czasTrwaniaMs()));
     QVERIFY(p->czasKonca >= p->czasStartu);
 
     // A refused command is no longer current: a late "OK" delivers nothing.
@@ -248,7 +250,7 @@ void TstCGdaka::przyjetePozostajeAktualne()
     QVERIFY(s.czekajNaPaski(3));
     QCOMPARE(s.paski(), (QList<bool>{true, true, false}));
     QCOMPARE(s.wyniki.count(), 2);
-    QCOMPARE(s.linie(LKCzerwony).count(), 1);
+    QCOMPARE(s.niepowodzenia(), 1);
 
     // Refusal cleared it: nothing is current any more.
     s.pty.write("\r\nOK\r\n");
@@ -300,8 +302,11 @@ void TstCGdaka::przekroczenieCzasu()
     QVERIFY(QTest::qWaitFor([&] { return s.dobryLog.count() == 1; }, 5000));
 
     QCOMPARE(s.dobryLog.at(0).at(0).toString(), wLogu);
-    QCOMPARE(s.linie(LKCzerwony),
-             QStringList{QStringLiteral("TIMEOUT(120 ms): ") + QString::fromLatin1(rozkaz)});
+    QCOMPARE(s.niepowodzenia(), 1);
+    const QVector<WpisRuchu> bez = s.wpisy(RWBrakOdpowiedzi);
+    QCOMPARE(bez.size(), 1);
+    QCOMPARE(bez.at(0).limitMs, 120);
+    QCOMPARE(bez.at(0).tekst, zamaskujSekrety(QString::fromLatin1(rozkaz)));
     QCOMPARE(s.paski(), paski);
     QCOMPARE(s.wyniki.count(), dostarczen);
     for (int i = 0; i < dostarczen; ++i) {
@@ -327,7 +332,10 @@ void TstCGdaka::timeoutPollaATPelnyCzas()
     p->brakOdpowiedziToWynik = true;
     s.gdaka.pognaj(p);
     QVERIFY(s.czekajNaWyniki(1, 10000));
-    QCOMPARE(s.linie(LKCzerwony), QStringList{QStringLiteral("TIMEOUT(1500 ms): AT\r")});
+    const QVector<WpisRuchu> bez = s.wpisy(RWBrakOdpowiedzi);
+    QCOMPARE(bez.size(), 1);
+    QCOMPARE(bez.at(0).limitMs, 1500);
+    QCOMPARE(bez.at(0).bajty, QByteArray("AT\r"));
     QCOMPARE(s.paski(), (QList<bool>{false, true}));
     QVERIFY(CAbsPolecenie::terazNs() - p->czasStartu >= 1500LL * 1000000);
     QCOMPARE(p->odpowiedz, QString());
@@ -384,6 +392,35 @@ void TstCGdaka::nieudanyZapisPorzucaPolecenie()
     QCOMPARE(s.pty.received(), QByteArray("WN"));
 }
 
+// The traffic entries hold the bytes as they went over the line, secrets
+// masked even where one is cut between two reads, while the command itself
+// gets the reply unmasked.
+void TstCGdaka::wpisyRuchuZamaskowaneBajty()
+{
+    Stanowisko s;
+    QVERIFY(s.otworz());
+    auto p = polecenie("DOST:1,Tajne1;");
+    s.gdaka.pognaj(p);
+    QVERIFY(s.pty.waitFor("DOST:1,Tajne1;"));
+    s.pty.write("\r\nPIN:12");
+    QVERIFY(QTest::qWaitFor([&] { return s.wpisy(RWOdebrane).count() == 1; }, 5000));
+    s.pty.write("34;Z\xf3\xc5\xbc\r\nOK\r\n");
+    QVERIFY(s.czekajNaWyniki(1));
+
+    const QVector<WpisRuchu> wyslane = s.wpisy(RWWyslane);
+    QCOMPARE(wyslane.size(), 1);
+    QCOMPARE(wyslane.at(0).bajty, QByteArray("DOST:1,***;"));
+    QCOMPARE(wyslane.at(0).tekst, QStringLiteral("DOST:1,***;"));
+    QCOMPARE(wyslane.at(0).polecenie, QString::fromLatin1(p->metaObject()->className()));
+    QByteArray bajty;
+    for (const WpisRuchu &w : s.wpisy(RWOdebrane))
+        bajty += w.bajty;
+    QCOMPARE(bajty, QByteArray("\r\nPIN:***;Z\xf3\xc5\xbc\r\nOK\r\n"));
+    QCOMPARE(s.odebrane(), QStringLiteral("\r\nPIN:***;Zóż\r\nOK\r\n"));
+    QVERIFY(wyslane.at(0).czas.timeSpec() == Qt::UTC);
+    QCOMPARE(p->odpowiedz, QStringLiteral("\r\nPIN:1234;Zóż\r\nOK\r\n"));
+}
+
 void TstCGdaka::zapisPoleceniaWLogu_data()
 {
     QTest::addColumn<bool>("podtrzymujDostep");
@@ -410,7 +447,7 @@ void TstCGdaka::zapisPoleceniaWLogu()
     const qint64 przed = CAbsPolecenie::terazNs();
     s.gdaka.pognaj(p);
 
-    QCOMPARE(s.linie(LKRozowy), QStringList{QStringLiteral("\n<ROZKAZ> AT+CPIN?\r\n<ODPOWIEDŹ>\n")});
+    QCOMPARE(s.linie(RWWyslane), QStringList{QStringLiteral("AT+CPIN?\r")});
     QVERIFY(p->czasStartu >= przed);
     QCOMPARE(popedz.count(), podtrzymujDostep && trybKonfiguracji ? 1 : 0);
     if (popedz.count())

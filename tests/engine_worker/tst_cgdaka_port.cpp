@@ -164,7 +164,7 @@ void TstCGdakaPort::zamykanieIOtwieranieRazPoRazie()
     QCOMPARE(s.wyniki.count(), 3);
     QCOMPARE(s.dobryLog.count(), 3);
     QCOMPARE(s.odebrane(), QStringLiteral("\r\nOK\r\n").repeated(3));
-    QCOMPARE(s.linie(LKCzerwony).count(), 3);
+    QCOMPARE(s.niepowodzenia(), 3);
 }
 
 void TstCGdakaPort::zabijPortPorzucaPrace()

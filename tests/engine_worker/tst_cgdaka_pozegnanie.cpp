@@ -37,6 +37,7 @@ private slots:
     void innyPortPrzerywaPozegnanie();
     void zniszczenieWysylaPozegnanie();
     void bezPolaczeniaNicNieWysyla();
+    void pozegnanieCzytaneJakKazdePolecenie();
 };
 
 void TstCGdakaPozegnanie::initTestCase()
@@ -92,6 +93,30 @@ void TstCGdakaPozegnanie::koniecPozegnania()
     QCOMPARE(s.utracono.count(), 0);
     QCOMPARE(s.dobryLog.count(), 0);
     QCOMPARE(s.pty.received(), kPozegnanie);
+    // The traffic record as on any other path: the farewell's password masked,
+    // a refusal or a time-out of its own.
+    const QVector<WpisRuchu> wyslane = s.wpisy(RWWyslane);
+    QCOMPARE(wyslane.size(), 1);
+    QCOMPARE(wyslane.at(0).bajty, QByteArray("DOST:0,***;"));
+    QCOMPARE(s.wpisy(RWOdrzucone).size(), jak == ROdrzucone ? 1 : 0);
+    QCOMPARE(s.wpisy(RWBrakOdpowiedzi).size(), odpowiedz.isEmpty() ? 1 : 0);
+}
+
+// The farewell is read by the worker's one decoder, like every command: a
+// Latin-1 byte reads as its letter, not as a replacement character.
+void TstCGdakaPozegnanie::pozegnanieCzytaneJakKazdePolecenie()
+{
+    Stanowisko s;
+    QVERIFY(s.otworz());
+    const QByteArray rozkaz("WYJ\xf3\xc5\xbc;");
+    s.gdaka.pozegnajIZamknij(polecenie(rozkaz, 9000));
+    QVERIFY(s.pty.waitFor(rozkaz));
+    s.pty.write(kOk);
+    QTRY_VERIFY_WITH_TIMEOUT(!portGdaki(s.gdaka)->isOpen(), 5000);
+    const QVector<WpisRuchu> wyslane = s.wpisy(RWWyslane);
+    QCOMPARE(wyslane.size(), 1);
+    QCOMPARE(wyslane.at(0).tekst, QStringLiteral("WYJóż;"));
+    QCOMPARE(wyslane.at(0).bajty, rozkaz);
 }
 
 // Disconnect and connect again at once, the farewell's answer still on its

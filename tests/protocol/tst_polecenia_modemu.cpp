@@ -359,7 +359,7 @@ void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
     QTest::newRow("CSQ CMTI przed ERROR") << nowe("CSQ") << cmti + "\r\nERROR\r\n" << Osad::Odrzucone << W{};
 
     // The +CMTI line holds a number too, and a 15-digit index must not pass for the serial number.
-    const W imei{{"352099001761481", 69, "Numer seryjny modemu: 352099001761481."}};
+    const W imei{{"352099001761481", KRNumerSeryjny, "Numer seryjny modemu: 352099001761481."}};
     const QString cgsn = QStringLiteral("\r\n352099001761481\r\n");
     QTest::newRow("CGSN echo") << nowe("CGSN") << "AT+CGSN\r" + cgsn + kOK << Osad::Przyjete << imei;
     QTest::newRow("CGSN CMTI przed") << nowe("CGSN") << cmti + cgsn + kOK << Osad::Przyjete << imei;
@@ -367,7 +367,7 @@ void TestPoleceniaModemu::wKawalkachIWsrodObcychLinii_data()
         << nowe("CGSN") << "AT+CGSN\r" + cgsn + ring + kOK + creg << Osad::Przyjete << imei;
     QTest::newRow("CGSN numer w niezamawianej linii")
         << nowe("CGSN") << "AT+CGSN\r\r\n+CMTI: \"SM\",352099001761481\r\n" + kOK << Osad::Przyjete
-        << W{{"", 69, "Brak numeru seryjnego modemu."}};
+        << W{{"", KRNumerSeryjny, "Brak numeru seryjnego modemu."}};
     QTest::newRow("CGSN echo i ERROR") << nowe("CGSN") << "AT+CGSN\r\r\nERROR\r\n" << Osad::Odrzucone << W{};
 }
 

@@ -62,36 +62,52 @@ void TestDziennikPolaczen::folderZeZmiennej()
     QCOMPARE(wynik, folder);
 }
 
-void TestDziennikPolaczen::linia_data()
+WpisRuchu wKwadransie(WpisRuchu wpis)
 {
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<int>("kolor");
-    QTest::addColumn<float>("czas");
-    QTest::addColumn<QString>("reszta");
-    QTest::newRow("rozkaz") << QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n<ODPOWIEDŹ>\n") << int(LKRozowy) << 0.0f
-                            << QStringLiteral(" TX \\n<ROZKAZ> AT+CSQ\\r\\n<ODPOWIEDŹ>\\n");
-    QTest::newRow("odpowiedz") << QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n") << int(LKFioletowy) << 0.0f
-                               << QStringLiteral(" RX \\r\\n+CSQ: 21,99\\r\\n\\r\\nOK\\r\\n");
-    QTest::newRow("odmowa z czasem") << QStringLiteral("ERROR") << int(LKCzerwony) << 250.0f
-                                     << QStringLiteral(" ERR <WYNIK> Czas oczekiwania: 0.25 s\\nERROR");
-    QTest::newRow("stan") << QStringLiteral("\nOdpytywanie CSQ") << int(LKNiebieski) << 0.0f
-                          << QStringLiteral(" STAN \\nOdpytywanie CSQ");
-    QTest::newRow("ramka") << QStringLiteral("I11\x1c"
-                                             "A\x1e")
-                           << int(LKFioletowy) << 0.0f << QStringLiteral(" RX I11<FS>A<RS>");
+    wpis.czas = QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7, 123), Qt::OffsetFromUTC, 3600);
+    return wpis;
 }
 
+void TestDziennikPolaczen::linia_data()
+{
+    QTest::addColumn<WpisRuchu>("wpis");
+    QTest::addColumn<QString>("reszta");
+    QTest::newRow("rozkaz") << wKwadransie(WpisRuchu::wyslane("AT+CSQ\r", QStringLiteral("CjakoscSygnalu")))
+                            << QStringLiteral(" TX AT+CSQ\\r");
+    QTest::newRow("odpowiedz") << wKwadransie(
+                                      WpisRuchu::odebrane("\r\n+CSQ: 21,99\r\n\r\nOK\r\n",
+                                                          QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"),
+                                                          QStringLiteral("CjakoscSygnalu")))
+                               << QStringLiteral(" RX \\r\\n+CSQ: 21,99\\r\\n\\r\\nOK\\r\\n");
+    QTest::newRow("odmowa z czasem") << wKwadransie(WpisRuchu::odrzucone(
+                                            QStringLiteral("ERROR"), QStringLiteral("ERROR"), 250, QString()))
+                                     << QStringLiteral(" REJ ERROR [pattern ERROR, after 250.0 ms]");
+    QTest::newRow("stan") << wKwadransie(WpisRuchu::uwaga(QStringLiteral("Odpytywanie CSQ")))
+                          << QStringLiteral(" NOTE Odpytywanie CSQ");
+    QTest::newRow("ramka") << wKwadransie(WpisRuchu::odebrane("I11\x1c"
+                                                              "A\x1e",
+                                                              QStringLiteral("I11\x1c"
+                                                                             "A\x1e"),
+                                                              QString()))
+                           << QStringLiteral(" RX I11<FS>A<RS>");
+}
+
+// Each entry lands in the file as one line: UTC time with milliseconds, then
+// the kind and the text on one line.
 void TestDziennikPolaczen::linia()
 {
-    QFETCH(QString, tekst);
-    QFETCH(int, kolor);
-    QFETCH(float, czas);
+    QFETCH(WpisRuchu, wpis);
     QFETCH(QString, reszta);
-    const QDateTime kiedy(QDate(2026, 12, 13), QTime(9, 5, 7, 123), Qt::OffsetFromUTC, 3600);
-    const QString l = CDziennikPolaczen::linia({kiedy, tekst, LogKolor(kolor), czas});
-    // ISO 8601 with milliseconds and the offset, then the kind and the text on one line.
-    QCOMPARE(l, QStringLiteral("2026-12-13T09:05:07.123+01:00") + reszta);
-    QVERIFY(!l.contains(QLatin1Char('\n')) && !l.contains(QLatin1Char('\r')));
+    QTemporaryDir katalog;
+    CDziennikPolaczen dziennik(katalog.path(), nullptr);
+    dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB0"));
+    dziennik.zapisz(wpis);
+    dziennik.czekajNaZapis();
+    const QStringList p = pliki(katalog.path());
+    QCOMPARE(p.size(), 1);
+    const QStringList l = linie(QDir(katalog.path()).filePath(p.at(0)));
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l.at(1), QStringLiteral("2026-12-13T08:05:07.123Z") + reszta);
 }
 
 void TestDziennikPolaczen::plikNaPolaczenie()
@@ -99,16 +115,16 @@ void TestDziennikPolaczen::plikNaPolaczenie()
     QTemporaryDir katalog;
     const QString folder = katalog.filePath(QStringLiteral("stan/vrm4/logs"));
     CDziennikPolaczen dziennik(folder, nullptr);
-    const QDateTime teraz = QDateTime::currentDateTime();
     // Before any connection there is no file to write to.
-    dziennik.zapisz({teraz, QStringLiteral("przed"), LKNiebieski, 0});
+    dziennik.zapisz(WpisRuchu::uwaga(QStringLiteral("przed")));
     dziennik.czekajNaZapis();
     QVERIFY(pliki(folder).isEmpty());
 
     dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB0"));
-    dziennik.zapisz({teraz, QStringLiteral("\n<ROZKAZ> AT\r\n"), LKRozowy, 0});
+    dziennik.zapisz(WpisRuchu::wyslane("AT\r", QStringLiteral("CPollAT")));
     dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB1"));
-    dziennik.zapisz({teraz, QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0});
+    dziennik.zapisz(
+        WpisRuchu::odebrane("\r\nOK\r\n", QStringLiteral("\r\nOK\r\n"), QStringLiteral("CPollAT")));
     dziennik.czekajNaZapis();
 
     const QStringList p = pliki(folder);
@@ -118,8 +134,8 @@ void TestDziennikPolaczen::plikNaPolaczenie()
     const QStringList pierwszy = linie(QDir(folder).filePath(p.at(0)));
     const QStringList drugi = linie(QDir(folder).filePath(p.at(1)));
     QCOMPARE(pierwszy.size(), 2);
-    QVERIFY(pierwszy.at(0).endsWith(QLatin1String(" INFO Port: /dev/ttyUSB0")));
-    QVERIFY(pierwszy.at(1).endsWith(QLatin1String(" TX \\n<ROZKAZ> AT\\r\\n")));
+    QVERIFY(pierwszy.at(0).endsWith(QLatin1String(" NOTE Port: /dev/ttyUSB0")));
+    QVERIFY(pierwszy.at(1).endsWith(QLatin1String(" TX AT\\r")));
     QCOMPARE(drugi.size(), 2);
     QVERIFY(drugi.at(1).endsWith(QLatin1String(" RX \\r\\nOK\\r\\n")));
     // Traffic holds numbers and messages: the user's alone.
@@ -173,7 +189,7 @@ void TestDziennikPolaczen::zegarCofnietyNieUsuwaNowego()
     }
     CDziennikPolaczen dziennik(folder, nullptr);
     dziennik.nowePolaczenie(QStringLiteral("p"));
-    dziennik.zapisz({teraz, QStringLiteral("linia"), LKCzarny, 0});
+    dziennik.zapisz(WpisRuchu::uwaga(QStringLiteral("linia")));
     dziennik.czekajNaZapis();
     const QStringList p = pliki(folder);
     QCOMPARE(p.size(), CPisarzDziennika::kZachowanePliki);
@@ -196,7 +212,7 @@ void TestDziennikPolaczen::bladZgloszonyRaz()
     QSignalSpy bledy(&dziennik, &CDziennikPolaczen::bladZapisu);
     dziennik.nowePolaczenie(QStringLiteral("p"));
     for (int i = 0; i < 5; ++i)
-        dziennik.zapisz({QDateTime::currentDateTime(), QStringLiteral("linia"), LKCzarny, 0});
+        dziennik.zapisz(WpisRuchu::uwaga(QStringLiteral("linia")));
     dziennik.czekajNaZapis();
     QTRY_COMPARE(bledy.count(), 1);
     QVERIFY(bledy.at(0).at(0).toString().contains(zajete));

@@ -1,7 +1,9 @@
 // The traffic window's text: raw lines in, the text each view shows out, and
 // the line limit that keeps a day of polling from growing without end.
 #include "cformaterruchu.h"
+#include "cstrumienodbioru.h"
 #include "czapisruchu.h"
+#include "tekstruchu.h"
 
 #include <QtTest>
 
@@ -10,9 +12,28 @@ namespace
 const QDateTime kT1(QDate(2026, 12, 13), QTime(9, 5, 7, 123));
 const QDateTime kT2(QDate(2026, 12, 13), QTime(9, 5, 7, 200));
 
-WpisRuchu wpis(const QString &tekst, LogKolor kolor, float czas = 0, const QDateTime &kiedy = kT1)
+// Entries as the worker and the controller make them, at a known time.
+WpisRuchu w(WpisRuchu wpis, const QDateTime &kiedy = kT1)
 {
-    return {kiedy, tekst, kolor, czas};
+    wpis.czas = kiedy;
+    return wpis;
+}
+WpisRuchu tx(const QByteArray &rozkaz, const QDateTime &kiedy = kT1)
+{
+    return w(WpisRuchu::wyslane(rozkaz, QStringLiteral("CPollAT")), kiedy);
+}
+WpisRuchu rx(const QByteArray &bajty, const QDateTime &kiedy = kT1)
+{
+    CStrumienOdbioru strumien;
+    return w(strumien.wpis(bajty, QStringLiteral("CPollAT")), kiedy);
+}
+WpisRuchu odmowa(const QString &odpowiedz, float czas)
+{
+    return w(WpisRuchu::odrzucone(odpowiedz, QStringLiteral("ERROR"), czas, QStringLiteral("CPollAT")));
+}
+WpisRuchu stan(const QString &tekst)
+{
+    return w(WpisRuchu::uwaga(tekst));
 }
 
 OpcjeWidoku opcje(bool czas, bool sterujace, bool hex)
@@ -29,14 +50,47 @@ class TestFormaterRuchu : public QObject
 {
     Q_OBJECT
 private slots:
+    void tekstOkna_data();
+    void tekstOkna();
     void widoki_data();
     void widoki();
+    void liniaPliku_data();
+    void liniaPliku();
     void jednaLinia_data();
     void jednaLinia();
     void liczbaLinii_data();
     void liczbaLinii();
     void limitLinii();
 };
+
+// Each kind of entry in the window's transcript, as the window always showed
+// it, and in its colour; secrets come masked from the factories.
+void TestFormaterRuchu::tekstOkna_data()
+{
+    QTest::addColumn<WpisRuchu>("wpis");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("kolor");
+    QTest::newRow("wyslane") << tx("AT+CPIN=1234\r")
+                             << QStringLiteral("\n<ROZKAZ> AT+CPIN=***\r\n<ODPOWIEDŹ>\n") << int(LKRozowy);
+    QTest::newRow("odebrane") << rx("\r\nHASLO:Tajne1;\r\n") << QStringLiteral("\r\nHASLO:***;\r\n")
+                              << int(LKFioletowy);
+    QTest::newRow("odrzucone") << odmowa(QStringLiteral("\r\nERROR\r\n"), 250)
+                               << QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR")
+                               << int(LKCzerwony);
+    QTest::newRow("brak odpowiedzi") << w(WpisRuchu::brakOdpowiedzi("DOST:1,Tajne1;", 6000, QString()))
+                                     << QStringLiteral("TIMEOUT(6000 ms): DOST:1,***;") << int(LKCzerwony);
+    QTest::newRow("stan") << stan(QStringLiteral("Bezczynny")) << QStringLiteral("\n<STAN> Bezczynny")
+                          << int(LKNiebieski);
+}
+
+void TestFormaterRuchu::tekstOkna()
+{
+    QFETCH(WpisRuchu, wpis);
+    QFETCH(QString, tekst);
+    QFETCH(int, kolor);
+    QCOMPARE(TekstRuchu::tekstOkna(wpis), tekst);
+    QCOMPARE(int(TekstRuchu::kolor(wpis.rodzaj)), kolor);
+}
 
 void TestFormaterRuchu::widoki_data()
 {
@@ -46,8 +100,7 @@ void TestFormaterRuchu::widoki_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("widac");
 
-    const QVector<WpisRuchu> wymiana{wpis(QStringLiteral("\n<ROZKAZ> AT\r\n<ODPOWIEDŹ>\n"), LKRozowy),
-                                     wpis(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0, kT2)};
+    const QVector<WpisRuchu> wymiana{tx("AT\r"), rx("\r\nOK\r\n", kT2)};
     QTest::newRow("zwykly: jak zawsze")
         << wymiana << false << false << false << QStringLiteral("\n<ROZKAZ> AT\n<ODPOWIEDŹ>\n\nOK\n");
     QTest::newRow("czas na poczatku linii")
@@ -57,63 +110,56 @@ void TestFormaterRuchu::widoki_data()
         << wymiana << false << true << false
         << QStringLiteral("\\n\n<ROZKAZ> AT\\r\\n\n<ODPOWIEDŹ>\\n\n\\r\\n\nOK\\r\\n\n");
     QTest::newRow("sterujace: ramki tekstow")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("I11\x1c"
-                                                  "Alarm\x1e"),
-                                   LKFioletowy),
-                              wpis(QStringLiteral("tekst\x1a|\x1b|\x15|\t"), LKRozowy)}
-        << false << true << false << QStringLiteral("I11<FS>Alarm<RS>tekst<SUB>|<ESC>|<NAK>|<HT>");
-    QTest::newRow("sterujace: C1 nazwane")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("a") + QChar(0x85) + QStringLiteral("b") + QChar(0x9f),
-                                   LKFioletowy)}
-        << false << true << false << QStringLiteral("a<U+0085>b<U+009F>");
-    QTest::newRow("zwykly: ramki bez zmian") << QVector<WpisRuchu>{wpis(QStringLiteral("I11\x1c"
-                                                                                       "A\x1e"),
-                                                                        LKFioletowy)}
+        << QVector<WpisRuchu>{rx("I11\x1c"
+                                 "Alarm\x1e"),
+                              tx("tekst\x1a|\x1b|\x15|\t")}
+        << false << true << false
+        << QStringLiteral("I11<FS>Alarm<RS>\\n\n<ROZKAZ> tekst<SUB>|<ESC>|<NAK>|<HT>\\n\n<ODPOWIEDŹ>\\n\n");
+    QTest::newRow("sterujace: C1 nazwane") << QVector<WpisRuchu>{rx("a\x85"
+                                                                    "b\x9f")}
+                                           << false << true << false << QStringLiteral("a<U+0085>b<U+009F>");
+    QTest::newRow("zwykly: ramki bez zmian") << QVector<WpisRuchu>{rx("I11\x1c"
+                                                                      "A\x1e")}
                                              << false << false << false
                                              << QStringLiteral("I11\x1c"
                                                                "A\x1e");
     QTest::newRow("sterujace: CR i LF w dwoch kawalkach")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("OK\r"), LKFioletowy),
-                              wpis(QStringLiteral("\nX"), LKFioletowy)}
-        << false << true << false << QStringLiteral("OK\\r\\n\nX");
+        << QVector<WpisRuchu>{rx("OK\r"), rx("\nX")} << false << true << false
+        << QStringLiteral("OK\\r\\n\nX");
     QTest::newRow("sterujace: samotny CR lamie linie")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("A\rB"), LKFioletowy),
-                              wpis(QStringLiteral("C\r"), LKFioletowy),
-                              wpis(QStringLiteral("D"), LKFioletowy)}
-        << false << true << false << QStringLiteral("A\\r\nBC\\r\nD");
-    QTest::newRow("hex") << QVector<WpisRuchu>{wpis(QStringLiteral("AT\r"), LKRozowy),
-                                               wpis(QStringLiteral("\r\nOK"), LKFioletowy),
-                                               wpis(QStringLiteral("Ź"), LKFioletowy)}
-                         << false << false << true << QStringLiteral("41 54 0D\n0D 0A\n4F 4B C5 B9");
-    // Latin-1 goes out and comes back as single bytes; only a character
-    // beyond Latin-1 can have come as a UTF-8 sequence.
-    QTest::newRow("hex: Latin-1 jednym bajtem")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("I11\x1c"
-                                                  "Pozar ó"),
-                                   LKRozowy),
-                              wpis(QString(QChar(0x80)) + QChar(0xFF), LKFioletowy),
-                              wpis(QStringLiteral("€"), LKFioletowy)}
-        << false << false << true << QStringLiteral("49 31 31 1C 50 6F 7A 61 72 20 F3 80 FF E2 82 AC");
-    QTest::newRow("hex z czasem") << QVector<WpisRuchu>{wpis(QStringLiteral("OK\r\n"), LKFioletowy),
-                                                        wpis(QStringLiteral("A"), LKRozowy, 0, kT2)}
-                                  << true << false << true
+        << QVector<WpisRuchu>{rx("A\rB"), rx("C\r"), rx("D")} << false << true << false
+        << QStringLiteral("A\\r\nBC\\r\nD");
+    QTest::newRow("hex") << QVector<WpisRuchu>{tx("AT\r"), rx("\r\nOK"), rx("Ź")} << false << false << true
+                         << QStringLiteral("41 54 0D\n0D 0A\n4F 4B C5 B9");
+    // The bytes themselves, not bytes guessed back from the decoded text:
+    // "ó" came as one Latin-1 byte in one place and as UTF-8 in the other,
+    // and a sequence cut off by the end of a read shows where it came.
+    QTest::newRow("hex: bajty jak na linii")
+        << QVector<WpisRuchu>{tx("I11\x1c"
+                                 "Pozar \xf3"),
+                              rx("\x80\xff"), rx("\xc3\xb3"), rx("\xe2\x82"), rx("\xac")}
+        << false << false << true << QStringLiteral("49 31 31 1C 50 6F 7A 61 72 20 F3\n80 FF C3 B3 E2 82 AC");
+    QTest::newRow("hex: wyslane od nowej linii")
+        << QVector<WpisRuchu>{tx("CONFIG"), rx("OK"), tx("KODY")} << false << false << true
+        << QStringLiteral("43 4F 4E 46 49 47\n4F 4B\n4B 4F 44 59");
+    QTest::newRow("hex z czasem") << QVector<WpisRuchu>{rx("OK\r\n"), tx("A", kT2)} << true << false << true
                                   << QStringLiteral("09:05:07.123 4F 4B 0D 0A\n09:05:07.200 41");
     QTest::newRow("hex wygrywa ze sterujacymi")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("\x1c"), LKFioletowy)} << false << true << true
-        << QStringLiteral("1C");
+        << QVector<WpisRuchu>{rx("\x1c")} << false << true << true << QStringLiteral("1C");
     QTest::newRow("zwykly: czas oczekiwania")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("x"), LKCzarny),
-                              wpis(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n"), LKCzerwony, 250)}
-        << false << false << false
-        << QStringLiteral("x\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\n\nERROR\n");
+        << QVector<WpisRuchu>{rx("x"), odmowa(QStringLiteral("\r\nERROR\r\n"), 250)} << false << false
+        << false
+        << QStringLiteral("x\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\n\nERROR\n\n<KLUCZ> ERROR");
     QTest::newRow("sterujace: czas oczekiwania czytelny")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("x"), LKCzarny),
-                              wpis(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n"), LKCzerwony, 250)}
-        << false << true << false
-        << QStringLiteral("x\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\\n\n\\r\\n\nERROR\\r\\n\n");
+        << QVector<WpisRuchu>{rx("x"), odmowa(QStringLiteral("\r\nERROR\r\n"), 250)} << false << true << false
+        << QStringLiteral(
+               "x\n<WYNIK> Czas oczekiwania: 0.25 s\nNiezaakceptowano:\\n\n\\r\\n\nERROR\\r\\n\n\\n\n"
+               "<KLUCZ> ERROR");
     QTest::newRow("hex: czas oczekiwania czytelny")
-        << QVector<WpisRuchu>{wpis(QStringLiteral("ERROR"), LKCzerwony, 1234.5f)} << false << false << true
-        << QStringLiteral("<WYNIK> Czas oczekiwania: 1.2345 s\n45 52 52 4F 52");
+        << QVector<WpisRuchu>{odmowa(QStringLiteral("ERROR"), 1234.5f)} << false << false << true
+        << QStringLiteral(
+               "<WYNIK> Czas oczekiwania: 1.2345 s\n4E 69 65 7A 61 61 6B 63 65 70 74 6F 77 61 6E 6F 3A 0A\n"
+               "45 52 52 4F 52 0A\n3C 4B 4C 55 43 5A 3E 20 45 52 52 4F 52");
 }
 
 void TestFormaterRuchu::widoki()
@@ -135,6 +181,49 @@ void TestFormaterRuchu::widoki()
     for (const WpisRuchu &w : wpisy)
         znowu += f.sformatuj(w);
     QCOMPARE(znowu, widac);
+}
+
+// The one line format of connection logs and --trace files: UTC time with
+// milliseconds, the kind, the text on one line with its control characters
+// named, secrets masked.
+void TestFormaterRuchu::liniaPliku_data()
+{
+    QTest::addColumn<WpisRuchu>("wpis");
+    QTest::addColumn<QString>("linia");
+    const QDateTime warszawa(QDate(2026, 7, 1), QTime(10, 5, 7, 9), Qt::OffsetFromUTC, 2 * 3600);
+    QTest::newRow("wyslane, haslo ukryte") << w(WpisRuchu::wyslane("DOST:1,Tajne1;", QString()), warszawa)
+                                           << QStringLiteral("2026-07-01T08:05:07.009Z TX DOST:1,***;");
+    QTest::newRow("odebrane, znaki sterujace")
+        << w(rx("\r\nI11\x1c"
+                "Alarm\x1e\x1a\x7f\r\n"),
+             warszawa)
+        << QStringLiteral("2026-07-01T08:05:07.009Z RX \\r\\nI11<FS>Alarm<RS><SUB><DEL>\\r\\n");
+    QTest::newRow("odebrane, poza Latin-1 i Latin-1")
+        << w(rx("\xc5\xb9r\xc3\xb3"
+                "d\xc5\x82o \xe2\x82\xac \xf3 \x85"),
+             warszawa)
+        << QStringLiteral("2026-07-01T08:05:07.009Z RX Źródło € ó <U+0085>");
+    QTest::newRow("odebrany PIN ukryty")
+        << w(rx("ILE:25,OKNO:1;PIN:1234;"), warszawa)
+        << QStringLiteral("2026-07-01T08:05:07.009Z RX ILE:25,OKNO:1;PIN:***;");
+    QTest::newRow("odrzucone") << w(WpisRuchu::odrzucone(QStringLiteral("\r\n+CME ERROR: 16\r\n"),
+                                                         QStringLiteral("\\+CME ERROR"), 182.44f, QString()),
+                                    warszawa)
+                               << QStringLiteral("2026-07-01T08:05:07.009Z REJ \\r\\n+CME ERROR: 16\\r\\n "
+                                                 "[pattern \\+CME ERROR, after 182.4 ms]");
+    QTest::newRow("brak odpowiedzi")
+        << w(WpisRuchu::brakOdpowiedzi("AT#FILEPWD=1,\"Tajne1\"\r", 6000, QString()), warszawa)
+        << QStringLiteral("2026-07-01T08:05:07.009Z TMO AT#FILEPWD=1,***\\r [no answer within 6000 ms]");
+    QTest::newRow("uwaga z sekretem")
+        << w(WpisRuchu::uwaga(QStringLiteral("Wysłano PIN:1234;\nkoniec")), warszawa)
+        << QStringLiteral("2026-07-01T08:05:07.009Z NOTE Wysłano PIN:***;\\nkoniec");
+}
+
+void TestFormaterRuchu::liniaPliku()
+{
+    QFETCH(WpisRuchu, wpis);
+    QFETCH(QString, linia);
+    QCOMPARE(TekstRuchu::liniaPliku(wpis), linia);
 }
 
 void TestFormaterRuchu::jednaLinia_data()
@@ -159,59 +248,55 @@ void TestFormaterRuchu::jednaLinia()
 {
     QFETCH(QString, tekst);
     QFETCH(QString, linia);
-    QCOMPARE(CFormaterRuchu::jednaLinia(tekst), linia);
+    QCOMPARE(TekstRuchu::jednaLinia(tekst), linia);
 }
 
 void TestFormaterRuchu::liczbaLinii_data()
 {
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<int>("kolor");
-    QTest::addColumn<float>("czas");
+    QTest::addColumn<WpisRuchu>("wpis");
     QTest::addColumn<int>("linie");
-    QTest::newRow("bez przerw") << QStringLiteral("OK") << int(LKFioletowy) << 0.0f << 1;
-    QTest::newRow("odebrane CR LF") << QStringLiteral("\r\nOK\r\n") << int(LKFioletowy) << 0.0f << 2;
-    QTest::newRow("rozkaz") << QStringLiteral("\n<ROZKAZ> AT\r\n<ODPOWIEDŹ>\n") << int(LKRozowy) << 0.0f << 3;
-    QTest::newRow("z czasem") << QStringLiteral("ERROR") << int(LKCzerwony) << 10.0f << 2;
+    QTest::newRow("bez przerw") << rx("OK") << 1;
+    QTest::newRow("odebrane CR LF") << rx("\r\nOK\r\n") << 2;
+    QTest::newRow("rozkaz") << tx("AT\r") << 3;
+    QTest::newRow("z czasem") << odmowa(QStringLiteral("ERROR"), 10) << 4;
+    QTest::newRow("stan") << stan(QStringLiteral("Bezczynny")) << 1;
 }
 
 void TestFormaterRuchu::liczbaLinii()
 {
-    QFETCH(QString, tekst);
-    QFETCH(int, kolor);
-    QFETCH(float, czas);
+    QFETCH(WpisRuchu, wpis);
     QFETCH(int, linie);
-    const WpisRuchu w = wpis(tekst, LogKolor(kolor), czas);
-    QCOMPARE(CFormaterRuchu::liczbaLinii(w), linie);
+    QCOMPARE(CFormaterRuchu::liczbaLinii(wpis), linie);
     // The count is what the plain view really shows, after some text.
     CFormaterRuchu f;
-    f.sformatuj(wpis(QStringLiteral("x"), LKCzarny));
-    QCOMPARE(qMax(1, int(f.sformatuj(w).count(QLatin1Char('\n')))), linie);
+    f.sformatuj(rx("x"));
+    QCOMPARE(qMax(1, int(f.sformatuj(wpis).count(QLatin1Char('\n')))), linie);
 }
 
 void TestFormaterRuchu::limitLinii()
 {
     CZapisRuchu zapis(100);
     for (int i = 0; i < 100; ++i)
-        QVERIFY(!zapis.dodaj(wpis(QStringLiteral("\nlinia %1").arg(i), LKNiebieski)));
+        QVERIFY(!zapis.dodaj(stan(QStringLiteral("linia %1").arg(i))));
     QCOMPARE(zapis.linie(), 100);
     QCOMPARE(zapis.odrzuconeLinie(), 0);
 
     // One over the limit: a tenth goes at once, the newest stays.
-    QVERIFY(zapis.dodaj(wpis(QStringLiteral("\nlinia 100"), LKNiebieski)));
+    QVERIFY(zapis.dodaj(stan(QStringLiteral("linia 100"))));
     QCOMPARE(zapis.linie(), 90);
     QCOMPARE(zapis.odrzuconeLinie(), 11);
-    QCOMPARE(zapis.wpisy().front().tekst, QStringLiteral("\nlinia 11"));
-    QCOMPARE(zapis.wpisy().back().tekst, QStringLiteral("\nlinia 100"));
+    QCOMPARE(zapis.wpisy().front().tekst, QStringLiteral("linia 11"));
+    QCOMPARE(zapis.wpisy().back().tekst, QStringLiteral("linia 100"));
 
     // Thousands more never pass the limit.
     for (int i = 101; i < 5000; ++i) {
-        zapis.dodaj(wpis(QStringLiteral("\r\nOK\r\n"), LKFioletowy));
+        zapis.dodaj(rx("\r\nOK\r\n"));
         QVERIFY(zapis.linie() <= 100);
     }
     QCOMPARE(zapis.odrzuconeLinie() + zapis.linie(), 100 + 1 + 2 * (5000 - 101));
 
     // One entry longer than the whole limit is still kept.
-    zapis.dodaj(wpis(QString(300, QLatin1Char('\n')), LKCzarny));
+    zapis.dodaj(stan(QString(300, QLatin1Char('\n'))));
     QCOMPARE(int(zapis.wpisy().size()), 1);
 }
 

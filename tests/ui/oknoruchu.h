@@ -3,6 +3,7 @@
 // What the traffic window suites share: the text and colours the window
 // shows, and a short session with every kind of secret.
 
+#include "cstrumienodbioru.h"
 #include "ctemplog.h"
 
 #include <QTextBlock>
@@ -34,17 +35,40 @@ inline QString caly(const CTempLog &okno)
     return okno.tekst->toPlainText();
 }
 
+// Entries as the worker and the controller make them (masked by their factories).
+inline WpisRuchu tx(const QByteArray &rozkaz)
+{
+    return WpisRuchu::wyslane(rozkaz, QString());
+}
+inline WpisRuchu rx(const QByteArray &bajty)
+{
+    CStrumienOdbioru strumien;
+    return strumien.wpis(bajty, QString());
+}
+inline WpisRuchu odmowa(const QString &odpowiedz, const QString &klucz, float czas)
+{
+    return WpisRuchu::odrzucone(odpowiedz, klucz, czas, QString());
+}
+inline WpisRuchu brak(const QByteArray &rozkaz, int limitMs)
+{
+    return WpisRuchu::brakOdpowiedzi(rozkaz, limitMs, QString());
+}
+inline WpisRuchu stan(const QString &tekst)
+{
+    return WpisRuchu::uwaga(tekst);
+}
+
 // A short session with every kind of secret, some cut between chunks.
 inline void sesjaZSekretami(CTempLog &okno)
 {
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT#FILEPWD=1,\"Sekret2\"\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("ILE:25,OKNO:1;PIN:12"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("34;JEZYK:0;HASLO:Sek"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("ret3;\r\nI11"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\nAT+CPIN=87654321,4321\r\n\n<KLUCZ> ERROR"),
-                     LKCzerwony, 10);
+    CStrumienOdbioru odbior;
+    okno.wpiszDoLogu(tx("DOST:1,Sekret1;"));
+    okno.wpiszDoLogu(odbior.wpis("\r\nOK\r\n", QString()));
+    okno.wpiszDoLogu(tx("AT#FILEPWD=1,\"Sekret2\"\r"));
+    okno.wpiszDoLogu(odbior.wpis("ILE:25,OKNO:1;PIN:12", QString()));
+    okno.wpiszDoLogu(odbior.wpis("34;JEZYK:0;HASLO:Sek", QString()));
+    okno.wpiszDoLogu(odbior.wpis("ret3;\r\nI11", QString()));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("AT+CPIN=87654321,4321\r\n"), QStringLiteral("ERROR"), 10));
 }
 
 // The secrets of sesjaZSekretami as text and as the hex view would show them.

@@ -3,6 +3,7 @@
 // that no secret is ever shown.
 #include "../engine_worker/stanowisko.h"
 #include "ctemplog.h"
+#include "logkolor.h"
 #include "oknoruchu.h"
 
 #include <QCheckBox>
@@ -66,39 +67,41 @@ void TestTempLog::wyglad()
 
 void TestTempLog::kolory_data()
 {
-    QTest::addColumn<int>("kolor");
+    QTest::addColumn<WpisRuchu>("wpis");
     QTest::addColumn<QColor>("rgb");
-    QTest::newRow("czerwony") << int(LKCzerwony) << QColor(250, 20, 20);
-    QTest::newRow("czarny") << int(LKCzarny) << QColor(0, 0, 0);
-    QTest::newRow("zielony") << int(LKZielony) << QColor(0, 102, 20);
-    QTest::newRow("niebieski") << int(LKNiebieski) << QColor(29, 0, 176);
-    QTest::newRow("fioletowy") << int(LKFioletowy) << QColor(140, 0, 129);
-    QTest::newRow("rozowy") << int(LKRozowy) << QColor(242, 53, 198);
-    QTest::newRow("bordowy") << int(LKBordowy) << QColor(204, 0, 0);
-    QTest::newRow("nieznany") << 42 << QColor(0, 0, 0);
-    QTest::newRow("ujemny") << -1 << QColor(0, 0, 0);
+    QTest::newRow("wyslane: rozowy") << tx("AT\r") << QColor(242, 53, 198);
+    QTest::newRow("odebrane: fioletowy") << rx("OK") << QColor(140, 0, 129);
+    QTest::newRow("odmowa: czerwony")
+        << odmowa(QStringLiteral("ERROR"), QStringLiteral("ERROR"), 10) << QColor(250, 20, 20);
+    QTest::newRow("brak odpowiedzi: czerwony") << brak("AT\r", 1500) << QColor(250, 20, 20);
+    QTest::newRow("stan: niebieski") << stan(QStringLiteral("Bezczynny")) << QColor(29, 0, 176);
 }
 
 void TestTempLog::kolory()
 {
-    QFETCH(int, kolor);
+    QFETCH(WpisRuchu, wpis);
     QFETCH(QColor, rgb);
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("linia"), LogKolor(kolor), 0);
+    okno.wpiszDoLogu(wpis);
     const QVector<Kawalek> k = kawalki(okno);
-    QCOMPARE(k.size(), 1);
-    QCOMPARE(k.at(0).tekst, QStringLiteral("linia"));
-    QCOMPARE(k.at(0).kolor, rgb);
+    QVERIFY(!k.isEmpty());
+    for (const Kawalek &c : k)
+        QCOMPARE(c.kolor, rgb);
+    // A colour class of its own for every colour the table names, any other black.
+    QCOMPARE(okno.kolorDla(LKZielony), QColor(0, 102, 20));
+    QCOMPARE(okno.kolorDla(LKBordowy), QColor(204, 0, 0));
+    QCOMPARE(okno.kolorDla(42), QColor(0, 0, 0));
+    QCOMPARE(okno.kolorDla(-1), QColor(0, 0, 0));
 }
 
 void TestTempLog::zapisPrzebieguRozmowy()
 {
     // The worker's lines for one exchange and a refused one after it.
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nO"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("K\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR"), LKCzerwony, 250);
+    okno.wpiszDoLogu(tx("AT\r"));
+    okno.wpiszDoLogu(rx("\r\nO"));
+    okno.wpiszDoLogu(rx("K\r\n"));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("\r\nERROR\r\n"), QStringLiteral("ERROR"), 250));
 
     // Received text loses its line feeds and keeps its carriage returns,
     // which the text area shows as line breaks (a CR LF pair as one):
@@ -137,23 +140,26 @@ void TestTempLog::czasOczekiwania()
     QFETCH(float, czas);
     QFETCH(QString, sekundy);
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("poprzednia"), LKCzarny, 0);
-    okno.wpiszDoLogu(QStringLiteral("odmowa"), LKCzerwony, czas);
+    okno.wpiszDoLogu(rx("poprzednia"));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("odmowa"), QStringLiteral("ERROR"), czas));
     // A paragraph of its own, after the running text.
-    QCOMPARE(caly(okno), QStringLiteral("poprzednia\n<WYNIK> Czas oczekiwania: %1 s\nodmowa").arg(sekundy));
+    QCOMPARE(
+        caly(okno),
+        QStringLiteral("poprzednia\n<WYNIK> Czas oczekiwania: %1 s\nNiezaakceptowano:\nodmowa\n<KLUCZ> ERROR")
+            .arg(sekundy));
 }
 
 void TestTempLog::pauzaGubiLinie()
 {
     CTempLog okno;
     okno.show();
-    okno.wpiszDoLogu(QStringLiteral("przed;"), LKCzarny, 0);
+    okno.wpiszDoLogu(rx("przed;"));
     QTest::mouseClick(okno.przyciskPauzy, Qt::LeftButton);
     QVERIFY(okno.pauza);
     QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("ODPAUZUJ LOG"));
-    okno.wpiszDoLogu(QStringLiteral("w pauzie;"), LKCzarny, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("odmowa"), LKCzerwony, 100);
+    okno.wpiszDoLogu(rx("w pauzie;"));
+    okno.wpiszDoLogu(rx("\r\nOK\r\n"));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("odmowa"), QStringLiteral("ERROR"), 100));
     QCOMPARE(caly(okno), QStringLiteral("przed;"));
     // Pausing is not hiding: the window stays shown and the toggle knows it.
     QVERIFY(okno.widoczne);
@@ -161,7 +167,7 @@ void TestTempLog::pauzaGubiLinie()
     QTest::mouseClick(okno.przyciskPauzy, Qt::LeftButton);
     QVERIFY(!okno.pauza);
     QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("Pauzuj log"));
-    okno.wpiszDoLogu(QStringLiteral("po"), LKCzarny, 0);
+    okno.wpiszDoLogu(rx("po"));
     QCOMPARE(caly(okno), QStringLiteral("przed;po"));
 }
 
@@ -187,28 +193,30 @@ void TestTempLog::zawszeNaKoncu()
 {
     // The user may click or select somewhere in the text: new lines still go at the end.
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("jeden "), LKCzarny, 0);
+    okno.wpiszDoLogu(rx("jeden "));
     QTextCursor c = okno.tekst->textCursor();
     c.movePosition(QTextCursor::Start);
     c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 3);
     okno.tekst->setTextCursor(c);
-    okno.wpiszDoLogu(QStringLiteral("dwa"), LKCzarny, 0);
+    okno.wpiszDoLogu(rx("dwa"));
     QCOMPARE(caly(okno), QStringLiteral("jeden dwa"));
 }
 
 void TestTempLog::sekretyNiewidoczne()
 {
+    // Entries as the worker makes them: its received stream masks a secret
+    // cut between reads.
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("TIMEOUT(6000 ms): AT#FILEPWD=1,\"Sekret2\"\r"), LKCzerwony, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> CONFIG\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
+    CStrumienOdbioru odbior;
+    okno.wpiszDoLogu(tx("DOST:1,Sekret1;"));
+    okno.wpiszDoLogu(odbior.wpis("\r\nOK\r\n", QString()));
+    okno.wpiszDoLogu(brak("AT#FILEPWD=1,\"Sekret2\"\r", 6000));
+    okno.wpiszDoLogu(tx("CONFIG"));
     // The configuration reply arrives cut inside both secrets.
-    okno.wpiszDoLogu(QStringLiteral("ILE:25,OKNO:1;PIN:12"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("34;JEZYK:0;HASLO:Sek"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("ret3;\r\nI11"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\nAT+CPIN=87654321,4321\r\n\n<KLUCZ> ERROR"),
-                     LKCzerwony, 10);
+    okno.wpiszDoLogu(odbior.wpis("ILE:25,OKNO:1;PIN:12", QString()));
+    okno.wpiszDoLogu(odbior.wpis("34;JEZYK:0;HASLO:Sek", QString()));
+    okno.wpiszDoLogu(odbior.wpis("ret3;\r\nI11", QString()));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("AT+CPIN=87654321,4321\r\n"), QStringLiteral("ERROR"), 10));
 
     const QString tekst = caly(okno);
     for (const char *sekret : {"Sekret", "1234", "87654321", "4321"})
@@ -246,6 +254,11 @@ void TestTempLog::bajtyPozaAscii()
     const QString tekst = caly(okno);
     QVERIFY2(!tekst.contains(QChar::ReplacementCharacter), qPrintable(tekst));
     QCOMPARE(tekst.count(QLatin1Char('X') + widoczne + QLatin1Char(';')), 2);
+    // The hexadecimal view shows the bytes themselves, not bytes guessed
+    // back from the text: "ż" was C5 BC on the line, "ó" the single F3.
+    okno.przelacznikHex->setChecked(true);
+    const QString szesnastkowo = QString::fromLatin1(("X" + bajty + ";").toHex(' ').toUpper());
+    QCOMPARE(caly(okno).count(szesnastkowo), 2);
 }
 
 void TestTempLog::zrzut()
@@ -254,23 +267,23 @@ void TestTempLog::zrzut()
     // documentation when VRM4_ZRZUTY names a folder.
     CTempLog okno;
     okno.resize(560, 700);
-    okno.wpiszDoLogu(QStringLiteral("\nWysyłanie AT"), LKNiebieski, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\nUzyskiwanie dostępu..."), LKNiebieski, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CPIN?\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\n+CPIN: READY\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> WERSJA;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("TIMEOUT(8000 ms): WERSJA;"), LKCzerwony, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> PIN:1234;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nERROR\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR"), LKCzerwony, 182.4f);
-    okno.wpiszDoLogu(QStringLiteral("\nOdpytywanie CSQ"), LKNiebieski, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(stan(QStringLiteral("Wysyłanie AT")));
+    okno.wpiszDoLogu(tx("AT\r"));
+    okno.wpiszDoLogu(rx("\r\nOK\r\n"));
+    okno.wpiszDoLogu(stan(QStringLiteral("Uzyskiwanie dostępu...")));
+    okno.wpiszDoLogu(tx("DOST:1,Sekret1;"));
+    okno.wpiszDoLogu(rx("\r\nOK\r\n"));
+    okno.wpiszDoLogu(tx("AT+CPIN?\r"));
+    okno.wpiszDoLogu(rx("\r\n+CPIN: READY\r\n"));
+    okno.wpiszDoLogu(rx("\r\nOK\r\n"));
+    okno.wpiszDoLogu(tx("WERSJA;"));
+    okno.wpiszDoLogu(brak("WERSJA;", 8000));
+    okno.wpiszDoLogu(tx("PIN:1234;"));
+    okno.wpiszDoLogu(rx("\r\nERROR\r\n"));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("\r\nERROR\r\n"), QStringLiteral("ERROR"), 182.4f));
+    okno.wpiszDoLogu(stan(QStringLiteral("Odpytywanie CSQ")));
+    okno.wpiszDoLogu(tx("AT+CSQ\r"));
+    okno.wpiszDoLogu(rx("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"));
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     const QImage obraz = okno.grab().toImage();

@@ -84,9 +84,10 @@ void TestTempLogWidoki::widoki_data()
     QTest::addColumn<QString>("przelacznik");
     QTest::addColumn<QString>("widac");
     QTest::newRow("znaki sterujace") << "sterujace"
-                                     << "\\n\n<ROZKAZ> I11<FS>A<RS>\\r\\n\nOK\\r\\n\n";
+                                     << "\\n\n<ROZKAZ> I11<FS>A<RS>\\r\\n\n\\n\n<ODPOWIEDŹ>\\n\nOK\\r\\n\n";
+    // The bytes that went over the line, and none of the transcript's headings.
     QTest::newRow("hex") << "hex"
-                         << "0A\n3C 52 4F 5A 4B 41 5A 3E 20 49 31 31 1C 41 1E 0D 0A\n4F 4B 0D 0A\n";
+                         << "49 31 31 1C 41 1E 0D 0A\n4F 4B 0D 0A\n";
 }
 
 void TestTempLogWidoki::widoki()
@@ -94,13 +95,12 @@ void TestTempLogWidoki::widoki()
     QFETCH(QString, przelacznik);
     QFETCH(QString, widac);
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> I11\x1c"
-                                    "A\x1e\r\n"),
-                     LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("OK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(tx("I11\x1c"
+                        "A\x1e\r\n"));
+    okno.wpiszDoLogu(rx("OK\r\n"));
     const QString zwykly = caly(okno);
     QCOMPARE(zwykly, QStringLiteral("\n<ROZKAZ> I11\x1c"
-                                    "A\x1e\nOK\n"));
+                                    "A\x1e\n\n<ODPOWIEDŹ>\nOK\n"));
 
     QCheckBox *box = przelacznik == QLatin1String("hex") ? okno.przelacznikHex : okno.przelacznikSterujacych;
     box->setChecked(true);
@@ -111,7 +111,7 @@ void TestTempLogWidoki::widoki()
     QCOMPARE(k.constFirst().kolor, QColor(242, 53, 198));
     QCOMPARE(k.constLast().kolor, QColor(140, 0, 129));
     // New lines follow the view; switching back brings the plain text back.
-    okno.wpiszDoLogu(QStringLiteral("\x1b"), LKRozowy, 0);
+    okno.wpiszDoLogu(rx("\x1b"));
     QVERIFY(caly(okno).endsWith(przelacznik == QLatin1String("hex") ? QLatin1String("1B")
                                                                     : QLatin1String("<ESC>")));
     box->setChecked(false);
@@ -177,9 +177,9 @@ void TestTempLogWidoki::wpisyTakzeWPauzie()
         QVERIFY2(!razem.contains(s), qPrintable(s));
     QVERIFY(razem.contains(QLatin1String("PIN:***;JEZYK:0;HASLO:***;\r\nI11")));
     const WpisRuchu ostatni = wpisy.last().at(0).value<WpisRuchu>();
-    QCOMPARE(int(ostatni.kolor), int(LKCzerwony));
+    QCOMPARE(int(ostatni.rodzaj), int(RWOdrzucone));
     QCOMPARE(ostatni.czasOczekiwania, 10.0f);
-    QVERIFY(qAbs(ostatni.czas.msecsTo(QDateTime::currentDateTime())) < 60000);
+    QVERIFY(qAbs(ostatni.czas.msecsTo(QDateTime::currentDateTimeUtc())) < 60000);
 }
 
 void TestTempLogWidoki::sekretyWPlikachLogow()
@@ -191,7 +191,7 @@ void TestTempLogWidoki::sekretyWPlikachLogow()
     CDziennikPolaczen dziennik(katalog.path(), nullptr);
     connect(&okno, &CTempLog::nowyWpis, &dziennik, &CDziennikPolaczen::zapisz);
     dziennik.nowePolaczenie(QStringLiteral("/dev/ttyUSB0"));
-    okno.wpiszDoLogu(QStringLiteral("\nPrzed pauza"), LKNiebieski, 0);
+    okno.wpiszDoLogu(stan(QStringLiteral("Przed pauza")));
     okno.przelaczPauze();
     sesjaZSekretami(okno);
     dziennik.czekajNaZapis();
@@ -204,7 +204,7 @@ void TestTempLogWidoki::sekretyWPlikachLogow()
         QVERIFY2(!tresc.contains(s), qPrintable(s));
     QVERIFY(tresc.contains(QLatin1String("RX ILE:25,OKNO:1;PIN:***\n")));
     QVERIFY(tresc.contains(QLatin1String("RX ;JEZYK:0;HASLO:***\n")));
-    QVERIFY(tresc.contains(QStringLiteral("TX \\n<ROZKAZ> DOST:1,***;\\n<ODPOWIEDŹ>\\n\n")));
+    QVERIFY(tresc.contains(QStringLiteral("TX DOST:1,***;\n")));
     QCOMPARE(tresc.count(QLatin1Char('\n')), 1 + 1 + 7);
 }
 
@@ -214,11 +214,11 @@ void TestTempLogWidoki::limitLinii()
     CTempLog okno;
     const int limit = CZapisRuchu::kLimitLinii;
     for (int i = 0; i <= limit; ++i)
-        okno.wpiszDoLogu(QStringLiteral("\nlinia %1").arg(i), LKNiebieski, 0);
+        okno.wpiszDoLogu(stan(QStringLiteral("linia %1").arg(i)));
     const QStringList linie = caly(okno).split(QLatin1Char('\n'));
     QVERIFY(linie.size() <= limit + 1);
     QVERIFY(linie.first().contains(QStringLiteral("starsze linie usunięte: %1").arg(limit / 10 + 1)));
-    QCOMPARE(linie.last(), QStringLiteral("linia %1").arg(limit));
+    QCOMPARE(linie.last(), QStringLiteral("<STAN> linia %1").arg(limit));
     QVERIFY(!caly(okno).contains(QStringLiteral("linia %1\n").arg(limit / 10)));
     QVERIFY(caly(okno).contains(QStringLiteral("linia %1\n").arg(limit / 10 + 1)));
     // The note is the window's own, in grey; the lines keep their colour.
@@ -233,9 +233,9 @@ void TestTempLogWidoki::szukanie()
     CTempLog okno;
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\n+CSQ: 21,99\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(tx("AT+CSQ\r"));
+    okno.wpiszDoLogu(rx("\r\n+CSQ: 21,99\r\n"));
+    okno.wpiszDoLogu(tx("AT+CSQ\r"));
     QVERIFY(okno.poleSzukania->isHidden());
     QTest::keyClick(&okno, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(okno.poleSzukania->isVisible());
@@ -261,21 +261,21 @@ void TestTempLogWidoki::kopiowanie()
 {
     CTempLog okno;
     okno.show();
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> PIN:1234;\n"), LKRozowy, 0);
+    okno.wpiszDoLogu(tx("PIN:1234;"));
     okno.tekst->setFocus();
     QTest::keyClick(okno.tekst, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(okno.tekst, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\n<ROZKAZ> PIN:***;\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\n<ROZKAZ> PIN:***;\n<ODPOWIEDŹ>\n"));
     // Read-only: typing changes nothing.
     QTest::keyClicks(okno.tekst, QStringLiteral("x"));
-    QCOMPARE(caly(okno), QStringLiteral("\n<ROZKAZ> PIN:***;\n"));
+    QCOMPARE(caly(okno), QStringLiteral("\n<ROZKAZ> PIN:***;\n<ODPOWIEDŹ>\n"));
 }
 
 void TestTempLogWidoki::zapisLogu()
 {
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT\r\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(tx("AT\r"));
+    okno.wpiszDoLogu(rx("\r\nOK\r\n"));
     okno.przelacznikSterujacych->setChecked(true);
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("log.txt"));
@@ -326,7 +326,7 @@ void TestTempLogWidoki::folderBezMenedzeraPlikow()
 void TestTempLogWidoki::enterIEscWSzukaniu()
 {
     CTempLog okno;
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
+    okno.wpiszDoLogu(rx("\r\nOK\r\n"));
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QTest::keyClick(&okno, Qt::Key_F, Qt::ControlModifier);
@@ -394,16 +394,15 @@ void TestTempLogWidoki::zrzutWidokow()
     QVERIFY(zbudujWJezyku(jezyk, &wsk));
     CTempLog &okno = *wsk;
     okno.resize(560, 700);
-    okno.wpiszDoLogu(QStringLiteral("\nOdpytywanie CSQ"), LKNiebieski, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> AT+CSQ\r\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> I11\x1c"
-                                    "Alarm strefa A\x1e\r\n<ODPOWIEDŹ>\n"),
-                     LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nOK\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\n<ROZKAZ> DOST:1,Sekret1;\n<ODPOWIEDŹ>\n"), LKRozowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("\r\nERROR\r\n"), LKFioletowy, 0);
-    okno.wpiszDoLogu(QStringLiteral("Niezaakceptowano:\n\r\nERROR\r\n\n<KLUCZ> ERROR"), LKCzerwony, 182.4f);
+    okno.wpiszDoLogu(stan(QStringLiteral("Odpytywanie CSQ")));
+    okno.wpiszDoLogu(tx("AT+CSQ\r"));
+    okno.wpiszDoLogu(rx("\r\n+CSQ: 21,99\r\n\r\nOK\r\n"));
+    okno.wpiszDoLogu(tx("I11\x1c"
+                        "Alarm strefa A\x1e\r"));
+    okno.wpiszDoLogu(rx("\r\nOK\r\n"));
+    okno.wpiszDoLogu(tx("DOST:1,Sekret1;"));
+    okno.wpiszDoLogu(rx("\r\nERROR\r\n"));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("\r\nERROR\r\n"), QStringLiteral("ERROR"), 182.4f));
     okno.przelacznikCzasu->setChecked(true);
     okno.przelacznikSterujacych->setChecked(true);
     okno.show();
