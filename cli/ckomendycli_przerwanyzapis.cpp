@@ -3,10 +3,10 @@
 // rather than guessing from a progress line.
 #include "ckomendycli.h"
 #include "csesjacli.h"
-#include "csladcli.h"
 #include "kanalrodzicacli.h"
 #include "kodwyjscia.h"
 #include "maskowanie.h"
+#include "tekstruchu.h"
 
 #include <QJsonArray>
 
@@ -23,7 +23,7 @@ void CKomendyCli::opiszPrzerwanyZapis(const CSesjaCli &sesja, const QVector<Pole
     QJsonArray zapisane, watpliwe, niewyslane;
     for (int i = 0; i < n; ++i) {
         const QString rozkaz =
-            CSladCli::czytelnie(zamaskujSekrety(QString::fromLatin1(polecenia.at(i)->rozkaz)));
+            TekstRuchu::jednaLinia(zamaskujSekrety(QString::fromLatin1(polecenia.at(i)->rozkaz)));
         (i < pewne ? zapisane : i < watpliweDo ? watpliwe : niewyslane).append(rozkaz);
     }
     blad(kod, QStringLiteral("%1; the write was cut: %2 of %3 commands answered, %4 in doubt, %5 not sent")

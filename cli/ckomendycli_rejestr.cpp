@@ -1,12 +1,12 @@
 // The site register's commands: they read (or forget) what the window and
 // earlier runs recorded, and need no transmitter.
-#include "cformaterruchu.h"
 #include "ckomendycli.h"
 #include "eksportrejestru.h"
 #include "kodwyjscia.h"
 #include "plikwlasny.h"
 #include "rejestr.h"
 #include "roznicakonfiguracji.h"
+#include "tekstruchu.h"
 
 #include <QFile>
 #include <QHash>
@@ -38,7 +38,7 @@ const QHash<QString, SkladniaRejestru> &skladnieRejestru()
 // Text from the register is outside text: one line, control characters named.
 QString kolumna(const QString &tekst)
 {
-    return CFormaterRuchu::jednaLinia(tekst);
+    return TekstRuchu::jednaLinia(tekst);
 }
 
 QString lokalnie(const QDateTime &utc)

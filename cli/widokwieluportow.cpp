@@ -1,7 +1,7 @@
 #include "widokwieluportow.h"
 
-#include "csladcli.h"
 #include "kodwyjscia.h"
+#include "tekstruchu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,7 +96,7 @@ QString WidokWieluPortow::liniaNaZywo(const WynikPortu &w) const
         stan = w.postep.isEmpty() ? QStringLiteral("starting") : w.postep;
     else
         stan = liniaWyniku(w).mid(w.port.size() + 2);
-    return CSladCli::czytelnie(w.port + QStringLiteral(": ") + stan);
+    return TekstRuchu::jednaLinia(w.port + QStringLiteral(": ") + stan);
 }
 
 QString WidokWieluPortow::liniaWyniku(const WynikPortu &w) const
@@ -108,14 +108,14 @@ QString WidokWieluPortow::liniaWyniku(const WynikPortu &w) const
         linia += QStringLiteral(", ") + w.plik;
     if (w.kod != KWGotowe && !w.blad.isEmpty())
         linia += QStringLiteral(": ") + w.blad;
-    return CSladCli::czytelnie(linia);
+    return TekstRuchu::jednaLinia(linia);
 }
 
 void WidokWieluPortow::wypiszWyjscie(const WynikPortu &w, const QByteArray &linie)
 {
     for (const QByteArray &l : linie.split('\n')) {
         if (!l.isEmpty())
-            out << CSladCli::czytelnie(w.port + QStringLiteral(": ") + QString::fromUtf8(l)) << '\n';
+            out << TekstRuchu::jednaLinia(w.port + QStringLiteral(": ") + QString::fromUtf8(l)) << '\n';
     }
     out.flush();
 }
@@ -196,9 +196,9 @@ void WidokWieluPortow::podsumowanie(int kod)
         for (const WynikPortu &w : wyniki)
             wypiszWyjscie(w, w.wyjscie);
     }
-    out << CSladCli::czytelnie(QStringLiteral("%1 of %2 ports done").arg(udane).arg(wyniki.size()));
+    out << TekstRuchu::jednaLinia(QStringLiteral("%1 of %2 ports done").arg(udane).arg(wyniki.size()));
     if (!opisy.isEmpty())
-        out << CSladCli::czytelnie(QStringLiteral("; failed: ") + opisy.join(QStringLiteral("; ")));
+        out << TekstRuchu::jednaLinia(QStringLiteral("; failed: ") + opisy.join(QStringLiteral("; ")));
     out << '\n';
     out.flush();
 }
