@@ -5,6 +5,7 @@
 #include "csymulator.h"
 #include "profiltestowy.h"
 #include "simharness.h"
+#include "tekstruchu.h"
 #include "uruchomieniecli.h"
 
 #include <QDir>
@@ -44,6 +45,25 @@ bool zapis(const QString &zadanie)
             return false;
     }
     return true;
+}
+
+// The simulator's trace writes other control characters as \xHH, the tool
+// names them as its traffic text does: what it received, in the tool's form.
+QString wFormieNarzedzia(const QString &sladSymulatora)
+{
+    QString tekst;
+    for (int i = 0; i < sladSymulatora.size(); ++i) {
+        bool ok = false;
+        const int kod = sladSymulatora.mid(i + 2, 2).toInt(&ok, 16);
+        if (sladSymulatora.mid(i, 2) == QLatin1String("\\x") && ok && i + 4 <= sladSymulatora.size()) {
+            tekst += QChar(kod);
+            i += 3;
+        } else {
+            tekst += sladSymulatora.at(i);
+        }
+    }
+    return TekstRuchu::jednaLinia(tekst.replace(QLatin1String("\\r"), QLatin1String("\r"))
+                                      .replace(QLatin1String("\\n"), QLatin1String("\n")));
 }
 } // namespace
 
@@ -121,7 +141,7 @@ Stanowisko &TestCliWiele::stanowisko(const QStringList &opcje, const QString &ha
     connect(s->sim->simulator(), &CSymulator::slad, this, [this, p](const QString &linia) {
         if (!linia.startsWith(QLatin1String("<- ")))
             return;
-        p->odebrane << linia.mid(3).section(QLatin1Char('\n'), 0, 0);
+        p->odebrane << wFormieNarzedzia(linia.mid(3).section(QLatin1Char('\n'), 0, 0));
         p->ostatnieMs = zegar.elapsed();
         if (p->pierwszeMs < 0)
             p->pierwszeMs = p->ostatnieMs;
@@ -478,7 +498,7 @@ void TestCliWiele::zapisPrzerwany_data()
     QTest::addColumn<QString>("pierwszyWatpliwy"); // empty: whatever the fifth write was
     QTest::newRow("pulled out after the fifth write") << QStringList{} << true << QString();
     QTest::newRow("a reply lost") << QStringList{"--drop", "I21"} << false
-                                  << "I21\\x1cStrefa 1 wejscie 2\\x1e";
+                                  << "I21<FS>Strefa 1 wejscie 2<RS>";
 }
 
 void TestCliWiele::zapisPrzerwany()
