@@ -6,11 +6,13 @@
 #include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <sys/stat.h>
@@ -80,6 +82,14 @@ bool Rejestr::odmowa(const QString &powod)
 
 bool Rejestr::bladZapytania(const QSqlQuery &zapytanie)
 {
+    // Two writers at once: PostgreSQL ends one of them on a deadlock or a
+    // serialization failure (SQLSTATE 40P01, 40001), SQLite answers busy or
+    // locked (5, 6) once its time-out has passed. Each is expected of a
+    // shared database and cured by running the transaction again.
+    const QString kod = zapytanie.lastError().nativeErrorCode();
+    bladPrzejsciowy = adresRejestru.czySQLite()
+                          ? (kod == QLatin1String("5") || kod == QLatin1String("6"))
+                          : (kod == QLatin1String("40P01") || kod == QLatin1String("40001"));
     ostatniBlad = jednaLinia(tr("rejestr %1: %2").arg(adresRejestru.opis(), zapytanie.lastError().text()));
     return false;
 }
@@ -240,8 +250,20 @@ bool Rejestr::sprawdzIUaktualnij()
         return true;
     }
     if (!postgres) {
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.next())
+        // Switching a new file to write-ahead logging takes the file for a
+        // moment, and SQLite answers a second program doing the same at that
+        // moment "locked" at once, without its busy time-out: wait it out here.
+        QElapsedTimer zegar;
+        zegar.start();
+        bool wal = false;
+        while (!(wal = q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && q.next()) &&
+               (q.lastError().nativeErrorCode() == QLatin1String("5") ||
+                q.lastError().nativeErrorCode() == QLatin1String("6")) &&
+               zegar.elapsed() < kCzasZajetosciMs)
+            QThread::msleep(10);
+        if (!wal)
             return odmowa(tr("rejestr %1: %2").arg(opis, q.lastError().text()));
+        q.finish();
     }
     if (stan == SchematRejestru::Rejestr && wersja == SchematRejestru::kWersja)
         return true;

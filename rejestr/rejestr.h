@@ -128,6 +128,10 @@ private:
     QVector<RaportWizyty> raportyWizyty(qint64 wizyta);
     bool zapiszZapis(qint64 wizyta, const ZapisWizyty &zapis);
     bool zapiszRaport(qint64 wizyta, const RaportWizyty &raport);
+    qint64 zapiszWizyteRaz(const Wizyta &wizyta);
+    // Runs a write transaction again, whole, when it failed only because
+    // another writer met it (see bladZapytania); its result otherwise.
+    qint64 zPonowieniem(const std::function<qint64()> &transakcja);
 
     QString nazwaPolaczenia;
     QSqlDatabase db;
@@ -135,5 +139,6 @@ private:
     bool doOdczytu = false;
     int wersja = 0;
     QString ostatniBlad;
+    bool bladPrzejsciowy = false; // the last error came from meeting another writer
     QString uwagaOtwarcia;
 };

@@ -6,7 +6,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 namespace
@@ -163,7 +166,26 @@ static QByteArray tylkoProfil(const QByteArray &json)
     return Rejestr::kanoniczny(p.doJson());
 }
 
+qint64 Rejestr::zPonowieniem(const std::function<qint64()> &transakcja)
+{
+    constexpr int kProby = 5;
+    for (int proba = 1;; ++proba) {
+        bladPrzejsciowy = false;
+        const qint64 wynik = transakcja();
+        if (wynik > 0 || !bladPrzejsciowy || proba == kProby)
+            return wynik;
+        // The other writer finishes meanwhile; a little jitter keeps the two
+        // from meeting again in step.
+        QThread::msleep(static_cast<unsigned long>(10 * proba + QRandomGenerator::global()->bounded(20)));
+    }
+}
+
 qint64 Rejestr::zapiszWizyte(const Wizyta &w)
+{
+    return zPonowieniem([&] { return zapiszWizyteRaz(w); });
+}
+
+qint64 Rejestr::zapiszWizyteRaz(const Wizyta &w)
 {
     const QByteArray konfiguracja = tylkoProfil(w.konfiguracja);
     const QString odciskOdczytu = odcisk(konfiguracja);
@@ -336,24 +358,28 @@ bool Rejestr::odswiezWiersz(const QString &tabela, qint64 id, const QString &zap
 
 bool Rejestr::dopiszZapis(qint64 wizyta, const ZapisWizyty &zapis)
 {
-    if (!poczatek())
-        return false;
-    if (!zapiszZapis(wizyta, zapis) || !odswiezStan(wizyta) || !zatwierdz()) {
-        wycofaj();
-        return false;
-    }
-    return true;
+    return zPonowieniem([&]() -> qint64 {
+               if (!poczatek())
+                   return 0;
+               if (!zapiszZapis(wizyta, zapis) || !odswiezStan(wizyta) || !zatwierdz()) {
+                   wycofaj();
+                   return 0;
+               }
+               return 1;
+           }) > 0;
 }
 
 bool Rejestr::dopiszRaport(qint64 wizyta, const RaportWizyty &raport)
 {
-    if (!poczatek())
-        return false;
-    if (!zapiszRaport(wizyta, raport) || !zatwierdz()) {
-        wycofaj();
-        return false;
-    }
-    return true;
+    return zPonowieniem([&]() -> qint64 {
+               if (!poczatek())
+                   return 0;
+               if (!zapiszRaport(wizyta, raport) || !zatwierdz()) {
+                   wycofaj();
+                   return 0;
+               }
+               return 1;
+           }) > 0;
 }
 
 bool Rejestr::ustawObiekt(const QString &nazwa, const QString &adres, const QString &uwagi)
