@@ -5,6 +5,7 @@
 #include "csesjacli.h"
 #include "cwizytapolaczenia.h"
 #include "instalator.h"
+#include "kanalrodzicacli.h"
 #include "kodwyjscia.h"
 #include "opcjecli.h"
 #include "pomiarsygnalu.h"
@@ -80,6 +81,9 @@ void CWizytaCli::poOdczycie(CSesjaCli &sesja, const DaneKonfiguracji &dane, cons
     numer = CDawajNumerSeryjny::numerZOdpowiedzi(numerSeryjny->odpowiedz);
     wizyta->odczytano(w);
     wizyta->numerSeryjny(numer);
+    // A worker of a several-port run tells its parent which transmitter it serves.
+    if (opcje.dlaRodzica && !numer.isEmpty())
+        err << KanalRodzicaCli::numerSeryjny(numer) << Qt::endl;
     if (!rejestrator)
         return;
 

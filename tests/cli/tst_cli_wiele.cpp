@@ -3,6 +3,7 @@
 // the middle of a write) neither stops nor slows the others, and the run
 // says what happened on each. Against several simulators on the real line.
 #include "csymulator.h"
+#include "opcjesymulatora.h"
 #include "profiltestowy.h"
 #include "simharness.h"
 #include "tekstruchu.h"
@@ -226,6 +227,11 @@ void TestCliWiele::zapisNaCzteryNadajniki()
         QVERIFY2(ok.value("output").toString().startsWith("written and verified"),
                  qPrintable(ok.value("output").toString()));
     }
+    // Each transmitter that let the tool in is named by the modem's serial
+    // number; the one that refused the password was never asked.
+    QCOMPARE(d.value("serial").toString(), OpcjeSymulatora::kDomyslnyImei);
+    QCOMPARE(w.value("serial").toString(), OpcjeSymulatora::kDomyslnyImei);
+    QVERIFY(o.value("serial").isNull());
     QCOMPARE(o.value("exit").toInt(), 5);
     QCOMPARE(o.value("result").toString(), QStringLiteral("access refused"));
     QVERIFY(!o.value("error").toString().isEmpty());
