@@ -3,23 +3,13 @@
 #include "../engine_worker/stanowisko.h"
 #include "cdziennikpolaczen.h"
 #include "csladcli.h"
+#include "liniepliku.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace
-{
-QStringList linie(const QString &sciezka)
-{
-    QFile f(sciezka);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-} // namespace
 
 class TestSladCli : public QObject
 {
@@ -62,10 +52,10 @@ void TestSladCli::tenSamFormatCoDziennik()
     QCOMPARE(slad.zamknij(), QString());
     dziennik.czekajNaZapis();
 
-    const QStringList zeSladu = linie(plikSladu);
+    const QStringList zeSladu = liniePliku(plikSladu);
     const QStringList pliki = QDir(folderLogow).entryList({QStringLiteral("*.log")}, QDir::Files);
     QCOMPARE(pliki.size(), 1);
-    QStringList zDziennika = linie(QDir(folderLogow).filePath(pliki.at(0)));
+    QStringList zDziennika = liniePliku(QDir(folderLogow).filePath(pliki.at(0)));
     // The log opens with the port it was written for; the rest is the same.
     QVERIFY(!zDziennika.isEmpty());
     QVERIFY2(zDziennika.takeFirst().endsWith(QLatin1String(" NOTE Port: ") + s.parametry().nazwaPortu),

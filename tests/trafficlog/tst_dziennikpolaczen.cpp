@@ -1,6 +1,7 @@
 // Connection logs as files: where they go, one per connection, what a line
 // looks like, that only the newest are kept and that a folder that cannot be
 // written is reported once and stops nothing.
+#include "../support/liniepliku.h"
 #include "cdziennikpolaczen.h"
 #include "cpisarzdziennika.h"
 
@@ -15,13 +16,6 @@ QStringList pliki(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
 }
 
-QStringList linie(const QString &sciezka)
-{
-    QFile f(sciezka);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 } // namespace
 
 class TestDziennikPolaczen : public QObject
@@ -105,7 +99,7 @@ void TestDziennikPolaczen::linia()
     dziennik.czekajNaZapis();
     const QStringList p = pliki(katalog.path());
     QCOMPARE(p.size(), 1);
-    const QStringList l = linie(QDir(katalog.path()).filePath(p.at(0)));
+    const QStringList l = liniePliku(QDir(katalog.path()).filePath(p.at(0)));
     QCOMPARE(l.size(), 2);
     QCOMPARE(l.at(1), QStringLiteral("2026-12-13T08:05:07.123Z") + reszta);
 }
@@ -131,8 +125,8 @@ void TestDziennikPolaczen::plikNaPolaczenie()
     QCOMPARE(p.size(), 2);
     for (const QString &n : p)
         QVERIFY2(CPisarzDziennika::czyNaszPlik(n), qPrintable(n));
-    const QStringList pierwszy = linie(QDir(folder).filePath(p.at(0)));
-    const QStringList drugi = linie(QDir(folder).filePath(p.at(1)));
+    const QStringList pierwszy = liniePliku(QDir(folder).filePath(p.at(0)));
+    const QStringList drugi = liniePliku(QDir(folder).filePath(p.at(1)));
     QCOMPARE(pierwszy.size(), 2);
     QVERIFY(pierwszy.at(0).endsWith(QLatin1String(" NOTE Port: /dev/ttyUSB0")));
     QVERIFY(pierwszy.at(1).endsWith(QLatin1String(" TX AT\\r")));
