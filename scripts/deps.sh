@@ -44,6 +44,10 @@ vrm4_build() {
   if command -v ccache >/dev/null && [ "${VRM4_CCACHE:-1}" != 0 ]; then
     cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    # Depend mode: a miss costs no extra preprocessor run (the compiler's own
+    # dependency list, which Ninja asks for anyway, names the headers), so a
+    # cold cache, as on a fresh clone, costs next to nothing.
+    export CCACHE_DEPEND=true
   fi
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$vrm4_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
