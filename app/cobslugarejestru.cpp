@@ -6,6 +6,7 @@
 #include "cobslugaraportu.h"
 #include "cpodgladrejestru.h"
 #include "cwizytapolaczenia.h"
+#include "czaswizyty.h"
 #include "instalator.h"
 #include "profilkonfiguracji.h"
 #include "rejestr.h"
@@ -228,7 +229,7 @@ void CObslugaRejestru::pokaz(const DryfKonfiguracji &dryf)
     if (!dryf.zmieniona)
         return;
     emit cpnijWDobryLog(tr("Konfiguracja zmieniona od ostatniej wizyty %1 (pól: %2).")
-                            .arg(dryf.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                            .arg(czasWizyty(dryf.odKiedy))
                             .arg(dryf.roznice.size()));
 }
 
@@ -288,9 +289,7 @@ void CObslugaRejestru::pokazDryf(QWidget *okno)
     dialog->setWindowTitle(tr("Zmiany od ostatniej wizyty"));
     auto *uklad = new QVBoxLayout(dialog);
     auto *opis =
-        new QLabel(tr("Zapisane %1 → odczytane teraz:")
-                       .arg(ostatniDryf.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-                   dialog);
+        new QLabel(tr("Zapisane %1 → odczytane teraz:").arg(czasWizyty(ostatniDryf.odKiedy)), dialog);
     opis->setTextFormat(Qt::PlainText);
     auto *lista = new QListWidget(dialog);
     lista->addItems(linieDryfu(ostatniDryf));

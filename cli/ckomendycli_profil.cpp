@@ -7,6 +7,7 @@
 #include "cwizytacli.h"
 #include "cwizytapolaczenia.h"
 #include "czapisadresata.h"
+#include "czaswizyty.h"
 #include "kodwyjscia.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
@@ -81,7 +82,7 @@ void CKomendyCli::wypiszDryf()
     if (!d.zmieniona)
         return;
     uwaga(QStringLiteral("configuration changed since the visit of %1 (local time):")
-              .arg(d.odKiedy.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+              .arg(czasWizyty(d.odKiedy)));
     for (const RoznicaPola &r : d.roznice)
         err << "  " << r.linia() << '\n';
 }

@@ -1,6 +1,7 @@
 // The site register's commands: they read (or forget) what the window and
 // earlier runs recorded, and need no transmitter.
 #include "ckomendycli.h"
+#include "czaswizyty.h"
 #include "eksportrejestru.h"
 #include "kodwyjscia.h"
 #include "plikwlasny.h"
@@ -36,15 +37,14 @@ const QHash<QString, SkladniaRejestru> &skladnieRejestru()
 }
 
 // Text from the register is outside text: one line, control characters named.
-QString kolumna(const QString &tekst)
+QString komorka(const QString &tekst)
 {
     return TekstRuchu::jednaLinia(tekst);
 }
 
 QString lokalnie(const QDateTime &utc)
 {
-    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                         : QStringLiteral("-");
+    return utc.isValid() ? czasWizyty(utc) : QStringLiteral("-");
 }
 
 QString json(const QJsonValue &v)
@@ -106,10 +106,10 @@ int CKomendyCli::rejestr()
             out << json(EksportRejestru::listaJson(lista));
         } else {
             for (const WierszObiektu &w : lista)
-                out << kolumna(w.obiekt.isEmpty() ? QStringLiteral("(no site)") : w.obiekt) << '\t'
-                    << kolumna(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)")
+                out << komorka(w.obiekt.isEmpty() ? QStringLiteral("(no site)") : w.obiekt) << '\t'
+                    << komorka(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)")
                                                         : w.numerSeryjny)
-                    << '\t' << lokalnie(w.ostatniaWizyta) << '\t' << kolumna(w.ostatniInstalator) << '\t'
+                    << '\t' << lokalnie(w.ostatniaWizyta) << '\t' << komorka(w.ostatniInstalator) << '\t'
                     << (w.dryf ? QStringLiteral("changed") : QString()) << '\n';
         }
         // find: whether anything matched, as grep says it.
@@ -120,7 +120,7 @@ int CKomendyCli::rejestr()
             return blad(
                 r.blad().isEmpty() ? KWOdmowa : KWRejestr,
                 r.blad().isEmpty()
-                    ? QStringLiteral("no site \"%1\" in the register %2").arg(kolumna(obiekt), adres.opis())
+                    ? QStringLiteral("no site \"%1\" in the register %2").arg(komorka(obiekt), adres.opis())
                     : r.blad());
         if (!r.zapomnij(obiekt))
             return blad(KWRejestr, r.blad());
@@ -138,7 +138,7 @@ int CKomendyCli::rejestr()
         return blad(KWRejestr, r.blad());
     if (!znaleziony)
         return blad(KWOdmowa,
-                    QStringLiteral("no site \"%1\" in the register %2").arg(kolumna(obiekt), adres.opis()));
+                    QStringLiteral("no site \"%1\" in the register %2").arg(komorka(obiekt), adres.opis()));
 
     if (k == QLatin1String("register history")) {
         if (opcje.json) {
@@ -147,15 +147,15 @@ int CKomendyCli::rejestr()
         }
         for (const WpisWizyty &w : wizyty) {
             out << '#' << w.id << '\t' << lokalnie(w.czas) << '\t'
-                << kolumna(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)") : w.numerSeryjny)
-                << '\t' << kolumna(w.instalator) << '\t' << kolumna(w.port) << '\t'
-                << kolumna(w.wersjaAplikacji) << '\t' << kolumna(w.stanSim) << '\t'
+                << komorka(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)") : w.numerSeryjny)
+                << '\t' << komorka(w.instalator) << '\t' << komorka(w.port) << '\t'
+                << komorka(w.wersjaAplikacji) << '\t' << komorka(w.stanSim) << '\t'
                 << (w.sygnal < 0 ? QStringLiteral("-") : QString::number(w.sygnal)) << '\t'
                 << w.odcisk.left(16) << (w.dryf ? QStringLiteral("\tchanged") : QString()) << '\n';
             for (const ZapisWizyty &z : w.zapisy)
-                out << "  write " << kolumna(EksportRejestru::linia(z)) << '\n';
+                out << "  write " << komorka(EksportRejestru::linia(z)) << '\n';
             for (const RaportWizyty &rp : w.raporty)
-                out << "  report " << kolumna(rp.plik) << '\n';
+                out << "  report " << komorka(rp.plik) << '\n';
         }
         return KWGotowe;
     }
@@ -174,11 +174,11 @@ int CKomendyCli::rejestr()
             }
             if (!a || !b)
                 return blad(KWUzycie, QStringLiteral("visit %1 is not one of \"%2\" (see register history)")
-                                          .arg(a ? opcje.slowa.at(4) : opcje.slowa.at(3), kolumna(obiekt)));
+                                          .arg(a ? opcje.slowa.at(4) : opcje.slowa.at(3), komorka(obiekt)));
         } else {
             if (wizyty.size() < 2)
                 return blad(KWOdmowa,
-                            QStringLiteral("\"%1\" has fewer than two visits").arg(kolumna(obiekt)));
+                            QStringLiteral("\"%1\" has fewer than two visits").arg(komorka(obiekt)));
             a = &wizyty.at(1); // older first
             b = &wizyty.at(0);
         }
@@ -191,7 +191,7 @@ int CKomendyCli::rejestr()
             out << json(QJsonObject{{"from", a->id}, {"to", b->id}, {"differences", lista}});
         } else {
             for (const RoznicaPola &r : roznice)
-                out << kolumna(r.linia()) << '\n';
+                out << komorka(r.linia()) << '\n';
         }
         return roznice.isEmpty() ? KWGotowe : KWOdmowa;
     }

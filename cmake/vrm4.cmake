@@ -1,5 +1,12 @@
 # Every source folder is one static library whose files are found by globbing,
 # so adding a class never means editing a shared build file.
+#
+# A library's files are compiled in batches of a few (unity build): loading the
+# precompiled Qt headers costs about as much as compiling a typical file of
+# ours, and a batch loads them once. Names private to a file (anonymous
+# namespaces, static functions) must therefore not repeat within a folder.
+option(VRM4_UNITY "Compile each library's files in batches" ON)
+set(VRM4_UNITY_BATCH 8 CACHE STRING "Files per batch of a library's unity build")
 function(vrm4_library name)
   cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
@@ -13,6 +20,9 @@ function(vrm4_library name)
     add_library(${name} STATIC ${_src} ${_hdr})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    if(VRM4_UNITY)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VRM4_UNITY_BATCH})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,5 +1,6 @@
 #include "coknorejestru.h"
 
+#include "czaswizyty.h"
 #include "czytnikprofilu.h"
 #include "eksportrejestru.h"
 #include "modelobiektow.h"
@@ -27,11 +28,6 @@
 namespace
 {
 const QColor kKolorRoznicy(0xff, 0xe0, 0xa0);
-
-QString czasLokalny(const QDateTime &utc)
-{
-    return utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
 
 QTableWidgetItem *komorka(const QString &tekst)
 {
@@ -151,7 +147,7 @@ void COknoRejestru::wybranoObiekt()
     tabelaWizyt->setRowCount(wizytyObiektu.size());
     for (int i = 0; i < wizytyObiektu.size(); ++i) {
         const WpisWizyty &w = wizytyObiektu.at(i);
-        const QStringList kolumny = {czasLokalny(w.czas),
+        const QStringList kolumny = {czasWizyty(w.czas),
                                      w.numerSeryjny.isEmpty() ? tr("brak numeru seryjnego") : w.numerSeryjny,
                                      w.instalator,
                                      w.port,
@@ -191,7 +187,7 @@ void COknoRejestru::porownaj()
     const WpisWizyty &starsza = wizytyObiektu.at(wiersze.at(1));
     const WpisWizyty &nowsza = wizytyObiektu.at(wiersze.at(0));
     tabelaPorownania->setHorizontalHeaderLabels(
-        {tr("Pole"), czasLokalny(starsza.czas), czasLokalny(nowsza.czas)});
+        {tr("Pole"), czasWizyty(starsza.czas), czasWizyty(nowsza.czas)});
     const QStringList a = wartosci(starsza.konfiguracja);
     const QStringList b = wartosci(nowsza.konfiguracja);
     QVector<PoleProfilu> rozne;
@@ -227,7 +223,7 @@ void COknoRejestru::wczytaj()
     if (i >= wizytyObiektu.size())
         return;
     const WpisWizyty &w = wizytyObiektu.at(i);
-    emit wczytajJakoProfil(w.konfiguracja, tr("z wizyty %1 (%2)").arg(czasLokalny(w.czas), w.obiekt));
+    emit wczytajJakoProfil(w.konfiguracja, tr("z wizyty %1 (%2)").arg(czasWizyty(w.czas), w.obiekt));
 }
 
 // The register's own CSV forms, as the command line writes them.

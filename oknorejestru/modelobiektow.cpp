@@ -1,15 +1,8 @@
 #include "modelobiektow.h"
 
+#include "czaswizyty.h"
 #include <QBrush>
 #include <QColor>
-
-namespace
-{
-QString czasLokalny(const QDateTime &utc)
-{
-    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
-}
-} // namespace
 
 ModelObiektow::ModelObiektow(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -37,7 +30,7 @@ QStringList ModelObiektow::komorki(int i) const
     const WierszObiektu &w = dane.at(i);
     return {w.obiekt.isEmpty() ? tr("(bez obiektu)") : w.obiekt,
             w.numerSeryjny.isEmpty() ? tr("brak numeru seryjnego") : w.numerSeryjny,
-            czasLokalny(w.ostatniaWizyta), w.ostatniInstalator, w.dryf ? tr("zmieniona") : QString()};
+            czasWizyty(w.ostatniaWizyta), w.ostatniInstalator, w.dryf ? tr("zmieniona") : QString()};
 }
 
 QVariant ModelObiektow::data(const QModelIndex &indeks, int rola) const

@@ -1,6 +1,7 @@
 #include "czytnikprofilu.h"
 
 #include "kontrolaramki.h"
+#include "podsciezka.h"
 #include "powtorzoneklucze.h"
 #include "zdarzenie.h"
 
@@ -14,11 +15,6 @@
 
 namespace
 {
-QString podSciezka(const QString &sciezka, const QString &klucz)
-{
-    return sciezka.isEmpty() ? klucz : sciezka + QLatin1Char('.') + klucz;
-}
-
 // A JSON number that is a whole number within int; the value through `liczba`.
 bool calkowita(const QJsonValue &wartosc, int *liczba)
 {

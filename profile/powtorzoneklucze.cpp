@@ -1,5 +1,7 @@
 #include "powtorzoneklucze.h"
 
+#include "podsciezka.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -23,11 +25,6 @@ QString tekst(const QByteArray &surowy)
     if (!surowy.contains('\\'))
         return QString::fromUtf8(surowy);
     return QJsonDocument::fromJson("[\"" + surowy + "\"]").array().at(0).toString();
-}
-
-QString podSciezka(const QString &sciezka, const QString &klucz)
-{
-    return sciezka.isEmpty() ? klucz : sciezka + QLatin1Char('.') + klucz;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "cdawajkodyzdarzen.h"
 
+#include "danekonfiguracji.h"
 #include "wzorcewyniku.h"
 #include "zdarzenie.h"
 
@@ -7,7 +8,6 @@
 
 namespace
 {
-constexpr int kAdresatow = 5;
 
 // "008-<flaga>,009-<flaga>,…,215-<flaga>" with the flag pattern given.
 QString wzorzecFlag(const QString &flaga)
@@ -24,7 +24,7 @@ QString wzorzecOdpowiedzi(const QString &flaga)
 {
     const QString grupa = wzorzecFlag(flaga) + QLatin1Char(';');
     QString wzorzec = QStringLiteral("Aktualna konfiguracja kodow zdarzen: ");
-    for (int a = 1; a <= kAdresatow; ++a) {
+    for (int a = 1; a <= DaneKonfiguracji::kLiczbaAdresatow; ++a) {
         wzorzec += QStringLiteral("TEL%1:").arg(a) + grupa;
     }
     return wzorzec + QStringLiteral("\\r\\n");
@@ -50,7 +50,7 @@ QStringList CDawajKodyZdarzen::rozbierzOdpowiedz()
     }
     const int zdarzen = kodyZdarzen().size();
     QStringList lista;
-    for (int a = 0; a < kAdresatow; ++a) {
+    for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a) {
         QString filtr;
         for (int z = 1; z <= zdarzen; ++z) {
             filtr += m.captured(a * zdarzen + z);
@@ -63,11 +63,11 @@ QStringList CDawajKodyZdarzen::rozbierzOdpowiedz()
 QVector<WynikPolecenia> CDawajKodyZdarzen::dawajWyniki(const QStringList &lista)
 {
     // Without all five groups the filters cannot be told apart by recipient.
-    if (lista.size() != kAdresatow) {
+    if (lista.size() != DaneKonfiguracji::kLiczbaAdresatow) {
         return {};
     }
     QVector<WynikPolecenia> wyniki;
-    for (int i = 0; i < kAdresatow; ++i) {
+    for (int i = 0; i < DaneKonfiguracji::kLiczbaAdresatow; ++i) {
         wyniki.append({lista.at(i), KodWyniku(KRFiltr1 + i), kBezKomunikatu});
     }
     wyniki.append({lista.last(), KRFiltr5, tr("Konfiguracja zdarzeń odczytana.")});

@@ -1,14 +1,15 @@
 #include "cdawajkonfig.h"
 
+#include "danekonfiguracji.h"
 #include "wzorcewyniku.h"
 
 #include <QRegularExpression>
 
 namespace
 {
-constexpr int kAdresatow = 5;
 constexpr int kWejsc = 5;
-constexpr int kWartosci = 3 * kAdresatow + 5 + kWejsc * kAdresatow;
+constexpr int kWartosci =
+    3 * DaneKonfiguracji::kLiczbaAdresatow + 5 + kWejsc * DaneKonfiguracji::kLiczbaAdresatow;
 const QChar kPoczatekTekstu(0x1C);
 const QChar kKoniecTekstu(0x1E);
 
@@ -28,7 +29,7 @@ QString grupa(const QString &wzorzec, bool przechwyc)
 QString wzorzecOdpowiedzi(bool przechwyc)
 {
     QString wzorzec = QStringLiteral("Aktualna konfiguracja: ");
-    for (int a = 1; a <= kAdresatow; ++a) {
+    for (int a = 1; a <= DaneKonfiguracji::kLiczbaAdresatow; ++a) {
         wzorzec += QStringLiteral("TEL%1:\\+%2,AKT:%3,IO:%4;")
                        .arg(a)
                        .arg(grupa(QStringLiteral("[0-9]{0,12}"), przechwyc),
@@ -41,7 +42,7 @@ QString wzorzecOdpowiedzi(bool przechwyc)
                  grupa(QStringLiteral("[0-9]*"), przechwyc), grupa(QStringLiteral("[0-9]*"), przechwyc),
                  grupa(QStringLiteral(".*?"), przechwyc));
     for (int w = 1; w <= kWejsc; ++w) {
-        for (int a = 1; a <= kAdresatow; ++a) {
+        for (int a = 1; a <= DaneKonfiguracji::kLiczbaAdresatow; ++a) {
             wzorzec += grupa(wzorzecTokenu(w, a), przechwyc);
         }
     }
@@ -81,7 +82,7 @@ QVector<WynikPolecenia> CdawajKonfig::dawajWyniki(const QStringList &lista)
         return {};
     }
     QVector<WynikPolecenia> wyniki;
-    for (int a = 1; a <= kAdresatow; ++a) {
+    for (int a = 1; a <= DaneKonfiguracji::kLiczbaAdresatow; ++a) {
         const int i = 3 * (a - 1);
         wyniki.append({lista.at(i), KodWyniku(KRNumer1 - 1 + a), kBezKomunikatu});
         wyniki.append({lista.at(i + 1), KodWyniku(KRAktywny1 - 1 + a), kBezKomunikatu});

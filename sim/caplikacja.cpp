@@ -6,15 +6,10 @@
 namespace
 {
 
-const QByteArray ok = QByteArrayLiteral("\r\nOK\r\n");
-const QByteArray blad = QByteArrayLiteral("\r\nERROR\r\n");
+using wynikUrzadzenia::blad;
+using wynikUrzadzenia::ok;
 constexpr char poczatekTekstu = 0x1c;
 constexpr char koniecTekstu = 0x1e;
-
-Reakcja odp(const QByteArray &bajty, bool zmiana = false)
-{
-    return Reakcja{bajty, zmiana};
-}
 
 QRegularExpressionMatch dopasuj(const char *wzor, const QString &tekst)
 {

@@ -8,8 +8,8 @@
 namespace
 {
 
-const QByteArray ok = QByteArrayLiteral("\r\nOK\r\n");
-const QByteArray blad = QByteArrayLiteral("\r\nERROR\r\n");
+using wynikUrzadzenia::blad;
+using wynikUrzadzenia::ok;
 
 QByteArray cme(const char *tekst)
 {
@@ -19,11 +19,6 @@ QByteArray cme(const char *tekst)
 QByteArray cms(int kod)
 {
     return QByteArrayLiteral("\r\n+CMS ERROR: ") + QByteArray::number(kod) + "\r\n";
-}
-
-Reakcja odp(const QByteArray &bajty, bool zmiana = false)
-{
-    return Reakcja{bajty, zmiana};
 }
 
 // AT arguments: separated by commas outside double quotes; quotes removed.

@@ -4,6 +4,7 @@
 #include "claczeszeregowe.h"
 #include "dzielnikzadan.h"
 #include "plikstanu.h"
+#include "reakcja.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@
 namespace
 {
 constexpr int maksBufor = 4096; // longest request ("CONFIG" replies are sent, not received)
-const QByteArray blad = QByteArrayLiteral("\r\nERROR\r\n");
+using wynikUrzadzenia::blad;
 
 bool zaczynaSieOd(const QByteArray &zadanie, const QList<QByteArray> &prefiksy)
 {

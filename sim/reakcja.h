@@ -10,3 +10,15 @@ struct Reakcja {
     bool stanZmieniony = false;
     QByteArray echo{};
 };
+
+// The final result lines of the simulated modem and application.
+namespace wynikUrzadzenia
+{
+inline const QByteArray ok = QByteArrayLiteral("\r\nOK\r\n");
+inline const QByteArray blad = QByteArrayLiteral("\r\nERROR\r\n");
+} // namespace wynikUrzadzenia
+
+inline Reakcja odp(const QByteArray &bajty, bool zmiana = false)
+{
+    return Reakcja{bajty, zmiana};
+}
