@@ -3,11 +3,11 @@
 // The base of a suite whose every case runs on a fresh workbench: the
 // simulator started with `opcje` (as on its command line), the window open on
 // it and, where asked, already connected with `haslo`. Both are gone after
-// each case.
+// each case. Compiled once, in a library of its own, for all such suites.
 #include "stanowisko.h"
 
 #include <QObject>
-#include <QtTest>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,24 +16,13 @@ class ZestawZOknem : public QObject
     Q_OBJECT
 
 protected:
-    explicit ZestawZOknem(const QString &haslo, const QStringList &opcje = {}, bool polaczony = false)
-        : haslo(haslo), opcje(opcje), polaczony(polaczony)
-    {
-    }
+    explicit ZestawZOknem(const QString &haslo, const QStringList &opcje = {}, bool polaczony = false);
 
     std::unique_ptr<Stanowisko> st;
 
 private slots:
-    void init()
-    {
-        QString blad;
-        st = Stanowisko::zOknem(haslo, &blad, opcje);
-        QVERIFY2(st, qPrintable(blad));
-        if (polaczony)
-            QVERIFY(st->polacz(haslo));
-    }
-
-    void cleanup() { st.reset(); }
+    void init();
+    void cleanup();
 
 private:
     const QString haslo;
