@@ -29,6 +29,8 @@ vrm4_install_deps() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
+# vrm4_configure DIR [cmake options...]: configures DIR once (later builds
+# reconfigure by themselves when a build file changes).
 # vrm4_build DIR [cmake options...]: configure once, then let Ninja rebuild only what changed.
 # Every tree is configured for the prefix /usr: the package test makes the
 # Debian package from the normal tree instead of compiling it all again.
@@ -38,7 +40,7 @@ vrm4_install_deps() {
 # your own for a debugger). A compiler cache is used when one is installed
 # (never required); the precompiled headers need its sloppiness about their
 # macros and times.
-vrm4_build() {
+vrm4_configure() {
   local dir=$1; shift
   local cache=()
   if command -v ccache >/dev/null && [ "${VRM4_CCACHE:-1}" != 0 ]; then
@@ -54,5 +56,8 @@ vrm4_build() {
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
       "${cache[@]}" "$@" || return 1
   fi
-  cmake --build "$dir" -- -j"${VRM4_JOBS:-$(nproc)}"
+}
+vrm4_build() {
+  vrm4_configure "$@" || return 1
+  cmake --build "$1" -- -j"${VRM4_JOBS:-$(nproc)}"
 }
