@@ -8,7 +8,10 @@ class QTranslator;
 
 // The seventeen fire-alarm-panel events a recipient's filter selects. The value
 // is the position in the filter text, in the code list and in the name list.
-enum Zdarzenie {
+// Its type is fixed so that any int is a value of it: a number read from
+// outside is checked against the range after the conversion, which without a
+// fixed type would already be undefined for a value past the enumerators.
+enum Zdarzenie : int {
     ZBrakAlarmuPozarowego = 0,
     ZAlarmPozarowy = 1,
     ZNiewysterowany = 2,

@@ -3,8 +3,9 @@
 #include <QMetaType>
 #include <QString>
 
-// Result of opening the port.
-enum RSStanPortu {
+// Result of opening the port. A fixed type, so that a value out of range (which
+// the description of the state guards against) is a value, not undefined.
+enum RSStanPortu : int {
     RSPortNieotwarty = 0,
     RSPortOtwarty = 1,
 };
