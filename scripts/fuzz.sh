@@ -57,10 +57,19 @@ case "${1:-}" in
   --smoke)
     sekundy=${2:-5}
     zbuduj || exit 1
+    # As many harnesses at once as there are cores (each is one process on
+    # one core); each one's report follows, in name order, once all are done.
+    rm -f build-fuzz/smoke-*.wynik
+    for nazwa in $(nazwy); do
+      while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 0.2; done
+      ( uruchom "$nazwa" "$sekundy" > "build-fuzz/smoke-$nazwa.log" 2>&1
+        echo $? > "build-fuzz/smoke-$nazwa.wynik" ) &
+    done
+    wait
     status=0
     for nazwa in $(nazwy); do
       echo "-- fuzz_$nazwa: seeds, kept crash inputs, then ${sekundy} s"
-      if ! uruchom "$nazwa" "$sekundy" > "build-fuzz/smoke-$nazwa.log" 2>&1; then
+      if [ "$(cat "build-fuzz/smoke-$nazwa.wynik" 2>/dev/null)" != 0 ]; then
         tail -n 40 "build-fuzz/smoke-$nazwa.log"
         echo "fuzz_$nazwa FAILED (log: build-fuzz/smoke-$nazwa.log)" >&2
         status=1
