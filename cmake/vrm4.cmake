@@ -6,7 +6,7 @@
 # ours, and a batch loads them once. Names private to a file (anonymous
 # namespaces, static functions) must therefore not repeat within a folder.
 option(VRM4_UNITY "Compile each library's files in batches" ON)
-set(VRM4_UNITY_BATCH 8 CACHE STRING "Files per batch of a library's unity build")
+set(VRM4_UNITY_BATCH 16 CACHE STRING "Files per batch of a library's unity build")
 function(vrm4_library name)
   cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS

@@ -1,5 +1,7 @@
 #include "caplikacja.h"
 
+#include "znakiramki.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -8,8 +10,8 @@ namespace
 
 using wynikUrzadzenia::blad;
 using wynikUrzadzenia::ok;
-constexpr char poczatekTekstu = 0x1c;
-constexpr char koniecTekstu = 0x1e;
+using znakiRamki::koniecTekstu;
+using znakiRamki::poczatekTekstu;
 
 QRegularExpressionMatch dopasuj(const char *wzor, const QString &tekst)
 {

@@ -1,5 +1,7 @@
 #include "dzielnikzadan.h"
 
+#include "znakiramki.h"
+
 namespace
 {
 
@@ -9,7 +11,7 @@ const char *const poczatkiDoSrednika[] = {"TEL", "ILE:", "PIN:", "DOST:", "HASLO
 
 constexpr char ctrlZ = 0x1a;
 constexpr char esc = 0x1b;
-constexpr char koniecTekstu = 0x1e;
+using znakiRamki::koniecTekstu;
 
 bool cyfra(char c)
 {
