@@ -422,3 +422,8 @@ int CKomendyCli::fabryczne(CSesjaCli &sesja)
     sesja.odczekaj(SkryptyAplikacji::kOpoznienieMs);
     return uruchom(sesja, SkryptyAplikacji::fabryczne(haslo), QStringLiteral("factory reset"));
 }
+
+QString CKomendyCli::kolumna(const QString &tekst)
+{
+    return TekstRuchu::jednaLinia(tekst);
+}

@@ -114,6 +114,10 @@ private:
     static QJsonObject poziomJson(int rssi);
     // The value of the first result with `kod` since the last clear; *jest says whether there was one.
     static QString wartosc(const CSesjaCli &sesja, KodWyniku kod, bool *jest = nullptr);
+    // A field of a tab-separated listing from outside text (a message, the
+    // register): control characters named, tabs and line ends escaped, so it
+    // can neither drive the terminal nor break the columns.
+    static QString kolumna(const QString &tekst);
 
     const OpcjeCli &opcje;
     QTextStream &out;

@@ -7,7 +7,6 @@
 #include "plikwlasny.h"
 #include "rejestr.h"
 #include "roznicakonfiguracji.h"
-#include "tekstruchu.h"
 
 #include <QFile>
 #include <QHash>
@@ -34,12 +33,6 @@ const QHash<QString, SkladniaRejestru> &skladnieRejestru()
         {"register forget", {3, 3, "register forget SITE --yes"}},
     };
     return s;
-}
-
-// Text from the register is outside text: one line, control characters named.
-QString komorka(const QString &tekst)
-{
-    return TekstRuchu::jednaLinia(tekst);
 }
 
 QString lokalnie(const QDateTime &utc)
@@ -106,10 +99,10 @@ int CKomendyCli::rejestr()
             out << json(EksportRejestru::listaJson(lista));
         } else {
             for (const WierszObiektu &w : lista)
-                out << komorka(w.obiekt.isEmpty() ? QStringLiteral("(no site)") : w.obiekt) << '\t'
-                    << komorka(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)")
+                out << kolumna(w.obiekt.isEmpty() ? QStringLiteral("(no site)") : w.obiekt) << '\t'
+                    << kolumna(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)")
                                                         : w.numerSeryjny)
-                    << '\t' << lokalnie(w.ostatniaWizyta) << '\t' << komorka(w.ostatniInstalator) << '\t'
+                    << '\t' << lokalnie(w.ostatniaWizyta) << '\t' << kolumna(w.ostatniInstalator) << '\t'
                     << (w.dryf ? QStringLiteral("changed") : QString()) << '\n';
         }
         // find: whether anything matched, as grep says it.
@@ -120,7 +113,7 @@ int CKomendyCli::rejestr()
             return blad(
                 r.blad().isEmpty() ? KWOdmowa : KWRejestr,
                 r.blad().isEmpty()
-                    ? QStringLiteral("no site \"%1\" in the register %2").arg(komorka(obiekt), adres.opis())
+                    ? QStringLiteral("no site \"%1\" in the register %2").arg(kolumna(obiekt), adres.opis())
                     : r.blad());
         if (!r.zapomnij(obiekt))
             return blad(KWRejestr, r.blad());
@@ -138,7 +131,7 @@ int CKomendyCli::rejestr()
         return blad(KWRejestr, r.blad());
     if (!znaleziony)
         return blad(KWOdmowa,
-                    QStringLiteral("no site \"%1\" in the register %2").arg(komorka(obiekt), adres.opis()));
+                    QStringLiteral("no site \"%1\" in the register %2").arg(kolumna(obiekt), adres.opis()));
 
     if (k == QLatin1String("register history")) {
         if (opcje.json) {
@@ -147,15 +140,15 @@ int CKomendyCli::rejestr()
         }
         for (const WpisWizyty &w : wizyty) {
             out << '#' << w.id << '\t' << lokalnie(w.czas) << '\t'
-                << komorka(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)") : w.numerSeryjny)
-                << '\t' << komorka(w.instalator) << '\t' << komorka(w.port) << '\t'
-                << komorka(w.wersjaAplikacji) << '\t' << komorka(w.stanSim) << '\t'
+                << kolumna(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)") : w.numerSeryjny)
+                << '\t' << kolumna(w.instalator) << '\t' << kolumna(w.port) << '\t'
+                << kolumna(w.wersjaAplikacji) << '\t' << kolumna(w.stanSim) << '\t'
                 << (w.sygnal < 0 ? QStringLiteral("-") : QString::number(w.sygnal)) << '\t'
                 << w.odcisk.left(16) << (w.dryf ? QStringLiteral("\tchanged") : QString()) << '\n';
             for (const ZapisWizyty &z : w.zapisy)
-                out << "  write " << komorka(EksportRejestru::linia(z)) << '\n';
+                out << "  write " << kolumna(EksportRejestru::linia(z)) << '\n';
             for (const RaportWizyty &rp : w.raporty)
-                out << "  report " << komorka(rp.plik) << '\n';
+                out << "  report " << kolumna(rp.plik) << '\n';
         }
         return KWGotowe;
     }
@@ -174,11 +167,11 @@ int CKomendyCli::rejestr()
             }
             if (!a || !b)
                 return blad(KWUzycie, QStringLiteral("visit %1 is not one of \"%2\" (see register history)")
-                                          .arg(a ? opcje.slowa.at(4) : opcje.slowa.at(3), komorka(obiekt)));
+                                          .arg(a ? opcje.slowa.at(4) : opcje.slowa.at(3), kolumna(obiekt)));
         } else {
             if (wizyty.size() < 2)
                 return blad(KWOdmowa,
-                            QStringLiteral("\"%1\" has fewer than two visits").arg(komorka(obiekt)));
+                            QStringLiteral("\"%1\" has fewer than two visits").arg(kolumna(obiekt)));
             a = &wizyty.at(1); // older first
             b = &wizyty.at(0);
         }
@@ -191,7 +184,7 @@ int CKomendyCli::rejestr()
             out << json(QJsonObject{{"from", a->id}, {"to", b->id}, {"differences", lista}});
         } else {
             for (const RoznicaPola &r : roznice)
-                out << komorka(r.linia()) << '\n';
+                out << kolumna(r.linia()) << '\n';
         }
         return roznice.isEmpty() ? KWGotowe : KWOdmowa;
     }

@@ -6,7 +6,6 @@
 #include "csesjacli.h"
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
-#include "tekstruchu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,14 +46,6 @@ Wiadomosc rozbierzWpis(int indeks, const QString &wpis)
         w.tresc = wpis.trimmed();
     }
     return w;
-}
-
-// A field of the tab-separated listing: control characters named, tabs and
-// line ends escaped, so a message can neither drive the terminal nor break
-// the columns.
-QString kolumna(const QString &tekst)
-{
-    return TekstRuchu::jednaLinia(tekst);
 }
 } // namespace
 

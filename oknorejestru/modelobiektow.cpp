@@ -1,6 +1,7 @@
 #include "modelobiektow.h"
 
 #include "czaswizyty.h"
+
 #include <QBrush>
 #include <QColor>
 

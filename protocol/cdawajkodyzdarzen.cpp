@@ -8,7 +8,6 @@
 
 namespace
 {
-
 // "008-<flaga>,009-<flaga>,…,215-<flaga>" with the flag pattern given.
 QString wzorzecFlag(const QString &flaga)
 {
