@@ -10,9 +10,9 @@
 #include "poleprofilu.h"
 #include "pomiarsygnalu.h"
 #include "trescraportu.h"
+#include "zapiswlasny.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 int CKomendyCli::raport(CSesjaCli &sesja)
@@ -77,10 +77,8 @@ int CKomendyCli::wypiszRaport(DaneRaportu dane)
         return KWGotowe;
     }
     // Through a temporary file: a failed write leaves an older report whole.
-    QSaveFile plik(opcje.plikWyjscia);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(html) != html.size() || !plik.commit())
-        return blad(KWUzycie,
-                    QStringLiteral("cannot write %1: %2").arg(opcje.plikWyjscia, plik.errorString()));
+    if (const QString powod = ZapisWlasny::zapisz(opcje.plikWyjscia, html); !powod.isEmpty())
+        return blad(KWUzycie, QStringLiteral("cannot write %1: %2").arg(opcje.plikWyjscia, powod));
     if (wizytaCli)
         wizytaCli->raport(QFileInfo(opcje.plikWyjscia).absoluteFilePath());
     return KWGotowe;

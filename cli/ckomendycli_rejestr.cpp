@@ -4,9 +4,9 @@
 #include "czaswizyty.h"
 #include "eksportrejestru.h"
 #include "kodwyjscia.h"
-#include "plikwlasny.h"
 #include "rejestr.h"
 #include "roznicakonfiguracji.h"
+#include "zapiswlasny.h"
 
 #include <QFile>
 #include <QHash>
@@ -202,13 +202,7 @@ int CKomendyCli::rejestr()
         return KWGotowe;
     }
     // Recipients' numbers are personal data: the file is the user's alone.
-    QFile plik;
-    if (!PlikWlasny::zastap(plik, opcje.plikWyjscia, &powod))
-        return blad(KWWyjscie, QStringLiteral("cannot write %1").arg(powod));
-    const QByteArray bajty = tresc.toUtf8();
-    if (plik.write(bajty) != bajty.size() || !plik.flush())
-        return blad(KWWyjscie,
-                    QStringLiteral("cannot write %1: %2").arg(opcje.plikWyjscia, plik.errorString()));
-    plik.close();
+    if (const QString p = ZapisWlasny::zapisz(opcje.plikWyjscia, tresc.toUtf8()); !p.isEmpty())
+        return blad(KWWyjscie, QStringLiteral("cannot write %1: %2").arg(opcje.plikWyjscia, p));
     return KWGotowe;
 }

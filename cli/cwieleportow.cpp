@@ -6,6 +6,7 @@
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
 #include "listaportowcli.h"
+#include "plikwlasny.h"
 #include "powagakodu.h"
 #include "przerwaniecli.h"
 #include "widokwieluportow.h"
@@ -124,6 +125,12 @@ int CWielePortow::przygotuj()
         if (!katalog.isEmpty() && !QFileInfo(katalog).isDir()) {
             err << "vrm4-cli: with several ports, -o and --trace name a folder (one file per port inside): "
                 << katalog << " is none" << Qt::endl;
+            return KWUzycie;
+        }
+        // Each worker writes the file reserved here by its name later on:
+        // nobody else may be able to swap it in between.
+        if (!katalog.isEmpty() && !PlikWlasny::folderWyjscia(katalog, &powod)) {
+            err << "vrm4-cli: " << powod << Qt::endl;
             return KWUzycie;
         }
     }

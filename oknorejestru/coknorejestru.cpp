@@ -4,10 +4,10 @@
 #include "czytnikprofilu.h"
 #include "eksportrejestru.h"
 #include "modelobiektow.h"
-#include "plikwlasny.h"
 #include "poleprofilu.h"
 #include "rejestr.h"
 #include "roznicakonfiguracji.h"
+#include "zapiswlasny.h"
 
 #include <QDate>
 #include <QDir>
@@ -250,12 +250,8 @@ bool COknoRejestru::zapiszCsv(const QString &propozycja, const QString &csv)
     const QString sciezka = wyborPliku(QDir::home().filePath(propozycja));
     if (sciezka.isEmpty())
         return false;
-    QFile plik;
-    QString blad;
-    const QByteArray tresc = csv.toUtf8();
-    if (!PlikWlasny::zastap(plik, sciezka, &blad) || plik.write(tresc) != tresc.size() || !plik.flush()) {
-        labelStanu->setText(
-            tr("Nie zapisano %1: %2").arg(sciezka, blad.isEmpty() ? plik.errorString() : blad));
+    if (const QString blad = ZapisWlasny::zapisz(sciezka, csv.toUtf8()); !blad.isEmpty()) {
+        labelStanu->setText(tr("Nie zapisano %1: %2").arg(sciezka, blad));
         return false;
     }
     labelStanu->setText(tr("Zapisano %1.").arg(QDir::toNativeSeparators(sciezka)));

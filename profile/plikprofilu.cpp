@@ -3,8 +3,7 @@
 #include "czytnikprofilu.h"
 #include "odczytpliku.h"
 #include "profilkonfiguracji.h"
-
-#include <QSaveFile>
+#include "zapiswlasny.h"
 
 QStringList PlikProfilu::czytaj(const QString &sciezka, ProfilKonfiguracji *profil)
 {
@@ -17,8 +16,9 @@ QStringList PlikProfilu::czytaj(const QString &sciezka, ProfilKonfiguracji *prof
 
 QString PlikProfilu::zapisz(const QString &sciezka, const ProfilKonfiguracji &profil)
 {
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(profil.doJson()) < 0 || !plik.commit())
-        return tr("Nie można zapisać pliku %1: %2").arg(sciezka, plik.errorString());
+    // The recipients' numbers are personal data: owner-only, never through a link.
+    const QString powod = ZapisWlasny::zapisz(sciezka, profil.doJson());
+    if (!powod.isEmpty())
+        return tr("Nie można zapisać pliku %1: %2").arg(sciezka, powod);
     return {};
 }

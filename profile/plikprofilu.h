@@ -6,8 +6,9 @@
 
 class ProfilKonfiguracji;
 
-// A profile on disk: read and checked whole, or written whole (through a
-// temporary file, so a failed write leaves the old file as it was).
+// A profile on disk: read and checked whole, or written whole (ZapisWlasny:
+// owner-only, through a temporary file, so a failed write leaves the old file
+// as it was).
 class PlikProfilu
 {
     Q_DECLARE_TR_FUNCTIONS(PlikProfilu)

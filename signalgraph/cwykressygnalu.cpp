@@ -1,6 +1,7 @@
 #include "cwykressygnalu.h"
 
 #include "pasmosygnalu.h"
+#include "zapiswlasny.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -205,10 +205,7 @@ void CWykresSygnalu::odswiez(qint64 terazMs)
 
 QString CWykresSygnalu::zapiszCsv(const QString &sciezka) const
 {
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || !historia->zapiszCsv(&plik) || !plik.commit())
-        return plik.errorString();
-    return QString();
+    return ZapisWlasny::zapisz(sciezka, historia->csv().toUtf8());
 }
 
 void CWykresSygnalu::eksportujCsv()

@@ -1,6 +1,7 @@
 #include "ctemplog.h"
 
 #include "tekstruchu.h"
+#include "zapiswlasny.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
@@ -212,13 +212,7 @@ bool CTempLog::szukaj()
 
 QString CTempLog::zapiszDoPliku(const QString &sciezka) const
 {
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Text))
-        return plik.errorString();
-    plik.write(tekst->toPlainText().toUtf8());
-    if (!plik.commit())
-        return plik.errorString();
-    return QString();
+    return ZapisWlasny::zapisz(sciezka, tekst->toPlainText().toUtf8());
 }
 
 void CTempLog::zapiszJako()

@@ -1,11 +1,12 @@
 #include "cwydrukraportu.h"
 
+#include "zapiswlasny.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 // The document keeps a margin of its own (2 cm, with the page number in the
@@ -22,18 +23,17 @@ void CWydrukRaportu::rozloz(const QString &html, QPagedPaintDevice *urzadzenie)
 
 QString CWydrukRaportu::zapiszPdf(const QString &html, const QString &sciezka)
 {
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly))
-        return plik.errorString();
+    ZapisWlasny zapis(sciezka);
+    QString blad;
+    if (!zapis.otworz(&blad))
+        return blad;
     {
-        QPdfWriter pdf(&plik);
+        QPdfWriter pdf(&zapis.plik());
         pdf.setResolution(300);
         pdf.setCreator(QStringLiteral("Vudizodudidu VRM-4"));
         rozloz(html, &pdf);
     }
-    if (!plik.commit())
-        return plik.errorString();
-    return QString();
+    return zapis.zatwierdz(&blad) ? QString() : blad;
 }
 
 bool CWydrukRaportu::drukuj(const QString &html, QWidget *rodzic)

@@ -1719,6 +1719,17 @@ BER: %6   No level: %7 of %8 polls</translation>
         <source>folder jest dostępny dla innych użytkowników (wymagane 0700)</source>
         <translation>the folder is open to other users (0700 required)</translation>
     </message>
+    <message>
+        <source>inni użytkownicy mogą zapisywać w tym folderze</source>
+        <translation>other users can write into this folder</translation>
+    </message>
+</context>
+<context>
+    <name>ZapisWlasny</name>
+    <message>
+        <source>plik nie został otwarty</source>
+        <translation>the file was not opened</translation>
+    </message>
 </context>
 <context>
     <name>ZapamietaneHasla</name>

@@ -4,6 +4,7 @@
 #include "plikustawien.h"
 #include "simharness.h"
 #include "uruchomieniecli.h"
+#include "wyjsciatestowe.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,10 @@ private slots:
     void domyslneZUstawienOkna();
     void zlyProfilOdrzucony_data();
     void zlyProfilOdrzucony();
+    void wyjscieWlasne_data();
+    void wyjscieWlasne();
+    void wyjscieOdmowione_data();
+    void wyjscieOdmowione();
 
 private:
     UruchomienieCli cli(const QStringList &argumenty);
@@ -255,6 +260,64 @@ void TestCliRaport::zlyProfilOdrzucony()
     QCOMPARE(u.kod, 2);
     QVERIFY2(u.bledy.contains(powod), qPrintable(u.bledy));
     QVERIFY(!QFile::exists(wyjscie));
+}
+
+// -o FILE: the profile and the report hold the recipients' numbers, so they
+// are the user's alone, whatever the umask, also where an older file was
+// open to others.
+void TestCliRaport::wyjscieWlasne_data()
+{
+    QTest::addColumn<QString>("komenda");
+    QTest::addColumn<bool>("bylStary");
+    QTest::newRow("read -o, nowy") << "read" << false;
+    QTest::newRow("read -o, stary 0644") << "read" << true;
+    QTest::newRow("report -o, nowy") << "report" << false;
+    QTest::newRow("report -o, stary 0644") << "report" << true;
+}
+
+void TestCliRaport::wyjscieWlasne()
+{
+    QFETCH(QString, komenda);
+    QFETCH(bool, bylStary);
+    const QString wyjscie = katalog->filePath(QStringLiteral("wyjscie"));
+    if (bylStary) {
+        QFile f(wyjscie);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("stary\n");
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(wyjscie).constData(), 0644) == 0);
+    }
+    const UruchomienieCli u = cli({komenda, "-o", wyjscie});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(WyjsciaTestowe::tryb(wyjscie), 0600);
+    QVERIFY(tresc(wyjscie).contains(QLatin1String("48600100200")));
+}
+
+// -o at a symbolic link (to a file of the user's own outside the folder, to
+// a folder, dangling), at a folder or at someone else's file: refused, and
+// nothing at the far end written (as root a link could name any file).
+void TestCliRaport::wyjscieOdmowione_data()
+{
+    QTest::addColumn<QString>("komenda");
+    QTest::addColumn<QString>("nazwa");
+    for (const char *komenda : {"read", "report"}) {
+        for (const char *nazwa : {"lacze", "lacze-folderu", "wiszace", "folder", "cudzy"})
+            QTest::addRow("%s -o %s", komenda, nazwa) << komenda << nazwa;
+    }
+}
+
+void TestCliRaport::wyjscieOdmowione()
+{
+    QFETCH(QString, komenda);
+    QFETCH(QString, nazwa);
+    WyjsciaTestowe::pominBezRoota(nazwa);
+    WyjsciaTestowe pliki;
+    QVERIFY(pliki.przygotuj());
+    const QString wyjscie = pliki.wyjscie(nazwa);
+    const UruchomienieCli u = cli({komenda, "-o", wyjscie});
+    QVERIFY2(u.kod != 0, qPrintable(u.bledy));
+    QVERIFY2(u.bledy.contains(wyjscie), qPrintable(u.bledy));
+    QCOMPARE(pliki.nietkniete(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCliRaport)

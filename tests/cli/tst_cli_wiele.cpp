@@ -28,6 +28,8 @@
 #include <limits>
 #include <memory>
 #include <pty.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
@@ -95,6 +97,8 @@ private slots:
     void hasloPytaneRaz();
     void zapisPrzerwany_data();
     void zapisPrzerwany();
+    void folderWyjsciaOdmowiony_data();
+    void folderWyjsciaOdmowiony();
 
 private:
     // Starts a simulator with `opcje` (beside the real line) and `haslo`.
@@ -503,8 +507,7 @@ void TestCliWiele::zapisPrzerwany_data()
     QTest::addColumn<bool>("wyrwac");
     QTest::addColumn<QString>("pierwszyWatpliwy"); // empty: whatever the fifth write was
     QTest::newRow("pulled out after the fifth write") << QStringList{} << true << QString();
-    QTest::newRow("a reply lost") << QStringList{"--drop", "I21"} << false
-                                  << "I21<FS>Strefa 1 wejscie 2<RS>";
+    QTest::newRow("a reply lost") << QStringList{"--drop", "I21"} << false << "I21<FS>Strefa 1 wejscie 2<RS>";
 }
 
 void TestCliWiele::zapisPrzerwany()
@@ -557,6 +560,58 @@ void TestCliWiele::zapisPrzerwany()
         QCOMPARE(watpliwe.first(), pierwszyWatpliwy);
         QVERIFY(niewyslane.isEmpty());
     }
+}
+
+// Each worker writes, by its name, the file reserved for it here. In a
+// folder someone else can write into, that file could be swapped for a link
+// or a file of their own in between: such a folder is refused before any port
+// is opened or any file reserved.
+void TestCliWiele::folderWyjsciaOdmowiony_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("przypadek");
+    QTest::addColumn<QString>("powod");
+    for (const QString &przypadek : {QStringLiteral("zapisywalny dla wszystkich"), QStringLiteral("cudzy"),
+                                     QStringLiteral("dowiazanie")}) {
+        const QString powod = przypadek == QLatin1String("cudzy") ? QStringLiteral("another user")
+                              : przypadek == QLatin1String("dowiazanie")
+                                  ? QStringLiteral("symbolic link")
+                                  : QStringLiteral("other users can write");
+        QTest::addRow("report -o, %s", qPrintable(przypadek))
+            << QStringList{"report", "-o", "FOLDER"} << przypadek << powod;
+        QTest::addRow("--trace, %s", qPrintable(przypadek))
+            << QStringList{"--trace", "FOLDER", "signal"} << przypadek << powod;
+    }
+}
+
+void TestCliWiele::folderWyjsciaOdmowiony()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, przypadek);
+    QFETCH(QString, powod);
+    if (przypadek == QLatin1String("cudzy") && ::geteuid() != 0)
+        QSKIP("another user's folder needs root to chown it; running unprivileged");
+    const QString prawdziwy = katalog->filePath(QStringLiteral("prawdziwy"));
+    QVERIFY(QDir().mkpath(prawdziwy));
+    QString folder = prawdziwy;
+    if (przypadek == QLatin1String("dowiazanie")) {
+        folder = katalog->filePath(QStringLiteral("lacze"));
+        QVERIFY(QFile::link(prawdziwy, folder));
+    } else if (przypadek == QLatin1String("cudzy")) {
+        const passwd *pw = ::getpwnam("nobody");
+        QVERIFY(pw);
+        QVERIFY(::chown(QFile::encodeName(prawdziwy).constData(), pw->pw_uid, pw->pw_gid) == 0);
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(prawdziwy).constData(), 01777) == 0);
+    }
+    argumenty.replaceInStrings(QStringLiteral("FOLDER"), folder);
+    const UruchomienieCli u =
+        cli(QStringList{"--port", katalog->filePath("brak-a"), "--port", katalog->filePath("brak-b")} +
+            argumenty);
+    QCOMPARE(u.kod, 2);
+    QVERIFY2(u.bledy.contains(powod), qPrintable(u.bledy));
+    QCOMPARE(QDir(prawdziwy).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCliWiele)
