@@ -1,20 +1,39 @@
 #include "eksportcsv.h"
 
+#include "znakisterujace.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+bool czyLiczba(const QString &t)
+{
+    static const QRegularExpression kLiczba(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return kLiczba.match(t).hasMatch();
+}
+
+bool czyPoczatekFormuly(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@') ||
+           c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+} // namespace
+
 QString EksportCsv::komorka(const QString &tekst)
 {
-    QString t = tekst;
-    if (!t.isEmpty()) {
-        const QChar c = t.at(0);
-        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-            c == QLatin1Char('@') || c == QLatin1Char('\t') || c == QLatin1Char('\r'))
-            t.prepend(QLatin1Char('\''));
+    QString t;
+    t.reserve(tekst.size() + 4);
+    if (!tekst.isEmpty() && czyPoczatekFormuly(tekst.at(0)) && !czyLiczba(tekst))
+        t += QLatin1Char('\'');
+    for (const QChar c : tekst) {
+        if (c == QLatin1Char('"'))
+            t += QLatin1String("\"\"");
+        else if (ZnakiSterujace::czySterujacy(c) && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            t += ZnakiSterujace::nazwa(c);
+        else
+            t += c;
     }
-    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n')) ||
-        t.contains(QLatin1Char('\r'))) {
-        t.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        t = QLatin1Char('"') + t + QLatin1Char('"');
-    }
-    return t;
+    return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
 QString EksportCsv::wiersz(const QStringList &komorki)

@@ -10,7 +10,9 @@ const char *const kNazwy[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK",
 
 bool ZnakiSterujace::czySterujacy(QChar c)
 {
-    return c.category() == QChar::Other_Control;
+    const ushort u = c.unicode();
+    return c.category() == QChar::Other_Control || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
 }
 
 QString ZnakiSterujace::nazwa(QChar c)
@@ -23,7 +25,8 @@ QString ZnakiSterujace::nazwa(QChar c)
     if (u == 0x7F)
         return QStringLiteral("<DEL>");
     // C1: a Latin-1 byte 0x80..0x9F from the transmitter, or the same
-    // character from UTF-8; U+0085 breaks a line in some viewers.
+    // character from UTF-8; U+0085 breaks a line in some viewers. The
+    // bidirectional controls by their code point as well.
     if (czySterujacy(c))
         return QStringLiteral("<U+%1>").arg(
             QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));

@@ -1,5 +1,7 @@
 #include "chistoriasygnalu.h"
 
+#include "eksportcsv.h"
+
 #include <QDateTime>
 #include <QIODevice>
 
@@ -81,12 +83,13 @@ StatystykaSygnalu CHistoriaSygnalu::statystyka(const QVector<PomiarSygnalu> &pom
 
 QString CHistoriaSygnalu::csv() const
 {
-    QString wynik = QStringLiteral("time,rssi,ber,dBm\n");
+    QString wynik = EksportCsv::wiersz(
+        {QStringLiteral("time"), QStringLiteral("rssi"), QStringLiteral("ber"), QStringLiteral("dBm")});
     for (const PomiarSygnalu &p : lista) {
         const QDateTime czas = QDateTime::fromMSecsSinceEpoch(p.czasMs);
-        wynik += czas.toOffsetFromUtc(czas.offsetFromUtc()).toString(Qt::ISODateWithMs) + QLatin1Char(',') +
-                 pole(p.rssi, PomiarSygnalu::kBrak) + QLatin1Char(',') + pole(p.ber, PomiarSygnalu::kBrak) +
-                 QLatin1Char(',') + pole(p.dbm, PomiarSygnalu::kBrakPoziomu) + QLatin1Char('\n');
+        wynik += EksportCsv::wiersz({czas.toOffsetFromUtc(czas.offsetFromUtc()).toString(Qt::ISODateWithMs),
+                                     pole(p.rssi, PomiarSygnalu::kBrak), pole(p.ber, PomiarSygnalu::kBrak),
+                                     pole(p.dbm, PomiarSygnalu::kBrakPoziomu)});
     }
     return wynik;
 }

@@ -35,8 +35,9 @@ public:
     QVector<PomiarSygnalu> wOknie(qint64 terazMs, qint64 oknoMs = kOknoMs) const;
     static StatystykaSygnalu statystyka(const QVector<PomiarSygnalu> &pomiary);
 
-    // "time,rssi,ber,dBm" and one row a poll; time in ISO 8601 with its
-    // offset, an empty field where the reply had no value.
+    // "time,rssi,ber,dBm" and one row a poll (EksportCsv: cells quoted, CRLF);
+    // time in ISO 8601 with its offset, an empty field where the reply had no
+    // value.
     QString csv() const;
     bool zapiszCsv(QIODevice *urzadzenie) const;
 

@@ -195,7 +195,7 @@ void TestOknoRejestru::eksportCsv()
     const QString tresc = QString::fromUtf8(f.readAll());
     const QStringList linie = tresc.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(linie.size(), 4);
-    QVERIFY(linie.at(0).startsWith(QStringLiteral("Obiekt,")));
+    QVERIFY(linie.at(0).startsWith(QStringLiteral("\"Obiekt\",")));
     // A site named like a formula stays text in a spreadsheet.
     QVERIFY2(tresc.contains(QStringLiteral("'=SUMA(A1)")), qPrintable(tresc));
     QVERIFY(tresc.contains(QStringLiteral("Szkoła nr 5")));

@@ -115,7 +115,7 @@ void TestCliRejestr::komendy_data()
         {"diff a visit with itself", {"register", "diff", "Apteka", "ID1", "ID1"}, 0, {}},
         {"diff a visit of another site", {"register", "diff", "Apteka", "ID1", "999"}, 2, {}},
         {"diff with one visit", {"register", "diff", "Apteka", "ID1"}, 2, {}},
-        {"export", {"register", "export"}, 0, {"'=cmd|'/c calc'!A1,,,"}},
+        {"export", {"register", "export"}, 0, {"\"'=cmd|'/c calc'!A1\",\"\",\"\","}},
         {"forget without --yes", {"register", "forget", "Apteka"}, 2, {}},
         {"unknown sub-command", {"register", "list"}, 2, {}},
     };
@@ -165,8 +165,8 @@ void TestCliRejestr::eksportDoPliku()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> wiersze = f.readAll().split('\n');
     QCOMPARE(wiersze.size(), 4); // header, two visits, and the end of the last line
-    QVERIFY(wiersze.at(1).startsWith(QByteArray::number(druga) +
-                                     ",2026-04-30T09:00:00Z,Apteka,356938035643809,"));
+    QVERIFY(wiersze.at(1).startsWith("\"" + QByteArray::number(druga) +
+                                     "\",\"2026-04-30T09:00:00Z\",\"Apteka\",\"356938035643809\","));
     QVERIFY(wiersze.at(2).contains("smsLimit.count: 25 -> 30 (OK)"));
 }
 

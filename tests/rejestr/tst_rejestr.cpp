@@ -256,19 +256,31 @@ void TestRejestr::eksportCsv_data()
 {
     QTest::addColumn<QString>("komorka");
     QTest::addColumn<QString>("csv");
-    QTest::newRow("plain") << QStringLiteral("Apteka Łódź") << QStringLiteral("Apteka Łódź");
-    QTest::newRow("empty") << QString() << QString();
+    // Every cell quoted: a spreadsheet set to Polish splits on ";".
+    QTest::newRow("plain") << QStringLiteral("Apteka Łódź") << QStringLiteral("\"Apteka Łódź\"");
+    QTest::newRow("empty") << QString() << QStringLiteral("\"\"");
+    QTest::newRow("semicolon, then formula")
+        << QStringLiteral("Hala;=1+1;") << QStringLiteral("\"Hala;=1+1;\"");
     QTest::newRow("formula =") << QStringLiteral("=HYPERLINK(\"http://x\")")
                                << QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\"");
-    QTest::newRow("formula +") << QStringLiteral("+48600100200") << QStringLiteral("'+48600100200");
-    QTest::newRow("formula -") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
-    QTest::newRow("formula @") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
-    QTest::newRow("formula after tab") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
-    QTest::newRow("= inside") << QStringLiteral("a=b") << QStringLiteral("a=b");
+    QTest::newRow("formula +") << QStringLiteral("+48600100200") << QStringLiteral("\"'+48600100200\"");
+    QTest::newRow("formula -") << QStringLiteral("-2+3") << QStringLiteral("\"'-2+3\"");
+    QTest::newRow("negative number") << QStringLiteral("-85") << QStringLiteral("\"-85\"");
+    QTest::newRow("formula @") << QStringLiteral("@SUM(A1)") << QStringLiteral("\"'@SUM(A1)\"");
+    QTest::newRow("formula after tab") << QStringLiteral("\t=1") << QStringLiteral("\"'<HT>=1\"");
+    QTest::newRow("= inside") << QStringLiteral("a=b") << QStringLiteral("\"a=b\"");
     QTest::newRow("comma") << QStringLiteral("Gdańsk, ul. Długa") << QStringLiteral("\"Gdańsk, ul. Długa\"");
     QTest::newRow("quote") << QStringLiteral("sklep \"Pod Lipą\"")
                            << QStringLiteral("\"sklep \"\"Pod Lipą\"\"\"");
     QTest::newRow("line break") << QStringLiteral("a\nb") << QStringLiteral("\"a\nb\"");
+    // Shown in a terminal or a spreadsheet these would reorder or act on
+    // the text around them; named as in every listing.
+    QTest::newRow("right-to-left override")
+        << QString(QStringLiteral("Apteka ") + QChar(0x202E) + QStringLiteral("kdalS"))
+        << QStringLiteral("\"Apteka <U+202E>kdalS\"");
+    QTest::newRow("isolates") << QString(QChar(0x2066) + QStringLiteral("x") + QChar(0x2069))
+                              << QStringLiteral("\"<U+2066>x<U+2069>\"");
+    QTest::newRow("escape") << QStringLiteral("a\x1b[2Jb") << QStringLiteral("\"a<ESC>[2Jb\"");
 }
 
 void TestRejestr::eksportCsv()
@@ -276,7 +288,7 @@ void TestRejestr::eksportCsv()
     QFETCH(QString, komorka);
     QFETCH(QString, csv);
     QCOMPARE(EksportCsv::komorka(komorka), csv);
-    QCOMPARE(EksportCsv::wiersz({komorka, QStringLiteral("x")}), csv + QStringLiteral(",x\r\n"));
+    QCOMPARE(EksportCsv::wiersz({komorka, QStringLiteral("x")}), csv + QStringLiteral(",\"x\"\r\n"));
 }
 
 void TestRejestr::rejestrator()

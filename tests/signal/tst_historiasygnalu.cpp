@@ -139,9 +139,12 @@ void TestHistoriaSygnalu::csv()
         const QDateTime t = QDateTime::fromMSecsSinceEpoch(kStart + s * 1000);
         return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODateWithMs);
     };
-    const QString oczekiwany = QStringLiteral("time,rssi,ber,dBm\n") + czas(0) +
-                               QStringLiteral(",21,99,-71\n") + czas(3) + QStringLiteral(",99,99,\n") +
-                               czas(6) + QStringLiteral(",,,\n");
+    // Every cell quoted (a Polish spreadsheet splits on ";"); a level below
+    // zero is a number, not a formula to defuse.
+    const QString oczekiwany = QStringLiteral("\"time\",\"rssi\",\"ber\",\"dBm\"\r\n\"") + czas(0) +
+                               QStringLiteral("\",\"21\",\"99\",\"-71\"\r\n\"") + czas(3) +
+                               QStringLiteral("\",\"99\",\"99\",\"\"\r\n\"") + czas(6) +
+                               QStringLiteral("\",\"\",\"\",\"\"\r\n");
     QCOMPARE(h.csv(), oczekiwany);
     QVERIFY(czas(0).contains(QLatin1Char('T')));
 

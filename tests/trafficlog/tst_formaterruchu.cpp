@@ -242,6 +242,18 @@ void TestFormaterRuchu::jednaLinia_data()
                                           QChar(0x80)
                                    << QStringLiteral("a<U+0085>b<U+009B><U+0080>");
     QTest::newRow("tuz za C1") << QString(QChar(0xa0)) + QChar(0xff) << QString(QChar(0xa0)) + QChar(0xff);
+    // A site or SMS text that would show in another order than it is stored.
+    QTest::newRow("zmiana kierunku: osadzenia i nadpisania")
+        << QString(QChar(0x202A)) + QStringLiteral("a") + QChar(0x202E) + QStringLiteral("ba")
+        << QStringLiteral("<U+202A>a<U+202E>ba");
+    QTest::newRow("zmiana kierunku: izolaty")
+        << QString(QChar(0x2066)) + QChar(0x2067) + QChar(0x2068) + QChar(0x2069)
+        << QStringLiteral("<U+2066><U+2067><U+2068><U+2069>");
+    // Their neighbours are ordinary text: marks, separators, invisible operators.
+    QTest::newRow("tuz obok") << QString(QChar(0x200F)) + QChar(0x2029) + QChar(0x202F) + QChar(0x2065) +
+                                     QChar(0x206A)
+                              << QString(QChar(0x200F)) + QChar(0x2029) + QChar(0x202F) + QChar(0x2065) +
+                                     QChar(0x206A);
 }
 
 void TestFormaterRuchu::jednaLinia()
