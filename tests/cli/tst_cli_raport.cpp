@@ -300,7 +300,7 @@ void TestCliRaport::wyjscieOdmowione_data()
 {
     QTest::addColumn<QString>("komenda");
     QTest::addColumn<QString>("nazwa");
-    for (const char *komenda : {"read", "report"}) {
+    for (const char *komenda : {"read", "report", "register export"}) {
         for (const char *nazwa : {"lacze", "lacze-folderu", "wiszace", "folder", "cudzy"})
             QTest::addRow("%s -o %s", komenda, nazwa) << komenda << nazwa;
     }
@@ -314,7 +314,12 @@ void TestCliRaport::wyjscieOdmowione()
     WyjsciaTestowe pliki;
     QVERIFY(pliki.przygotuj());
     const QString wyjscie = pliki.wyjscie(nazwa);
-    const UruchomienieCli u = cli({komenda, "-o", wyjscie});
+    const UruchomienieCli u =
+        komenda == QLatin1String("register export")
+            ? UruchomienieCli::uruchom({"--register", katalog->filePath(QStringLiteral("rejestr/r.sqlite")),
+                                        "register", "export", "-o", wyjscie},
+                                       {}, katalog->path())
+            : cli({komenda, "-o", wyjscie});
     QVERIFY2(u.kod != 0, qPrintable(u.bledy));
     QVERIFY2(u.bledy.contains(wyjscie), qPrintable(u.bledy));
     QCOMPARE(pliki.nietkniete(), QString());
