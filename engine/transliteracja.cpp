@@ -1,6 +1,6 @@
 #include "transliteracja.h"
 
-#include <QStringList>
+#include "cdekoderodbioru.h"
 
 namespace Transliteracja
 {
@@ -16,13 +16,6 @@ QChar literaBazowa(uint znak)
     return i >= 0 ? bazowe.at(i) : QChar();
 }
 
-// A character outside Latin-1 as it goes out, given as one code point.
-QChar zamiennik(uint znak)
-{
-    const QChar litera = literaBazowa(znak);
-    return litera.isNull() ? QLatin1Char('?') : litera;
-}
-
 void dopiszRaz(QString *lista, const QString &znak)
 {
     if (lista != nullptr && !lista->contains(znak))
@@ -30,16 +23,7 @@ void dopiszRaz(QString *lista, const QString &znak)
 }
 } // namespace
 
-QString naLatin1(const QString &tekst)
-{
-    QString wynik;
-    wynik.reserve(tekst.size());
-    for (const char32_t znak : tekst.toUcs4())
-        wynik += znak < 256 ? QChar(ushort(znak)) : zamiennik(znak);
-    return wynik;
-}
-
-QString doWpisania(const QString &tekst, QString *zamienione, QString *pominiete)
+QString naLatin1(const QString &tekst, QString *zamienione, QString *pominiete)
 {
     QString wynik;
     wynik.reserve(tekst.size());
@@ -65,17 +49,9 @@ QByteArray latin1(const QString &tekst)
     return naLatin1(tekst).toLatin1();
 }
 
-QString opisZamian(const QString &tekst)
+QString poZapisie(const QString &tekst)
 {
-    QStringList zamiany;
-    for (const char32_t znak : tekst.toUcs4()) {
-        if (znak < 256)
-            continue;
-        const QString para = QString::fromUcs4(&znak, 1) + QChar(0x2192) + zamiennik(znak);
-        if (!zamiany.contains(para))
-            zamiany << para;
-    }
-    return zamiany.join(QStringLiteral(", "));
+    return CDekoderOdbioru::dekodujCalosc(latin1(tekst));
 }
 
 } // namespace Transliteracja

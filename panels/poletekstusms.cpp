@@ -23,7 +23,7 @@ QString PoleTekstuSms::przepusc(const QString &tekst, bool *zmieniony)
 {
     zamienione.clear();
     pominiete.clear();
-    const QString wynik = Transliteracja::doWpisania(tekst, &zamienione, &pominiete);
+    const QString wynik = Transliteracja::naLatin1(tekst, &zamienione, &pominiete);
     *zmieniony = !zamienione.isEmpty() || !pominiete.isEmpty();
     return wynik;
 }
@@ -81,7 +81,7 @@ void PoleTekstuSms::pokazUwage()
         QStringList pary;
         for (const char32_t znak : zamienione.toUcs4()) {
             const QString jaki = QString::fromUcs4(&znak, 1);
-            pary << jaki + QChar(0x2192) + Transliteracja::doWpisania(jaki);
+            pary << jaki + QChar(0x2192) + Transliteracja::naLatin1(jaki);
         }
         zdania << tr("Zamieniono na litery bez ogonków: %1.").arg(pary.join(QStringLiteral(", ")));
     }

@@ -1,6 +1,5 @@
 #include "poleprofilu.h"
 
-#include "cdekoderodbioru.h"
 #include "danekonfiguracji.h"
 #include "transliteracja.h"
 #include "zdarzenie.h"
@@ -94,9 +93,13 @@ bool PoleProfilu::zgodne(const DaneKonfiguracji &profil, const DaneKonfiguracji 
         return true;
     if (rodzajPola != Tekst)
         return false;
+    return poZapisie(wartosc(profil)) == wartosc(nadajnik);
+}
+
+QJsonValue PoleProfilu::poZapisie(const QJsonValue &zapisana) const
+{
     // The transmitter returns the very bytes it was sent.
-    const QByteArray wyslane = Transliteracja::latin1(wartosc(profil).toString());
-    return CDekoderOdbioru::dekodujCalosc(wyslane) == wartosc(nadajnik).toString();
+    return rodzajPola == Tekst ? QJsonValue(Transliteracja::poZapisie(zapisana.toString())) : zapisana;
 }
 
 void PoleProfilu::ustaw(DaneKonfiguracji &dane, const QJsonValue &wartosc) const

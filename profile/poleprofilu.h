@@ -35,6 +35,10 @@ public:
     // space, D3 A0, return as one UTF-8 letter), or when the two are alike
     // after the wire's character rules (a text that cannot be stored closer).
     bool zgodne(const DaneKonfiguracji &profil, const DaneKonfiguracji &nadajnik) const;
+    // What a read returns once `zapisana` (this field's JSON form) was
+    // written: a text as the transmitter holds it, everything else as it is.
+    // What a visit records as written, so the next read finds no drift.
+    QJsonValue poZapisie(const QJsonValue &zapisana) const;
     // Stores a value of the JSON form (already checked) into the record.
     void ustaw(DaneKonfiguracji &dane, const QJsonValue &wartosc) const;
 

@@ -43,6 +43,14 @@ QStringList CZapisAdresata::opisZamian(const DaneAdresata &adresat, int nrAdresa
     return uwagi;
 }
 
+QStringList CZapisAdresata::dostosujTeksty(DaneAdresata &adresat, int nrAdresata)
+{
+    const QStringList uwagi = opisZamian(adresat, nrAdresata);
+    for (QString &tekst : adresat.trescIOsmsa)
+        tekst = Transliteracja::naLatin1(tekst);
+    return uwagi;
+}
+
 PolecenieWsk CZapisAdresata::zapisTelefonu(const DaneAdresata &adresat, int nrAdresata)
 {
     return PolecenieWsk(new CZapodajTelefon(nrAdresata, adresat.tel, adresat.aktywny, adresat.tekstIO()));
@@ -69,7 +77,8 @@ void CZapisAdresata::przeniesPotwierdzone(const DaneAdresata &zapisany, int pozy
         nadajnik.aktywny = zapisany.aktywny;
         nadajnik.czyIOaktywny = zapisany.czyIOaktywny;
     } else if (pozycja <= DaneAdresata::kLiczbaWejsc) {
-        nadajnik.trescIOsmsa[pozycja - 1] = Transliteracja::naLatin1(zapisany.trescIOsmsa.value(pozycja - 1));
+        nadajnik.trescIOsmsa[pozycja - 1] =
+            Transliteracja::poZapisie(zapisany.trescIOsmsa.value(pozycja - 1));
     } else if (const int zd = pozycja - 1 - DaneAdresata::kLiczbaWejsc; zd < kLiczbaZdarzen) {
         if (nadajnik.zdarzenia.size() < kLiczbaZdarzen)
             nadajnik.zdarzenia = nadajnik.zdarzenia.leftJustified(kLiczbaZdarzen, QLatin1Char('0'));

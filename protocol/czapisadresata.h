@@ -33,6 +33,10 @@ public:
     static QString sprawdz(const DaneAdresata &adresat, int nrAdresata);
     // One status-log line for each input text that goes out changed.
     static QStringList opisZamian(const DaneAdresata &adresat, int nrAdresata);
+    // Makes each input text what will be sent (the one character rule of
+    // every text the tool sends), so a panel shows that and not the text it
+    // was given; the lines of opisZamian, for the status log.
+    static QStringList dostosujTeksty(DaneAdresata &adresat, int nrAdresata);
 
     // What the command at `pozycja` (0-based) of zbuduj's list wrote, once
     // the transmitter confirmed it: copied from `zapisany` into `nadajnik`,

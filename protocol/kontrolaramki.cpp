@@ -3,6 +3,8 @@
 #include "c_at_cmgs.h"
 #include "transliteracja.h"
 
+#include <QStringList>
+
 namespace
 {
 // How a character is named in a reason: control characters by their code.
@@ -77,8 +79,24 @@ QString KontrolaRamki::sprawdzHaslo(const QString &haslo, const QString &pole)
 
 QString KontrolaRamki::zamienioneZnaki(const QString &tekst, const QString &pole)
 {
-    const QString zamiany = Transliteracja::opisZamian(tekst);
-    if (zamiany.isEmpty())
-        return {};
-    return tr("%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2.").arg(pole, zamiany);
+    QString zamienione;
+    QString pominiete;
+    Transliteracja::naLatin1(tekst, &zamienione, &pominiete);
+    QStringList pary;
+    for (const char32_t znak : zamienione.toUcs4()) {
+        const QString jaki = QString::fromUcs4(&znak, 1);
+        pary << jaki + QChar(0x2192) + Transliteracja::naLatin1(jaki);
+    }
+    QStringList pominieteZnaki;
+    for (const char32_t znak : pominiete.toUcs4())
+        pominieteZnaki << QString::fromUcs4(&znak, 1);
+    const QString lista = pary.join(QStringLiteral(", "));
+    const QString bez = pominieteZnaki.join(QLatin1Char(' '));
+    if (bez.isEmpty())
+        return lista.isEmpty()
+                   ? QString()
+                   : tr("%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2.").arg(pole, lista);
+    if (lista.isEmpty())
+        return tr("%1: znaki spoza Latin-1 pominięte przed wysłaniem: %2.").arg(pole, bez);
+    return tr("%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2; pominięte: %3.").arg(pole, lista, bez);
 }

@@ -38,8 +38,9 @@ public:
     static QString sprawdzHaslo(const QString &haslo, const QString &pole);
 
     // The status-log line for a text that goes out changed because it holds
-    // characters outside Latin-1, naming the field and each replacement;
-    // empty when the text goes out as it is.
+    // characters outside Latin-1, naming the field, each replaced character
+    // with its replacement and each left-out one; empty when the text goes
+    // out as it is.
     static QString zamienioneZnaki(const QString &tekst, const QString &pole);
 
 private:

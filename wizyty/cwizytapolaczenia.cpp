@@ -103,7 +103,7 @@ QVector<ZapisWizyty> CWizytaPolaczenia::zapisy(const QVector<RoznicaPola> &zamie
         ZapisWizyty z;
         z.sciezka = r.pole.sciezka();
         z.stara = PoleProfilu::tekstJson(r.nadajnik);
-        z.nowa = PoleProfilu::tekstJson(r.profil);
+        z.nowa = PoleProfilu::tekstJson(r.pole.poZapisie(r.profil));
         bool niezgodny = !sprawdzony;
         for (const RoznicaPola &n : niezgodne)
             niezgodny = niezgodny || n.pole == r.pole;

@@ -50,7 +50,8 @@ public:
     // The profile document kept for a read (never a password, PIN or PUK).
     static QByteArray konfiguracja(const DaneKonfiguracji &dane);
     // Each field a write meant to change, from the value read before to the
-    // value asked for; a field still found different after the write
+    // value asked for as the transmitter holds it once written (a text after
+    // the wire's character rule); a field still found different after the write
     // (`niezgodne`), or every field when the write was not verified
     // (`sprawdzony` false), failed with `powod`.
     static QVector<ZapisWizyty> zapisy(const QVector<RoznicaPola> &zamierzone,

@@ -169,10 +169,10 @@ void TestE2EKonfiguracja::znakiPrzezUrzadzenie()
     panel->dawajListeAdresatow()->setCurrentRow(1);
     panel->dawajListeIO()->setCurrentRow(0);
     panel->dawajTekstIO()->setPlainText(QStringLiteral("Pożar – strefa ó")); // pasted
-    const QString zapisany = QStringLiteral("Pozar ? strefa ó");
+    const QString zapisany = QStringLiteral("Pozar  strefa ó");
     const QString linia =
         QStringLiteral("Treść SMS z Wejścia 1 dla Adresata 2: znaki spoza Latin-1 zamienione "
-                       "przed wysłaniem: ż→z, –→?.");
+                       "przed wysłaniem: ż→z; pominięte: –.");
 
     // Counted as they come: the status log keeps only its latest lines.
     const QString zmieniona = QStringLiteral("Konfiguracja SMS zmieniona.");

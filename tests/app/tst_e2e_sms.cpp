@@ -119,9 +119,9 @@ void TestE2ESms::znakiSpozaLatin1()
     Stanowisko::klik(panel->dawajGuzikWysylaj());
     QTRY_COMPARE_WITH_TIMEOUT(st->sim->sentSms().size(), 1, kCzekaj);
     QCOMPARE(st->sim->sentSms().first().first, QStringLiteral("486001002003"));
-    QCOMPARE(st->sim->sentSms().first().second, QStringLiteral("Pozar ? strefa ó"));
+    QCOMPARE(st->sim->sentSms().first().second, QStringLiteral("Pozar  strefa ó"));
     QVERIFY(st->statusLog().contains(
-        QStringLiteral("Treść SMSa: znaki spoza Latin-1 zamienione przed wysłaniem: ż→z, –→?.")));
+        QStringLiteral("Treść SMSa: znaki spoza Latin-1 zamienione przed wysłaniem: ż→z; pominięte: –.")));
     QCOMPARE(wyslanePrzedLinia, przed);
 
     QVERIFY(st->sim->addSms(QStringLiteral("+48500111222"), QStringLiteral("Alarm strefa ó")) >= 0);

@@ -42,6 +42,7 @@ private slots:
     void modemBezNumeruSeryjnego_data() { bazy(); }
     void modemBezNumeruSeryjnego();
     void rejestrNieDoUzycia();
+    void tekstZmienionyPrzyZapisieNieJestDryfem();
 
 private:
     bool start(const QStringList &opcje);
@@ -225,6 +226,38 @@ void TestCliWizyty::odczytZapisRaportIDryf()
     QVERIFY2(u.bledy.contains(QStringLiteral("recipients[1].inputs[3].text")), qPrintable(u.bledy));
     QVERIFY2(!u.bledy.contains(QStringLiteral("inputs[2]")), qPrintable(u.bledy));
     QCOMPARE(wizyty(kObiekt).size(), 6);
+}
+
+// A profile text the transmitter cannot hold as it stands goes out by the
+// editors' rule, each change named before sending; the visit records what the
+// transmitter then holds, so the next read does not take the tool's own write
+// for a change made behind its back.
+void TestCliWizyty::tekstZmienionyPrzyZapisieNieJestDryfem()
+{
+    adres = AdresRejestru::plik(katalog->filePath(QStringLiteral("vrm4/rejestr.sqlite")));
+    QVERIFY2(start({"--imei", kImei}), qPrintable(sim->errorText()));
+    const QString profil = katalog->filePath(QStringLiteral("tekst.json"));
+    QFile f(profil);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"format": "vrm4-profile", "version": 1, "recipients": [{"inputs": [
+        {"text": "Awaria zasilania – Łódź"}, null, null, null, null]}, null, null, null, null]})");
+    f.close();
+
+    UruchomienieCli u = cli({"write", profil, "--site", kObiekt});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY2(u.bledy.contains(QStringLiteral("replaced before sending: Ł→L, ź→z; left out: –.")),
+             qPrintable(u.bledy));
+    QCOMPARE(sim->state().adresaci[0].teksty[0], QStringLiteral("Awaria zasilania  Lodz"));
+    const QVector<WpisWizyty> w = wizyty(kObiekt);
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(w.at(0).zapisy.size(), 1);
+    QCOMPARE(w.at(0).zapisy.at(0).nowa, QStringLiteral("\"Awaria zasilania  Lodz\""));
+
+    u = cli({"read", "--json", "--site", kObiekt});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    const QJsonObject d = dryf(u.bledy);
+    QVERIFY(d.value(QStringLiteral("known")).toBool());
+    QVERIFY2(!d.value(QStringLiteral("changed")).toBool(), qPrintable(u.bledy));
 }
 
 void TestCliWizyty::modemBezNumeruSeryjnego()

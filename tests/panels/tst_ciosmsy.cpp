@@ -463,8 +463,8 @@ void TestCIOsmsy::wysylanieSms_data()
                                    << QString();
     QTest::newRow("a thirteenth digit is refused")
         << "4860010020039" << QStringLiteral("Pożar – strefa 1") << QByteArray("AT+CMGS=486001002003\r")
-        << QByteArray("Pozar ? strefa 1\x1A")
-        << QStringLiteral("Treść SMSa: znaki spoza Latin-1 zamienione przed wysłaniem: ż→z, –→?.");
+        << QByteArray("Pozar  strefa 1\x1A")
+        << QStringLiteral("Treść SMSa: znaki spoza Latin-1 zamienione przed wysłaniem: ż→z; pominięte: –.");
 }
 
 void TestCIOsmsy::wysylanieSms()

@@ -107,18 +107,25 @@ void TstKontrolaRamki::zamiany_data()
     QTest::newRow("Polish capitals") << QStringLiteral("ĄĆĘŁŃŚŹŻ") << QByteArray("ACELNSZZ")
                                      << zamienione.arg(
                                             QStringLiteral("Ą→A, Ć→C, Ę→E, Ł→L, Ń→N, Ś→S, Ź→Z, Ż→Z"));
-    QTest::newRow("fire alarm text") << QStringLiteral("Pożar – strefa ó")
-                                     << QByteArray("Pozar ? strefa \xF3")
-                                     << zamienione.arg(QStringLiteral("ż→z, –→?"));
+    QTest::newRow("fire alarm text") << QStringLiteral("Pożar – strefa ó") << QByteArray("Pozar  strefa \xF3")
+                                     << QStringLiteral(
+                                            "Pole: znaki spoza Latin-1 zamienione przed wysłaniem: "
+                                            "ż→z; pominięte: –.");
     QTest::newRow("each character named once")
         << QStringLiteral("żużel żółty") << QByteArray("zuzel z\xF3lty")
         << zamienione.arg(QStringLiteral("ż→z, ł→l"));
-    QTest::newRow("other letters become ?")
-        << QStringLiteral("Čeština") << QByteArray("?e?tina") << zamienione.arg(QStringLiteral("Č→?, š→?"));
-    QTest::newRow("euro sign") << QStringLiteral("5 €") << QByteArray("5 ?")
-                               << zamienione.arg(QStringLiteral("€→?"));
-    QTest::newRow("surrogate pair is one ?")
-        << QStringLiteral("a🔥b") << QByteArray("a?b") << zamienione.arg(QStringLiteral("🔥→?"));
+    // Only Polish letters have a base letter here; the rest is left out, as
+    // the editors leave it out while it is typed.
+    const QString pominiete = QStringLiteral("Pole: znaki spoza Latin-1 pominięte przed wysłaniem: %1.");
+    QTest::newRow("other letters left out")
+        << QStringLiteral("Čeština") << QByteArray("etina") << pominiete.arg(QStringLiteral("Č š"));
+    QTest::newRow("euro sign") << QStringLiteral("5 €") << QByteArray("5 ")
+                               << pominiete.arg(QStringLiteral("€"));
+    QTest::newRow("surrogate pair left out whole")
+        << QStringLiteral("a🔥b") << QByteArray("ab") << pominiete.arg(QStringLiteral("🔥"));
+    QTest::newRow("Łódź with a dash, as a profile may hold it")
+        << QStringLiteral("Awaria zasilania – Łódź") << QByteArray("Awaria zasilania  L\xF3dz")
+        << QStringLiteral("Pole: znaki spoza Latin-1 zamienione przed wysłaniem: Ł→L, ź→z; pominięte: –.");
 }
 
 void TstKontrolaRamki::zamiany()

@@ -73,7 +73,7 @@ void TstRozkazy::zapisyKonfiguracji_data()
         << QByteArray("I45\x1CPozar strefa A\x1E");
     QTest::newRow("I45 ze znakiem spoza Latin-1")
         << PolecenieWsk(new CZapodajIOSMS(5, 4, QStringLiteral("Strefa – A")))
-        << QByteArray("I45\x1CStrefa ? A\x1E");
+        << QByteArray("I45\x1CStrefa  A\x1E");
     QTest::newRow("I12 z literą z Latin-1")
         << PolecenieWsk(new CZapodajIOSMS(2, 1, QStringLiteral("Próba ó")))
         << QByteArray("I12\x1CPr\xF3"

@@ -38,7 +38,9 @@ private slots:
     void zapisyIRaportyPrzedIPoPrzekazaniu();
 };
 
-// Two fields written: recipient 1's number and recipient 2's third input text.
+// Two fields written: recipient 1's number and recipient 2's third input text,
+// asked for with letters the transmitter cannot hold: the visit records the
+// text as the transmitter holds it, so the next read finds no drift.
 void TestWizytaPolaczenia::zapisyZRoznic_data()
 {
     QTest::addColumn<bool>("tekstNiezgodny"); // the read after the write still found the text different
@@ -47,17 +49,17 @@ void TestWizytaPolaczenia::zapisyZRoznic_data()
     QTest::newRow("sprawdzony, zgodny")
         << false << true
         << QStringList{"recipients[1].number \"+48600100200\">\"+48600100999\" 1 OK",
-                       "recipients[2].inputs[3].text \"\">\"Pożar\" 1 OK"};
+                       "recipients[2].inputs[3].text \"\">\"Pozar  Lodz\" 1 OK"};
     // Only the field still found different failed.
     QTest::newRow("jedno pole niezgodne")
         << true << true
         << QStringList{"recipients[1].number \"+48600100200\">\"+48600100999\" 1 OK",
-                       "recipients[2].inputs[3].text \"\">\"Pożar\" 0 powód"};
+                       "recipients[2].inputs[3].text \"\">\"Pozar  Lodz\" 0 powód"};
     // Not verified (no read after it, the connection lost): nothing counts as done.
     QTest::newRow("niesprawdzony") << false << false
                                    << QStringList{
                                           "recipients[1].number \"+48600100200\">\"+48600100999\" 0 powód",
-                                          "recipients[2].inputs[3].text \"\">\"Pożar\" 0 powód"};
+                                          "recipients[2].inputs[3].text \"\">\"Pozar  Lodz\" 0 powód"};
 }
 
 void TestWizytaPolaczenia::zapisyZRoznic()
@@ -68,10 +70,10 @@ void TestWizytaPolaczenia::zapisyZRoznic()
     const PoleProfilu tekst(PoleProfilu::Tekst, 1, 2);
     const QVector<RoznicaPola> zamierzone{
         roznica(numer, QStringLiteral("+48600100200"), QStringLiteral("+48600100999")),
-        roznica(tekst, QString(), QStringLiteral("Pożar"))};
+        roznica(tekst, QString(), QStringLiteral("Pożar – Łódź"))};
     QVector<RoznicaPola> niezgodne;
     if (tekstNiezgodny)
-        niezgodne << roznica(tekst, QStringLiteral("Pozar"), QStringLiteral("Pożar"));
+        niezgodne << roznica(tekst, QStringLiteral("Pozar"), QStringLiteral("Pożar – Łódź"));
     QTEST(opisz(CWizytaPolaczenia::zapisy(zamierzone, niezgodne, sprawdzony, QStringLiteral("powód"))),
           "oczekiwane");
 }
