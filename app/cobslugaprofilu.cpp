@@ -3,7 +3,9 @@
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
 #include "cogolneinfomk2.h"
+#include "czapisadresata.h"
 #include "czytnikprofilu.h"
+#include "konfiguracjapolaczenia.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
 #include "plikprofilu.h"
@@ -17,8 +19,26 @@
 
 CObslugaProfilu::CObslugaProfilu(COgolneInfoMk2 *_panel, QSettings *_ustawienia, Wysylka _wysylka,
                                  QObject *parent)
-    : QObject(parent), panel(_panel), ustawienia(_ustawienia), wysylka(std::move(_wysylka))
+    : QObject(parent), panel(_panel), ustawienia(_ustawienia), wysylka(std::move(_wysylka)),
+      rekordNadajnika(new KonfiguracjaPolaczenia(this))
 {
+    // The panel's marks follow the record, whatever changed it.
+    connect(rekordNadajnika, &KonfiguracjaPolaczenia::zmieniono, this, [this] {
+        if (const auto &nadajnik = rekordNadajnika->konfiguracja())
+            panel->ustawKonfiguracjeNadajnika(*nadajnik);
+        else
+            panel->zapomnijKonfiguracjeNadajnika();
+    });
+}
+
+bool CObslugaProfilu::znanaKonfiguracjaNadajnika() const
+{
+    return rekordNadajnika->znana();
+}
+
+const std::optional<DaneKonfiguracji> &CObslugaProfilu::konfiguracjaNadajnika() const
+{
+    return rekordNadajnika->konfiguracja();
 }
 
 QString CObslugaProfilu::kluczFolderu()
@@ -46,7 +66,7 @@ void CObslugaProfilu::wybierzIWczytaj(QWidget *okno)
 
 void CObslugaProfilu::wybierzIZapisz(QWidget *okno)
 {
-    if (!nadajnik) {
+    if (!znanaKonfiguracjaNadajnika()) {
         emit cpnijWDobryLog(tr("Najpierw odczytaj konfigurację z transmitera."));
         return;
     }
@@ -88,8 +108,15 @@ bool CObslugaProfilu::wczytajDokument(const QByteArray &json, const QString &naz
 
 void CObslugaProfilu::zastosuj(const ProfilKonfiguracji &profil, const QString &nazwa)
 {
-    panel->ustawDane(profil.nalozNa(panel->daneKonfiguracji()));
-    if (nadajnik) {
+    // The panel shows what a write will send, each change named first.
+    DaneKonfiguracji dane = profil.nalozNa(panel->daneKonfiguracji());
+    for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a) {
+        for (const QString &linia :
+             CZapisAdresata::dostosujTeksty(dane.adresaci[static_cast<size_t>(a)], a + 1))
+            emit cpnijWDobryLog(linia);
+    }
+    panel->ustawDane(dane);
+    if (znanaKonfiguracjaNadajnika()) {
         emit cpnijWDobryLog(tr("Wczytano profil %1; pól innych niż w transmiterze: %2.")
                                 .arg(nazwa)
                                 .arg(panel->oznaczonePola().size()));
@@ -100,6 +127,7 @@ void CObslugaProfilu::zastosuj(const ProfilKonfiguracji &profil, const QString &
 
 bool CObslugaProfilu::zapisz(const QString &sciezka)
 {
+    const auto &nadajnik = konfiguracjaNadajnika();
     if (!nadajnik) {
         emit cpnijWDobryLog(tr("Najpierw odczytaj konfigurację z transmitera."));
         return false;
@@ -149,16 +177,11 @@ void CObslugaProfilu::odebranoWynik(PolecenieWsk polecenie)
     ostatniKonfig.clear();
     wartosciKonfig.clear();
     if (pelny) {
-        nadajnik = odczyt;
-        emit odczytanoKonfiguracje(*nadajnik);
+        rekordNadajnika->odczytano(odczyt);
+        emit odczytanoKonfiguracje(odczyt);
     }
-
-    if (etap == Bezczynny || polecenie != czekaneKody) {
-        if (pelny)
-            panel->ustawKonfiguracjeNadajnika(*nadajnik);
-        return;
-    }
-    odczytano(pelny);
+    if (etap != Bezczynny && polecenie == czekaneKody)
+        odczytano(pelny);
 }
 
 void CObslugaProfilu::odczytano(bool pelny)
@@ -166,8 +189,6 @@ void CObslugaProfilu::odczytano(bool pelny)
     // The controller has just shown what was read: the panel goes back to
     // what the write is about, marked against the transmitter.
     panel->ustawDane(migawka);
-    if (pelny)
-        panel->ustawKonfiguracjeNadajnika(*nadajnik);
     if (etap == OdczytPrzedZapisem) {
         if (!pelny) {
             zakoncz(tr("Nie odczytano konfiguracji z transmitera: nic nie zapisano."), false);
@@ -189,7 +210,8 @@ void CObslugaProfilu::wyslijPlan()
 {
     const ProfilKonfiguracji profil = ProfilKonfiguracji::pelny(migawka);
     PlanZapisu plan;
-    const QString powod = PlanZapisu::zbuduj(profil, *nadajnik, false, &plan);
+    const DaneKonfiguracji &nadajnik = *konfiguracjaNadajnika();
+    const QString powod = PlanZapisu::zbuduj(profil, nadajnik, false, &plan);
     if (!powod.isEmpty()) {
         zakoncz(powod, false);
         return;
@@ -199,14 +221,15 @@ void CObslugaProfilu::wyslijPlan()
         return;
     }
     wyslanych = plan.kroki.size();
-    zamierzone = RoznicaPola::porownaj(profil, *nadajnik);
+    zamierzone = RoznicaPola::porownaj(profil, nadajnik);
     etap = OdczytPoZapisie;
     wysylka(plan.polecenia() + nowyOdczyt());
 }
 
 void CObslugaProfilu::sprawdzZapis()
 {
-    const QVector<RoznicaPola> roznice = RoznicaPola::porownaj(ProfilKonfiguracji::pelny(migawka), *nadajnik);
+    const QVector<RoznicaPola> roznice =
+        RoznicaPola::porownaj(ProfilKonfiguracji::pelny(migawka), *konfiguracjaNadajnika());
     if (roznice.isEmpty()) {
         const QString linia =
             tr("Zapis sprawdzony (poleceń: %1): transmiter zgadza się z oknem.").arg(wyslanych);
@@ -256,6 +279,5 @@ void CObslugaProfilu::przerwij()
     czekaneKody.clear();
     ostatniKonfig.clear();
     wartosciKonfig.clear();
-    nadajnik.reset();
-    panel->zapomnijKonfiguracjeNadajnika();
+    rekordNadajnika->zapomnij();
 }

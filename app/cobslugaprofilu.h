@@ -13,13 +13,14 @@
 #include <optional>
 
 class COgolneInfoMk2;
+class KonfiguracjaPolaczenia;
 class ProfilKonfiguracji;
 class QSettings;
 class QWidget;
 
-// The window's profile handlers: save the configuration last read from the
-// transmitter to a profile file, load a profile into the recipients panel, and
-// write everything in which the panel differs from the transmitter (a fresh
+// The window's profile handlers: save what the transmitter holds (the
+// connection's one configuration record) to a profile file, load a profile
+// into the recipients panel, and write everything in which the panel differs from the transmitter (a fresh
 // read, only the commands of the changed fields, then a read that checks them).
 class CObslugaProfilu : public QObject
 {
@@ -42,9 +43,14 @@ public:
     bool zapisz(const QString &sciezka);
     void zapiszRoznice();
 
-    bool znanaKonfiguracjaNadajnika() const { return nadajnik.has_value(); }
-    // What the transmitter holds, as read in this connection (no password).
-    const std::optional<DaneKonfiguracji> &konfiguracjaNadajnika() const { return nadajnik; }
+    bool znanaKonfiguracjaNadajnika() const;
+    // What the transmitter holds, as read in this connection with the writes
+    // it confirmed since (no password).
+    const std::optional<DaneKonfiguracji> &konfiguracjaNadajnika() const;
+    // The connection's one configuration record, which the handler fills
+    // from every whole read; the window's writes report their confirmations
+    // to it, and the recipients panel marks its fields against it.
+    KonfiguracjaPolaczenia *rekord() const { return rekordNadajnika; }
 
     // Settings key of the folder the dialogs open in.
     static QString kluczFolderu();
@@ -89,8 +95,8 @@ private:
     QSettings *ustawienia;
     Wysylka wysylka;
 
-    std::optional<DaneKonfiguracji> nadajnik; // what the transmitter holds, as last read
-    PolecenieWsk ostatniKonfig;               // the last "CONFIG" delivered, until its "KODY"
+    KonfiguracjaPolaczenia *rekordNadajnika = nullptr;
+    PolecenieWsk ostatniKonfig; // the last "CONFIG" delivered, until its "KODY"
     QStringList wartosciKonfig;
 
     Etap etap = Bezczynny;

@@ -29,6 +29,7 @@
 #include "ctimerdostepu.h"
 #include "custokno.h"
 #include "czapodajileokno.h"
+#include "konfiguracjapolaczenia.h"
 #include "kontrolaramki.h"
 #include "powodbleduportu.h"
 #include "znaczeniebledu.h"
@@ -129,6 +130,8 @@ void MainWindow::rnijHasloDeotepu(bool czy)
     }
     if (wPolaczeniu)
         sledzHasloPolaczenia(polecenie);
+    else if (czy)
+        sledzHasloPonowne(polecenie);
     if (!czy)
         timerDostepu->zabijTimer(false);
     wyslij(QVector<PolecenieWsk>{polecenie});
@@ -249,6 +252,11 @@ void MainWindow::zapiszIleOkno()
     // For the register: the limit's fields this write changes, settled when the device answers.
     if (const auto &nadajnik = obslugaProfilu->konfiguracjaNadajnika())
         obslugaRejestru->sledzZapis(polecenie, CObslugaRejestru::polaLimitu(dane, *nadajnik));
+    polecenie->poRozstrzygnieciu(
+        this, [this, ile = dane.ile, okno = dane.okno](const PolecenieWsk &, Rozstrzygniecie jak) {
+            if (jak == RPotwierdzone)
+                obslugaProfilu->rekord()->potwierdzonoLimit(ile, okno);
+        });
     wyslijAkcje(tr("Zapis ILE/OKNO"), QVector<PolecenieWsk>{polecenie});
 }
 
@@ -272,8 +280,9 @@ void MainWindow::zapiszAdresata()
         nadajnik ? CObslugaRejestru::polaAdresata(ogolneInfo->daneKonfiguracji(), *nadajnik, k)
                  : QVector<RoznicaPola>();
     auto *seria = new CSeriaPolecen(gdaka, this);
-    connect(seria, &CSeriaPolecen::potwierdzono, seria,
-            [this, k, zapisany](int pozycja) { ogolneInfo->potwierdzonoZapis(k, zapisany, pozycja); });
+    connect(seria, &CSeriaPolecen::potwierdzono, seria, [this, k, zapisany](int pozycja) {
+        obslugaProfilu->rekord()->potwierdzonoAdresata(k, zapisany, pozycja);
+    });
     connect(seria, &CSeriaPolecen::zakonczono, seria,
             [this, seria, zamierzone](const QString &linia, bool komplet) {
                 loguj(linia);

@@ -79,15 +79,12 @@ public:
     // Shows every configuration field of `nowe` and keeps it in the record; the
     // password, its flags and the selected rows stay as they are.
     void ustawDane(const DaneKonfiguracji &nowe);
-    // What the transmitter holds, as last read: the fields that differ from it
-    // are marked until they are written (or edited back).
+    // What the transmitter holds (the connection's record, with the writes it
+    // confirmed): the fields that differ from it are marked until they are
+    // written (or edited back).
     void ustawKonfiguracjeNadajnika(const DaneKonfiguracji &nadajnik);
     // The connection ended: nothing is known of the next transmitter, nothing is marked.
     void zapomnijKonfiguracjeNadajnika();
-    // Command `pozycja` of recipient k's write (as CZapisAdresata builds it
-    // from `zapisany`) was confirmed: the transmitter now holds what it
-    // wrote, so that field is no longer marked.
-    void potwierdzonoZapis(int k, const DaneAdresata &zapisany, int pozycja);
     // Recipient k's number has some digits but fewer than a telephone
     // number: the warning to show before writing it; otherwise empty.
     QString ostrzezenieNumeru(int k) const;

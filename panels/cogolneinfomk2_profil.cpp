@@ -4,7 +4,6 @@
 #include "cogolneinfomk2.h"
 
 #include "cmenufiltra.h"
-#include "czapisadresata.h"
 #include "profilkonfiguracji.h"
 #include "roznicapola.h"
 
@@ -75,14 +74,6 @@ void COgolneInfoMk2::ustawKonfiguracjeNadajnika(const DaneKonfiguracji &nadajnik
 void COgolneInfoMk2::zapomnijKonfiguracjeNadajnika()
 {
     konfiguracjaNadajnika.reset();
-    odswiezOznaczenia();
-}
-
-void COgolneInfoMk2::potwierdzonoZapis(int k, const DaneAdresata &zapisany, int pozycja)
-{
-    if (!konfiguracjaNadajnika || k < 0 || k >= DaneKonfiguracji::kLiczbaAdresatow)
-        return;
-    CZapisAdresata::przeniesPotwierdzone(zapisany, pozycja, konfiguracjaNadajnika->adresaci[k]);
     odswiezOznaczenia();
 }
 

@@ -4,7 +4,6 @@
 #include "../app/stanowisko.h"
 #include "cobslugaprofilu.h"
 #include "cogolneinfomk2.h"
-#include "transliteracja.h"
 
 #include <QAction>
 #include <QFile>
@@ -47,6 +46,7 @@ private slots:
     void wczytanieZapisRoznicISprawdzenie();
     void zapisNiezgodnyGdyUrzadzenieZmieniWartosc();
     void profilZBledemNieZmieniaOkna();
+    void zapisProfiluPoZapisieAdresata();
 
 private:
     void odczytaj();
@@ -110,7 +110,7 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
     QVERIFY(obsluga->zapisz(sciezka));
 
     // Three edits in the file: a number, an input text with letters the wire
-    // cannot carry as they are, and the period.
+    // cannot carry as they are (a Polish letter and a dash), and the period.
     QJsonObject profil = czytajJson(sciezka);
     QJsonArray adresaci = profil.value(QStringLiteral("recipients")).toArray();
     QJsonObject pierwszy = adresaci.at(0).toObject();
@@ -119,7 +119,8 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
     QJsonObject drugi = adresaci.at(1).toObject();
     QJsonArray wejscia = drugi.value(QStringLiteral("inputs")).toArray();
     QJsonObject czwarte = wejscia.at(3).toObject();
-    const QString tekst = QStringLiteral("Pożar w kotłowni, półpiętro");
+    const QString tekst = QStringLiteral("Pożar w kotłowni – półpiętro");
+    const QString wyslanyTekst = QStringLiteral("Pozar w kotlowni  pólpietro");
     czwarte.insert(QStringLiteral("text"), tekst);
     wejscia.replace(3, czwarte);
     drugi.insert(QStringLiteral("inputs"), wejscia);
@@ -130,15 +131,19 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
 
     QCOMPARE(panel->daneKonfiguracji().dawajHaslo(), kHaslo.toLatin1());
     QVERIFY(obsluga->wczytaj(sciezka));
-    QCOMPARE(st->statusLog().last(),
-             QStringLiteral("Wczytano profil obiekt.json; pól innych niż w transmiterze: 3."));
+    // The text is made what the write will send as it is loaded, and the
+    // change is named then, before anything is sent.
+    QCOMPARE(st->statusLog().mid(st->statusLog().size() - 2),
+             QStringList({"Treść SMS z Wejścia 4 dla Adresata 2: znaki spoza Latin-1 zamienione przed "
+                          "wysłaniem: ż→z, ł→l, ę→e; pominięte: –.",
+                          "Wczytano profil obiekt.json; pól innych niż w transmiterze: 3."}));
     // A profile holds no password: loading one leaves the window's as it was.
     QCOMPARE(panel->daneKonfiguracji().dawajHaslo(), kHaslo.toLatin1());
     QCOMPARE(panel->oznaczonePola(),
              QSet<QString>({"recipients[1].number", "recipients[2].inputs[4].text", "smsLimit.period"}));
     panel->dawajListeAdresatow()->setCurrentRow(1);
     panel->dawajListeIO()->setCurrentRow(3);
-    QCOMPARE(panel->dawajTekstIO()->toPlainText(), tekst);
+    QCOMPARE(panel->dawajTekstIO()->toPlainText(), wyslanyTekst);
     QVERIFY(!panel->dawajTekstIO()->styleSheet().isEmpty());
     QVERIFY(panel->dawajPoleTelefonu()->styleSheet().isEmpty()); // recipient 2's number is unchanged
 
@@ -158,7 +163,6 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
     wyslane[3] = QStringLiteral("I42");
     QCOMPARE(wyslane, QStringList({"CONFIG", "KODY", "TEL1:+48111222333,AKT:0,IO:00000;", "I42",
                                    "ILE:30,OKNO:5;", "CONFIG", "KODY"}));
-    const QString wyslanyTekst = QString::fromLatin1(Transliteracja::latin1(tekst));
     const StanUrzadzenia s = st->sim->state();
     QCOMPARE(s.adresaci[0].tel, QStringLiteral("48111222333"));
     QCOMPARE(s.adresaci[1].teksty[3], wyslanyTekst);
@@ -166,8 +170,8 @@ void TstE2EProfil::wczytanieZapisRoznicISprawdzenie()
     QCOMPARE(s.okno, 5);
     QVERIFY(panel->oznaczonePola().isEmpty());
     QVERIFY(panel->dawajTekstIO()->styleSheet().isEmpty());
-    // The panel shows what the profile asked for.
-    QCOMPARE(panel->dawajTekstIO()->toPlainText(), tekst);
+    // The panel shows what was sent, which is what the transmitter holds.
+    QCOMPARE(panel->dawajTekstIO()->toPlainText(), wyslanyTekst);
 }
 
 void TstE2EProfil::zapisNiezgodnyGdyUrzadzenieZmieniWartosc()
@@ -217,6 +221,29 @@ void TstE2EProfil::profilZBledemNieZmieniaOkna()
     QCOMPARE(panel->daneKonfiguracji().ile, 30);
     QVERIFY(panel->oznaczonePola().isEmpty());
     QCOMPARE(st->wyslaneBezOdpytywania(od), QStringList());
+}
+
+// "Zapisz profil…" saves what the transmitter holds: after a recipient's
+// write that is the written value, not the one read before it.
+void TstE2EProfil::zapisProfiluPoZapisieAdresata()
+{
+    odczytaj();
+    panel->dawajListeAdresatow()->setCurrentRow(1);
+    QLineEdit *numer = panel->dawajPoleTelefonu();
+    numer->clear();
+    QTest::keyClicks(numer, QStringLiteral("48700800900"));
+    Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().last().startsWith(QStringLiteral("Zapis adresata 2")), kCzekaj);
+    QCOMPARE(st->sim->state().adresaci[1].tel, QStringLiteral("48700800900"));
+    QVERIFY(panel->oznaczonePola().isEmpty());
+
+    const QString sciezka = st->katalog.filePath(QStringLiteral("po.json"));
+    QVERIFY(obsluga->zapisz(sciezka));
+    const QJsonObject drugi =
+        czytajJson(sciezka).value(QStringLiteral("recipients")).toArray().at(1).toObject();
+    QCOMPARE(drugi.value(QStringLiteral("number")).toString(), QStringLiteral("+48700800900"));
+    // And the record the register and the report read is that one too.
+    QCOMPARE(obsluga->konfiguracjaNadajnika()->adresaci[1].tel, QStringLiteral("48700800900"));
 }
 
 QTEST_MAIN(TstE2EProfil)
