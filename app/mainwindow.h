@@ -207,6 +207,8 @@ private:
 
     // Ways out of dead ends (mainwindow_wyjscia.cpp).
     void sledzHasloPolaczenia(const PolecenieWsk &haslo);
+    void sledzHasloPonowne(const PolecenieWsk &haslo);
+    void aplikacjaUruchomiona();
     void sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia);
     void aplikacjaNieOdpowiada();
     void pokazPoleHasla();

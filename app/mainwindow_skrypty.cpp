@@ -7,6 +7,7 @@
 #include "cgdaka.h"
 #include "cpasekzaglady.h"
 #include "cpotwierdzenie.h"
+#include "ctimerdostepu.h"
 #include "kontrolaramki.h"
 #include "skryptyaplikacji.h"
 
@@ -14,7 +15,14 @@
 
 void MainWindow::uruchomAplikacje()
 {
-    wyslijAkcje(tr("Uruchomienie aplikacji"), SkryptyAplikacji::uruchom());
+    const QVector<PolecenieWsk> polecenia = SkryptyAplikacji::uruchom();
+    // Started from outside configuration mode (stopped, or silent at the
+    // connection), the application needs the password next.
+    polecenia.last()->poRozstrzygnieciu(this, [this](const PolecenieWsk &, Rozstrzygniecie jak) {
+        if (jak == RPotwierdzone && !trybKonfiguracji)
+            aplikacjaUruchomiona();
+    });
+    wyslijAkcje(tr("Uruchomienie aplikacji"), polecenia);
 }
 
 void MainWindow::aktywujAplikacje()
@@ -43,8 +51,9 @@ QString MainWindow::tekstUtratyKonfiguracji()
 {
     return tr("Aplikacja transmitera zostanie zatrzymana i nie uruchomi się sama po zasileniu, a jej "
               "konfiguracja zostanie usunięta: numery, aktywność, filtry zdarzeń i teksty SMS wszystkich "
-              "pięciu adresatów oraz limit SMSów. Do ponownego uruchomienia i skonfigurowania aplikacji "
-              "transmiter nie wyśle żadnego SMSa. Tej operacji nie można cofnąć.");
+              "pięciu adresatów oraz limit SMSów, a także hasło dostępu: po ponownym uruchomieniu aplikacji "
+              "obowiązuje hasło fabryczne. Do ponownego uruchomienia i skonfigurowania aplikacji transmiter "
+              "nie wyśle żadnego SMSa. Tej operacji nie można cofnąć.");
 }
 
 void MainWindow::wylaczAplikacje()
@@ -79,6 +88,14 @@ void MainWindow::zatrzymajIPozniej(int ile, std::function<QVector<PolecenieWsk>(
         return;
     pasekZaglady->dopodajTransakcji(ile);
     zglaszajLos(stop, tytul);
+    // The stopped application holds no configuration mode: its countdown ends
+    // here, without the farewell an expired access sends.
+    stop->poRozstrzygnieciu(this, [this](const PolecenieWsk &, Rozstrzygniecie jak) {
+        if (jak != RPotwierdzone)
+            return;
+        ustawTrybKonfiguracji(false);
+        timerDostepu->zatrzymaj();
+    });
     gdaka->pognaj(stop);
     pozniej([this, haslo, budowa, tytul] {
         const QVector<PolecenieWsk> polecenia = budowa(haslo);

@@ -9,10 +9,13 @@
 #include "cdostep.h"
 #include "cgdaka.h"
 #include "cinne.h"
+#include "cobslugaprofilu.h"
 #include "cogolneinfomk2.h"
 #include "covermind.h"
 #include "cpasekzaglady.h"
 #include "ctimerdostepu.h"
+#include "konfiguracjapolaczenia.h"
+#include "znaczeniebledu.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,35 @@ void MainWindow::sledzHasloPolaczenia(const PolecenieWsk &haslo)
     });
 }
 
+// The password typed again while connected: the device's refusal (or its
+// silence) is delivered to no one, so it is said here as at connection time,
+// with the field forward; the connection and any access it had stay.
+void MainWindow::sledzHasloPonowne(const PolecenieWsk &haslo)
+{
+    haslo->poRozstrzygnieciu(this, [this](const PolecenieWsk &p, Rozstrzygniecie jak) {
+        if (jak == RPotwierdzone)
+            return;
+        if (jak == ROdrzucone) {
+            // The command's own refusal, the line a connection attempt gets.
+            loguj(p->dawajWyniki({}).value(0).komunikat);
+            etykietaStanu->setText(tr("Hasło nieprawidłowe"));
+        } else {
+            loguj(ZnaczenieBledu::liniaAkcji(tr("Hasło dostępu"), *p, jak));
+        }
+        pokazPoleHasla();
+    });
+}
+
+// An application started from outside configuration mode grants none yet:
+// no countdown runs for it, and the user is told the next step.
+void MainWindow::aplikacjaUruchomiona()
+{
+    timerDostepu->zatrzymaj();
+    loguj(tr("Aplikacja transmitera uruchomiona. Tryb konfiguracji jest wyłączony: wpisz hasło dostępu na "
+             "karcie \"Dostęp do konfiguracji\" i naciśnij \"Wpisz hasło dostępu\"."));
+    pokazPoleHasla();
+}
+
 // The switch-off's or reset's batch: once its last command has been settled,
 // a deletion of the configuration the transmitter confirmed is said in words.
 void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &polecenia)
@@ -58,7 +90,9 @@ void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &poleceni
             // The panels show what the transmitter now holds, not the old
             // values greyed out.
             ogolneInfo->ustawDane(DaneKonfiguracji());
-            ogolneInfo->zapomnijKonfiguracjeNadajnika();
+            // Nothing read before it holds any more: a profile saved now must
+            // not bring the deleted configuration back.
+            obslugaProfilu->rekord()->zapomnij();
         });
     }
     if (!usuwa || polecenia.isEmpty())
@@ -67,10 +101,9 @@ void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &poleceni
         if (seria != numerUsuwania)
             return;
         if (konfiguracjaUsunieta)
-            loguj(
-                tr("Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła "
-                   "SMSów; uruchom ją przyciskiem \"Uruchom aplikację\" na karcie \"Inne\" (nie wymaga hasła "
-                   "dostępu)."));
+            loguj(tr("Konfiguracja transmitera usunięta, a z nią hasło dostępu: obowiązuje hasło fabryczne. "
+                     "Aplikacja transmitera jest zatrzymana i nie wysyła SMSów; uruchom ją przyciskiem "
+                     "\"Uruchom aplikację\" na karcie \"Inne\" (nie wymaga hasła dostępu)."));
         konfiguracjaUsunieta = false;
     });
 }

@@ -84,3 +84,10 @@ void CTimerDostepu::zabijTimer(bool reczne)
     pozostaloMinut = -1;
     zakonczOdliczanie(reczne);
 }
+
+void CTimerDostepu::zatrzymaj()
+{
+    timer->stop();
+    pozostaloMinut = kMinutDostepu;
+    ustawTekst(tr("Tryb konfiguracji zablokowany"));
+}

@@ -39,6 +39,10 @@ public slots:
     void aktualizujZegar(bool akt);
     void odpalTimer1min();
     void zabijTimer(bool reczne = true);
+    // Configuration mode ended without the countdown running out (the
+    // application started anew, outside it): the countdown stops and says
+    // so, while the connection, its polling and its status stay as they are.
+    void zatrzymaj();
 
 private:
     void zakonczOdliczanie(bool zglos);

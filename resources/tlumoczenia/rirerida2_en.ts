@@ -282,8 +282,8 @@
         <translation>Configuration access</translation>
     </message>
     <message>
-        <source>Aplikacja transmitera zostanie zatrzymana i nie uruchomi się sama po zasileniu, a jej konfiguracja zostanie usunięta: numery, aktywność, filtry zdarzeń i teksty SMS wszystkich pięciu adresatów oraz limit SMSów. Do ponownego uruchomienia i skonfigurowania aplikacji transmiter nie wyśle żadnego SMSa. Tej operacji nie można cofnąć.</source>
-        <translation>The transmitter application will be stopped and will not start by itself at power-up, and its configuration will be deleted: the numbers, activity, event filters and SMS texts of all five recipients and the SMS limit. Until the application is started and configured again the transmitter will send no SMS. This cannot be undone.</translation>
+        <source>Aplikacja transmitera zostanie zatrzymana i nie uruchomi się sama po zasileniu, a jej konfiguracja zostanie usunięta: numery, aktywność, filtry zdarzeń i teksty SMS wszystkich pięciu adresatów oraz limit SMSów, a także hasło dostępu: po ponownym uruchomieniu aplikacji obowiązuje hasło fabryczne. Do ponownego uruchomienia i skonfigurowania aplikacji transmiter nie wyśle żadnego SMSa. Tej operacji nie można cofnąć.</source>
+        <translation>The transmitter application will be stopped and will not start by itself at power-up, and its configuration will be deleted: the numbers, activity, event filters and SMS texts of all five recipients and the SMS limit, and the access password too: once the application is started again, the factory password holds. Until the application is started and configured again the transmitter will send no SMS. This cannot be undone.</translation>
     </message>
     <message>
         <source>Wyłącz aplikację</source>
@@ -322,8 +322,16 @@ The program will restart and the connection to the transmitter will end.</transl
         <translation>Change language</translation>
     </message>
     <message>
-        <source>Konfiguracja transmitera usunięta. Aplikacja transmitera jest zatrzymana i nie wysyła SMSów; uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu).</source>
-        <translation>Transmitter configuration deleted. The transmitter application is stopped and sends no SMS; start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed).</translation>
+        <source>Konfiguracja transmitera usunięta, a z nią hasło dostępu: obowiązuje hasło fabryczne. Aplikacja transmitera jest zatrzymana i nie wysyła SMSów; uruchom ją przyciskiem &quot;Uruchom aplikację&quot; na karcie &quot;Inne&quot; (nie wymaga hasła dostępu).</source>
+        <translation>Transmitter configuration deleted, and the access password with it: the factory password holds now. The transmitter application is stopped and sends no SMS; start it with &quot;Start application&quot; on the &quot;Other&quot; tab (no access password needed).</translation>
+    </message>
+    <message>
+        <source>Hasło nieprawidłowe</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Aplikacja transmitera uruchomiona. Tryb konfiguracji jest wyłączony: wpisz hasło dostępu na karcie &quot;Dostęp do konfiguracji&quot; i naciśnij &quot;Wpisz hasło dostępu&quot;.</source>
+        <translation>Transmitter application started. Configuration mode is off: type the access password on the &quot;Configuration access&quot; tab and press &quot;Enter access password&quot;.</translation>
     </message>
     <message>
         <source>Aplikacja transmitera nie odpowiada</source>
@@ -853,6 +861,14 @@ The program will restart and the connection to the transmitter will end.</transl
     <message>
         <source>%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2.</source>
         <translation>%1: characters outside Latin-1 replaced before sending: %2.</translation>
+    </message>
+    <message>
+        <source>%1: znaki spoza Latin-1 pominięte przed wysłaniem: %2.</source>
+        <translation>%1: characters outside Latin-1 left out before sending: %2.</translation>
+    </message>
+    <message>
+        <source>%1: znaki spoza Latin-1 zamienione przed wysłaniem: %2; pominięte: %3.</source>
+        <translation>%1: characters outside Latin-1 replaced before sending: %2; left out: %3.</translation>
     </message>
     <message>
         <source>%1: znak &apos;%2&apos; spoza Latin-1; hasło może zawierać tylko znaki Latin-1.</source>

@@ -30,6 +30,7 @@ private slots:
     void zmianaHaslaIPolaczenieNowym();
     void koniecOdliczaniaWyszarza();
     void rozlaczenie();
+    void zleHasloPodczasPolaczenia();
 };
 
 void TestE2EDostep::wylaczenieIUruchomienieAplikacji()
@@ -43,9 +44,39 @@ void TestE2EDostep::wylaczenieIUruchomienieAplikacji()
     QTRY_COMPARE_WITH_TIMEOUT(st->sim->state().skrypt, QString(), kCzekaj);
     QCOMPARE(st->wyslane.at(przed), QStringLiteral("WYLACZ"));
 
+    // The question said that the access password goes with the configuration.
+    QVERIFY(!st->pytania.isEmpty());
+    QVERIFY2(st->pytania.last().contains(QStringLiteral("hasło dostępu: po ponownym uruchomieniu aplikacji "
+                                                        "obowiązuje hasło fabryczne")),
+             qPrintable(st->pytania.last()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        st->statusLog().last().startsWith(QStringLiteral("Konfiguracja transmitera usunięta, a z nią hasło "
+                                                         "dostępu")),
+        kCzekaj);
+
+    // Stopped, the application holds no configuration mode, and no countdown
+    // runs for it; started again, it grants none until the password comes,
+    // which the status log says.
+    CTimerDostepu *odliczanie = st->okno->dawajTimerDostepu();
+    QVERIFY(!odliczanie->czyOdlicza());
+    QVERIFY(!st->okno->czyTrybKonfiguracji());
     Stanowisko::klik(inne->dawajGuzikUruchom());
     QTRY_VERIFY_WITH_TIMEOUT(st->sim->state().aplikacjaDziala, kCzekaj);
     QTRY_VERIFY_WITH_TIMEOUT(!inne->dawajLabelExecscr()->text().isEmpty(), kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().last().startsWith(QStringLiteral("Aplikacja transmitera "
+                                                                              "uruchomiona.")),
+                             kCzekaj);
+    QVERIFY(st->statusLog().last().contains(QStringLiteral("wpisz hasło dostępu")));
+    QVERIFY(!odliczanie->czyOdlicza());
+    QCOMPARE(st->okno->dawajEtykieteOdliczania()->text(), QStringLiteral("Tryb konfiguracji zablokowany"));
+    QVERIFY(!st->okno->czyTrybKonfiguracji());
+
+    // The factory password (the simulator's is empty) brings access back.
+    CDostep *dostep = st->okno->dawajDostep();
+    dostep->poleHasla()->clear();
+    Stanowisko::klik(dostep->guzikWpiszHaslo());
+    QTRY_VERIFY_WITH_TIMEOUT(st->sim->inConfigMode(), kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(odliczanie->czyOdlicza(), kCzekaj);
 }
 
 void TestE2EDostep::zmianaHaslaIPolaczenieNowym()
@@ -112,6 +143,22 @@ void TestE2EDostep::rozlaczenie()
     QVERIFY(!w->dawajOgolneInfo()->dawajGuzikOdczytaj()->isEnabled());
     // Connecting again works on the same port.
     QVERIFY(st->polacz(kHaslo));
+}
+
+// The password typed again while connected and refused gets the refusal a
+// connection attempt gets, instead of "Sprawdzanie hasła dostępu..." for
+// ever; the connection and its access stay.
+void TestE2EDostep::zleHasloPodczasPolaczenia()
+{
+    CDostep *dostep = st->okno->dawajDostep();
+    dostep->poleHasla()->clear();
+    QTest::keyClicks(dostep->poleHasla(), QStringLiteral("zle99"));
+    Stanowisko::klik(dostep->guzikWpiszHaslo());
+    QVERIFY(!st->statusLog().contains(QStringLiteral("Nieprawidłowe hasło.")));
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(QStringLiteral("Nieprawidłowe hasło.")), kCzekaj);
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Hasło nieprawidłowe"));
+    QCOMPARE(st->stan(), SPOdpytywanieCSQ);
+    QVERIFY(st->sim->inConfigMode());
 }
 
 QTEST_MAIN(TestE2EDostep)
