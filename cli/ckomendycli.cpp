@@ -1,8 +1,6 @@
 #include "ckomendycli.h"
 
 #include "c_wypisz_jezyki.h"
-#include "c_zmien_jezyk_sms.h"
-#include "c_zmienhaslo.h"
 #include "cdawajkonfig.h"
 #include "cjakoscsygnalu.h"
 #include "csesjacli.h"
@@ -15,7 +13,6 @@
 #include "plikustawien.h"
 #include "pomiarsygnalu.h"
 #include "przerwaniecli.h"
-#include "skryptyaplikacji.h"
 #include "tekstruchu.h"
 #include "trescraportu.h"
 #include "zapamietanehaslocli.h"
@@ -177,7 +174,11 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
     CSesjaCli sesja(slad.czyOtwarty() ? &slad : nullptr);
     postep(QStringLiteral("connecting to %1").arg(init.nazwaPortu));
     const int polaczenie = sesja.polacz(init, haslo);
-    if (polaczenie != KWGotowe) {
+    // A stopped application is started by modem commands, which need no
+    // configuration mode; every other command needs the application.
+    const bool startZatrzymanej =
+        polaczenie == KWAplikacjaZatrzymana && opcje.komenda() == QLatin1String("app start");
+    if (polaczenie != KWGotowe && !startZatrzymanej) {
         sesja.rozlacz();
         slad.zamknij();
         return blad(polaczenie, sesja.opisBledu());
@@ -351,17 +352,6 @@ int CKomendyCli::sygnal(CSesjaCli &sesja)
     return KWGotowe;
 }
 
-int CKomendyCli::aplikacja(CSesjaCli &sesja)
-{
-    const QString k = opcje.komenda();
-    if (k == QLatin1String("app start"))
-        return uruchom(sesja, SkryptyAplikacji::uruchom(), QStringLiteral("starting the application"));
-    if (k == QLatin1String("app stop"))
-        return uruchom(sesja, {SkryptyAplikacji::zatrzymaj()}, QStringLiteral("stopping the application"));
-    return uruchom(sesja, SkryptyAplikacji::autostart(opcje.slowa.at(2) == QLatin1String("on"), haslo),
-                   QStringLiteral("autostart"));
-}
-
 int CKomendyCli::jezyki(CSesjaCli &sesja)
 {
     sesja.wyczyscWyniki();
@@ -382,45 +372,6 @@ int CKomendyCli::jezyki(CSesjaCli &sesja)
     for (int i = 0; i < ile; ++i)
         out << i << (znany && i == biezacy ? "  (in use)" : "") << '\n';
     return KWGotowe;
-}
-
-int CKomendyCli::jezyk(CSesjaCli &sesja)
-{
-    const int n = opcje.slowa.at(2).toInt(); // checked by sprawdzArgumenty
-    return potwierdz(sesja, PolecenieWsk(new C_Zmien_Jezyk_SMS(n)), KRJezykZmieniony,
-                     QStringLiteral("the transmitter did not change the language"));
-}
-
-int CKomendyCli::zmianaHasla(CSesjaCli &sesja)
-{
-    const QString nowe = noweHaslo;
-    const PolecenieWsk zmiana(new C_ZmienHaslo(haslo, nowe));
-    // Refused (a wrong old password): the command's own "not changed" result.
-    const QString odmowa = zmiana->dawajWyniki({}).value(0).komunikat;
-    const int kod = potwierdz(sesja, zmiana, KRHasloZmienione, odmowa);
-    if (kod != KWGotowe)
-        return kod;
-    // Configuration mode ended with the change: leaving it needs the new one.
-    haslo = nowe;
-    // The window's remembered password is left alone: the window writes its
-    // own fields back when it closes, so a copy written here would not last.
-    // Said, so the next connection from the window is not a surprise refusal.
-    if (opcje.zapamietaneHaslo)
-        uwaga(QStringLiteral("the window still remembers the old access password: type the new one into its "
-                             "\"Dostęp do konfiguracji\" tab before it connects again"));
-    return KWGotowe;
-}
-
-int CKomendyCli::fabryczne(CSesjaCli &sesja)
-{
-    const int kod =
-        uruchom(sesja, {SkryptyAplikacji::zatrzymaj()}, QStringLiteral("stopping the application"));
-    if (kod != KWGotowe)
-        return kod;
-    // The application needs the time to stop before its files are touched.
-    postep(QStringLiteral("waiting for the application to stop"));
-    sesja.odczekaj(SkryptyAplikacji::kOpoznienieMs);
-    return uruchom(sesja, SkryptyAplikacji::fabryczne(haslo), QStringLiteral("factory reset"));
 }
 
 QString CKomendyCli::kolumna(const QString &tekst)

@@ -199,6 +199,14 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
         blad = QStringLiteral("the transmitter refused the access password");
         return KWDostepOdmowiony;
     }
+    if (modemOK && hasloBezOdpowiedzi()) {
+        // The modem answered "AT" and only the application is silent: it
+        // is stopped, and only modem commands (its start among them) work.
+        urzadzenieOdpowiada = false;
+        blad = QStringLiteral("the transmitter application does not answer (most likely stopped, as after "
+                              "\"app stop\" or \"factory-reset\"): start it with \"vrm4-cli app start\"");
+        return KWAplikacjaZatrzymana;
+    }
     if (!wCzasie || ktoresBezOdpowiedzi() || !sekwencjaGotowa) {
         urzadzenieOdpowiada = false;
         blad = QStringLiteral("no answer from the transmitter on %1").arg(init.nazwaPortu);
@@ -206,6 +214,15 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
     }
     sledzone.clear();
     return KWGotowe;
+}
+
+bool CSesjaCli::hasloBezOdpowiedzi() const
+{
+    for (const PolecenieWsk &p : sledzone) {
+        if (bezOdpowiedzi(*p) && p->rozkaz.startsWith("DOST:"))
+            return true;
+    }
+    return false;
 }
 
 int CSesjaCli::wykonaj(const QVector<PolecenieWsk> &polecenia, const std::function<void(int)> &postep)

@@ -33,7 +33,9 @@ public:
 
     // Opens the port and runs the connection sequence (AT, access password,
     // SIM state, version). An exit status: KWGotowe once configuration access
-    // is granted; otherwise the reason is in opisBledu().
+    // is granted; KWAplikacjaZatrzymana when the modem answers and the
+    // application does not (the port stays open for modem commands, such as
+    // the application's start); otherwise the reason is in opisBledu().
     int polacz(const RSInit &init, const QString &haslo);
 
     // Runs the commands in order and waits for all of them. postep (when
@@ -98,6 +100,8 @@ private:
     // How the worker settled a command this session sent.
     static bool bezOdpowiedzi(const CAbsPolecenie &p); // unanswered, or never sent
     static bool odrzucone(const CAbsPolecenie &p);
+    // The access password of the sequence went unanswered.
+    bool hasloBezOdpowiedzi() const;
     void wpisLogu(const WpisRuchu &wpis);
     void dobryLog(const QString &tekst);
     void wynik(const WynikPolecenia &w);

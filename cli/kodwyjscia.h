@@ -2,15 +2,16 @@
 
 // Exit statuses of vrm4-cli; scripts rely on the numbers.
 enum KodWyjscia : int {
-    KWGotowe = 0,            // done; diff: no difference; write: written and verified
-    KWOdmowa = 1,            // the transmitter refused, diff found differences, or verification failed
-    KWUzycie = 2,            // usage or profile error
-    KWPort = 3,              // the port cannot be opened
-    KWBrakOdpowiedzi = 4,    // no answer, or the port was lost
-    KWDostepOdmowiony = 5,   // the access password was refused
-    KWBrakZapamietanego = 6, // --remembered-password: none remembered, or the keyring did not answer
-    KWWyjscie = 7,           // the output (standard output, -o FILE, --trace FILE) was not written whole
-    KWRejestr = 8,           // the site register cannot be opened or written
+    KWGotowe = 0,              // done; diff: no difference; write: written and verified
+    KWOdmowa = 1,              // the transmitter refused, diff found differences, or verification failed
+    KWUzycie = 2,              // usage or profile error
+    KWPort = 3,                // the port cannot be opened
+    KWBrakOdpowiedzi = 4,      // no answer, or the port was lost
+    KWDostepOdmowiony = 5,     // the access password was refused
+    KWBrakZapamietanego = 6,   // --remembered-password: none remembered, or the keyring did not answer
+    KWWyjscie = 7,             // the output (standard output, -o FILE, --trace FILE) was not written whole
+    KWRejestr = 8,             // the site register cannot be opened or written
+    KWAplikacjaZatrzymana = 9, // the modem answers, the transmitter application does not (stopped)
     // Interrupted by a signal, after the farewell: 128 + the signal's number
     // (129 SIGHUP, 130 SIGINT, 143 SIGTERM; see PrzerwanieCli::kodWyjscia).
     KWPrzerwano = 130,

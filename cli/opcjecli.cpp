@@ -41,9 +41,12 @@ const OpisKomendy kKomendy[] = {
     {"sms list", "sms list", "List the messages on the SIM.", ""},
     {"sms delete", "sms delete INDEX", "Delete the message with the storage INDEX.", ""},
     {"sms delete-all", "sms delete-all", "Delete every message on the SIM.", ""},
-    {"app start", "app start", "Start the transmitter application.", ""},
+    {"app start", "app start",
+     "Start the transmitter application; works on a stopped application too, with modem commands alone.", ""},
     {"app stop", "app stop",
-     "Send the application's stop command only (the configuration files stay; see factory-reset).", ""},
+     "Send the application's stop command only (the configuration files stay; see factory-reset). "
+     "Until app start, every other command ends with exit status 9.",
+     ""},
     {"app autostart", "app autostart on|off", "Start the application with the modem, or not.", ""},
     {"language list", "language list", "The languages of generated SMS messages and the one in use.", ""},
     {"language set", "language set N", "Use language N for generated SMS messages.", ""},
@@ -52,7 +55,9 @@ const OpisKomendy kKomendy[] = {
      "VRM4_NEW_PASSWORD, --new-password-file FILE or a prompt asked twice.",
      "new-password-file"},
     {"factory-reset", "factory-reset --yes",
-     "Stop the application, delete its configuration files and its start with the modem.", "yes"},
+     "Stop the application, delete its configuration files (the access password with them: the factory "
+     "one holds afterwards) and its start with the modem; the application stays stopped until app start.",
+     "yes"},
     {"register sites", "register sites",
      "The site register: every site with its transmitter's serial number, last visit (local time), last "
      "installer and \"changed\" when the last read differed from what the visit before it left.",
@@ -85,7 +90,7 @@ const QSet<QString> &zWartoscia()
 {
     static const QSet<QString> z{"port", "baud",      "trace",    "password-file", "new-password-file",
                                  "o",    "output",    "interval", "count",         "lang",
-                                 "site", "installer", "profile",  "max-parallel", "register"};
+                                 "site", "installer", "profile",  "max-parallel",  "register"};
     return z;
 }
 
@@ -319,6 +324,7 @@ QString OpcjeCli::pomocOgolna()
         "6 --remembered-password found none remembered or the keyring did not answer,\n"
         "7 output not written whole (standard output, -o FILE, --trace FILE),\n"
         "8 the site register cannot be opened or written,\n"
+        "9 the transmitter application does not answer (stopped: start it with app start),\n"
         "129/130/143 interrupted by SIGHUP/SIGINT/SIGTERM, after leaving configuration mode.\n\n"
         "Several ports: each port has its own connection, session and trace; they run at once.\n"
         "The access password is found once (a prompt is asked once) and used for every port.\n"
@@ -330,7 +336,7 @@ QString OpcjeCli::pomocOgolna()
         "(default: the current one), --trace one trace per port into its folder; a file is\n"
         "named after the port and never replaces another (\"-2\", \"-3\" are added).\n"
         "Exit status: 0 when every port is done, else the most serious of theirs, in this\n"
-        "order: interrupted, 4, 3, 5, 6, 2, 7, 8, 1.\n");
+        "order: interrupted, 4, 3, 9, 5, 6, 2, 7, 8, 1.\n");
     return t;
 }
 

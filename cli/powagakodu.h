@@ -5,9 +5,8 @@
 // The exit status of a run over several ports is the most serious of theirs.
 // Most serious first: interrupted; no answer or port lost (a write may have
 // been cut, leaving the transmitter half written); port cannot be opened;
-// access refused; no remembered password; usage or profile error; output not
-// written whole; the site register not written; refused, differences or
-// verification failed; done.
+// the transmitter application stopped; access refused; no remembered password; usage or profile error; output
+// not written whole; the site register not written; refused, differences or verification failed; done.
 namespace PowagaKodu
 {
 inline int ranga(int kod)
@@ -27,12 +26,14 @@ inline int ranga(int kod)
         return 5;
     case KWDostepOdmowiony:
         return 6;
-    case KWPort:
+    case KWAplikacjaZatrzymana:
         return 7;
-    case KWBrakOdpowiedzi:
+    case KWPort:
         return 8;
+    case KWBrakOdpowiedzi:
+        return 9;
     default:
-        return 9; // 128 + a signal, or a worker that crashed
+        return 10; // 128 + a signal, or a worker that crashed
     }
 }
 

@@ -62,6 +62,8 @@ QString WidokWieluPortow::opisKodu(int kod) const
         return QStringLiteral("no remembered password");
     case KWWyjscie:
         return QStringLiteral("output not written whole");
+    case KWAplikacjaZatrzymana:
+        return QStringLiteral("application stopped");
     default:
         return QStringLiteral("interrupted");
     }

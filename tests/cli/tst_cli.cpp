@@ -47,6 +47,7 @@ private slots:
     void wyjscieNiezapisane();
     void jezyki();
     void aplikacja();
+    void fabryczneIUruchomienie();
     void zmianaHasla();
     void porty();
     void pomoc_data();
@@ -539,6 +540,34 @@ void TestCli::aplikacja()
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));
     QTRY_VERIFY(!sim->state().aplikacjaDziala);
     QVERIFY(sim->state().pliki.contains(QStringLiteral("config.txt")));
+
+    // A stopped application grants no configuration mode: the other commands
+    // say so with their own status, and "app start" starts it by the modem's
+    // commands alone, as the window's button does.
+    u = cli(naSim({"info"}));
+    QCOMPARE(u.kod, 9);
+    QVERIFY2(u.bledy.contains(QStringLiteral("application does not answer")), qPrintable(u.bledy));
+    QVERIFY2(u.bledy.contains(QStringLiteral("vrm4-cli app start")), qPrintable(u.bledy));
+    u = cli(naSim({"app", "start"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY(sim->state().aplikacjaDziala);
+    u = cli(naSim({"info"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+}
+
+// The factory reset says that the access password went with the
+// configuration; the stopped application then starts from the command line.
+void TestCli::fabryczneIUruchomienie()
+{
+    QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    UruchomienieCli u = cli(naSim({"factory-reset", "--yes"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY2(u.bledy.contains(QStringLiteral("and with it the access password")), qPrintable(u.bledy));
+    QVERIFY(!sim->state().aplikacjaDziala);
+    QCOMPARE(sim->state().haslo, QString());
+    u = cli(naSim({"app", "start"}));
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY(sim->state().aplikacjaDziala);
 }
 
 void TestCli::zmianaHasla()
