@@ -26,8 +26,6 @@
 
 namespace
 {
-constexpr int kWartoscJezyka = 18; // position of "JEZYK" among the "CONFIG" reply's values
-
 QString bledyProfilu(const QString &plik, const QStringList &bledy)
 {
     return QStringLiteral("profile %1 refused:\n  %2").arg(plik, bledy.join(QStringLiteral("\n  ")));
@@ -46,9 +44,8 @@ int CKomendyCli::odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane, int *jezykSm
     if (!OdczytNadajnika::zOdpowiedzi(konfig->rozbierzOdpowiedz(), kody->rozbierzOdpowiedz(), dane))
         return blad(KWOdmowa, QStringLiteral("the transmitter's configuration reply was incomplete"));
     if (jezykSms) {
-        // The "JEZYK" value, between the limit's period and the password.
         bool ok = false;
-        const int jezyk = konfig->rozbierzOdpowiedz().value(kWartoscJezyka).toInt(&ok);
+        const int jezyk = konfig->rozbierzOdpowiedz().value(CdawajKonfig::kPozycjaJezyka).toInt(&ok);
         *jezykSms = ok ? jezyk : -1;
     }
     if (wizytaCli)

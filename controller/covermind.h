@@ -115,6 +115,10 @@ private:
     void logujStan(const QString &tekst);
     void wyslij(CAbsPolecenie *polecenie);
     void wykonajWynik(const WynikPolecenia &wynik);
+    // The jobs of wykonajWynik; the first two say whether the item was theirs.
+    bool wynikKonfiguracji(const WynikPolecenia &wynik);
+    bool wynikPolaczenia(const WynikPolecenia &wynik);
+    void wynikDzialania(const WynikPolecenia &wynik);
     void mrugnijPaskiem();
 
     StanProgramu stan = SPBezczynny;

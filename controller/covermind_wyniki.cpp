@@ -35,7 +35,18 @@ void COvermind::odbierzWynik(QSharedPointer<CAbsPolecenie> polecenie)
     polecenie.clear();
 }
 
+// Each item goes to the one job it belongs to; an item none of them takes
+// (KRBrak, the SIM state asked by hand, KRSmsNadany, KRHasloOdczytane, the
+// language change, the script files, KRZapisano, KRNumerSeryjny, which the
+// site register takes, and anything unknown) has only its status-log line.
 void COvermind::wykonajWynik(const WynikPolecenia &wynik)
+{
+    if (!wynikKonfiguracji(wynik) && !wynikPolaczenia(wynik))
+        wynikDzialania(wynik);
+}
+
+// What the transmitter's configuration reads fill in the panels.
+bool COvermind::wynikKonfiguracji(const WynikPolecenia &wynik)
 {
     // The recipient families (numbers, active flags, filters) carry the recipient
     // number in their position: one signal per recipient, picked by it.
@@ -54,29 +65,54 @@ void COvermind::wykonajWynik(const WynikPolecenia &wynik)
     const int kod = wynik.kod;
     if (kod >= KRNumer1 && kod <= KRNumer5) {
         emit(this->*numery[kod - KRNumer1])(w);
-        return;
-    }
-    if (kod >= KRAktywny1 && kod <= KRAktywny5) {
+    } else if (kod >= KRAktywny1 && kod <= KRAktywny5) {
         emit(this->*aktywnosci[kod - KRAktywny1])(liczba(w) != 0);
-        return;
-    }
-    if (kod >= KRFiltr1 && kod <= KRFiltr5) {
+    } else if (kod >= KRFiltr1 && kod <= KRFiltr5) {
         emit(this->*filtry[kod - KRFiltr1])(w, kod - KRFiltr1 + 1);
-        return;
-    }
-    switch (kod) {
-    case KRWejscia1:
-    case KRWejscia1 + 1:
-    case KRWejscia1 + 2:
-    case KRWejscia1 + 3:
-    case KRWejscia5:
+    } else if (kod >= KRWejscia1 && kod <= KRWejscia5) {
         emit rnijIO_Checkbox(kod - KRWejscia1, w);
-        break;
-    case KRIle:
+    } else if (kod == KRIle) {
         emit rnijLineeditIle(w);
-        break;
-    case KROkno:
+    } else if (kod == KROkno) {
         emit rnijKomboBoxOkno(liczba(w) + 1);
+    } else if (kod == KRJezykSms) {
+        emit zmienJezykSMSRKV(liczba(w));
+    } else if (kod == KRTekstWejscia) {
+        emit zapodajTekstySMS(w);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The connection sequence (modem, access password, SIM, version) and the
+// signal polling that follows it: the steps of the state machine.
+bool COvermind::wynikPolaczenia(const WynikPolecenia &wynik)
+{
+    const QString &w = wynik.wartosc;
+    switch (wynik.kod) {
+    case KRModemOdpowiada:
+    case KRModemMilczy:
+        // A silent modem does not stop the sequence: the password goes out anyway.
+        napedzStan(SPWpisywanieHasla, tr("Uzyskiwanie dostępu..."));
+        break;
+    case KRHasloOdrzucone:
+        napedzStan(SPBezczynny, tr("Hasło nieprawidłowe"));
+        emit zmienStanCfg(false);
+        break;
+    case KRHasloPrzyjete:
+        emit zmienStanCfg(true);
+        napedzStan(SPWysylanieCPIN, tr("Hasło OK"));
+        break;
+    case KRHasloNiezmienione:
+    case KRHasloZmienione:
+        emit zmienStanCfg(false);
+        break;
+    case KRSimNiegotowa:
+        napedzStan(SPWysylanieWersji, tr("Karta SIM niegotowa"));
+        break;
+    case KRSimGotowa:
+        napedzStan(SPWysylanieWersji, tr("Karta SIM OK"));
         break;
     case KRWersja:
         emit rnijWersjaLabeLInne(tr("Wersja skryptu: ") + w);
@@ -89,20 +125,25 @@ void COvermind::wykonajWynik(const WynikPolecenia &wynik)
         emit rnijWersjaLabeLInne(tr("Wersja skryptu: nieodczytana") + w);
         napedzStan(SPWysylanieCPIN, tr("Bezczynny - nie odczytano wersji"));
         break;
-    case KRSimNiegotowa:
-        napedzStan(SPWysylanieWersji, tr("Karta SIM niegotowa"));
-        break;
-    case KRSimGotowa:
-        napedzStan(SPWysylanieWersji, tr("Karta SIM OK"));
-        break;
     case KRJakoscSurowa:
         emit rnijJakoscPasek(liczba(w));
         break;
-    case KRModemOdpowiada:
-    case KRModemMilczy:
-        // A silent modem does not stop the sequence: the password goes out anyway.
-        napedzStan(SPWpisywanieHasla, tr("Uzyskiwanie dostępu..."));
+    case KRPoziomSygnalu:
+        emit rnijWWidzetString(tr("Jakość sygnału: ") + w);
+        mrugnijPaskiem();
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The panels' own actions (SMS, event codes, limit, scripts, languages):
+// their buttons come back, their labels show the answer.
+void COvermind::wynikDzialania(const WynikPolecenia &wynik)
+{
+    const QString &w = wynik.wartosc;
+    switch (wynik.kod) {
     case KRZachetaSms:
         emit odpalF2CMGS();
         break;
@@ -135,37 +176,11 @@ void COvermind::wykonajWynik(const WynikPolecenia &wynik)
     case KRSkryptUruchomiony:
         emit zapodajExecscr(w);
         break;
-    case KRJezykSms:
-        emit zmienJezykSMSRKV(liczba(w));
-        break;
-    case KRTekstWejscia:
-        emit zapodajTekstySMS(w);
-        break;
-    case KRHasloOdrzucone:
-        napedzStan(SPBezczynny, tr("Hasło nieprawidłowe"));
-        emit zmienStanCfg(false);
-        break;
-    case KRHasloPrzyjete:
-        emit zmienStanCfg(true);
-        napedzStan(SPWysylanieCPIN, tr("Hasło OK"));
-        break;
-    case KRHasloNiezmienione:
-    case KRHasloZmienione:
-        emit zmienStanCfg(false);
-        break;
     case KRLiczbaJezykow:
     case KRBladListyJezykow:
         emit zapodawajKomboBoxSMS(liczba(w));
         break;
-    case KRPoziomSygnalu:
-        emit rnijWWidzetString(tr("Jakość sygnału: ") + w);
-        mrugnijPaskiem();
-        break;
     default:
-        // KRBrak, the SIM state asked by hand, KRSmsNadany, KRHasloOdczytane,
-        // the language change, the script files, KRZapisano, KRNumerSeryjny
-        // (the site register takes it) and anything unknown: only the
-        // status-log line above.
         break;
     }
 }

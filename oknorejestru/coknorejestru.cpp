@@ -39,11 +39,10 @@ QTableWidgetItem *komorka(const QString &tekst)
 // The field values of a recorded configuration; empty when it cannot be read.
 QStringList wartosci(const QByteArray &json)
 {
-    ProfilKonfiguracji profil;
-    const bool dobry = CzytnikProfilu::czytaj(json, &profil).isEmpty();
+    const std::optional<ProfilKonfiguracji> profil = CzytnikProfilu::dokument(json);
     QStringList w;
     for (const PoleProfilu &pole : PoleProfilu::wszystkie())
-        w << (dobry ? PoleProfilu::tekstJson(pole.wartosc(profil.dane())) : QString());
+        w << (profil ? PoleProfilu::tekstJson(pole.wartosc(profil->dane())) : QString());
     return w;
 }
 } // namespace

@@ -54,6 +54,14 @@ QStringList CzytnikProfilu::czytaj(const QByteArray &json, ProfilKonfiguracji *p
     return czytnik.bledy;
 }
 
+std::optional<ProfilKonfiguracji> CzytnikProfilu::dokument(const QByteArray &json)
+{
+    ProfilKonfiguracji profil;
+    if (json.isEmpty() || !czytaj(json, &profil).isEmpty())
+        return std::nullopt;
+    return profil;
+}
+
 void CzytnikProfilu::czytajKorzen(const QJsonObject &korzen)
 {
     const QJsonValue format = korzen.value(QStringLiteral("format"));

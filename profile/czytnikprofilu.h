@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <optional>
+
 class QJsonObject;
 class QJsonValue;
 
@@ -25,6 +27,9 @@ public:
     // On any refusal `profil` is left as it was. A key given twice in one
     // object is refused by its path.
     static QStringList czytaj(const QByteArray &json, ProfilKonfiguracji *profil);
+    // A stored document (a visit's configuration) as a profile, or nothing
+    // when it is empty or not sound: for readers that have no one to tell why.
+    static std::optional<ProfilKonfiguracji> dokument(const QByteArray &json);
 
 private:
     explicit CzytnikProfilu(ProfilKonfiguracji *profil) : wynik(profil) {}

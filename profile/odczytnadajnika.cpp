@@ -1,18 +1,12 @@
 #include "odczytnadajnika.h"
 
-#include <QRegularExpression>
+#include "cdawajkonfig.h"
 
-namespace
-{
-constexpr int kWartosciKonfig = 45;
-constexpr int kIle = 15;
-constexpr int kOkno = 16;
-constexpr int kPierwszyToken = 20;
-} // namespace
+#include <QRegularExpression>
 
 bool OdczytNadajnika::zOdpowiedzi(const QStringList &konfig, const QStringList &kody, DaneKonfiguracji *dane)
 {
-    if (konfig.size() != kWartosciKonfig || kody.size() != DaneKonfiguracji::kLiczbaAdresatow)
+    if (konfig.size() != CdawajKonfig::kLiczbaWartosci || kody.size() != DaneKonfiguracji::kLiczbaAdresatow)
         return false;
     DaneKonfiguracji wynik;
     for (int a = 0; a < DaneKonfiguracji::kLiczbaAdresatow; ++a) {
@@ -24,13 +18,13 @@ bool OdczytNadajnika::zOdpowiedzi(const QStringList &konfig, const QStringList &
             adresat.czyIOaktywny[w] = w < io.size() && io.at(w) == QLatin1Char('1');
         adresat.zdarzenia = kody.at(a);
     }
-    wynik.ile = konfig.at(kIle).toInt();
-    wynik.okno = konfig.at(kOkno).toInt();
+    wynik.ile = konfig.at(CdawajKonfig::kPozycjaIle).toInt();
+    wynik.okno = konfig.at(CdawajKonfig::kPozycjaOkna).toInt();
 
     // Each token names its input first and its recipient second.
     static const QRegularExpression wzorzec(QStringLiteral("^I([1-5])([1-5])\x1C(.*)\x1E$"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    for (int i = kPierwszyToken; i < kWartosciKonfig; ++i) {
+    for (int i = CdawajKonfig::kPierwszyTekst; i < CdawajKonfig::kLiczbaWartosci; ++i) {
         const QRegularExpressionMatch m = wzorzec.match(konfig.at(i));
         if (!m.hasMatch())
             return false;

@@ -8,8 +8,9 @@
 namespace
 {
 constexpr int kWejsc = 5;
-constexpr int kWartosci =
-    3 * DaneKonfiguracji::kLiczbaAdresatow + 5 + kWejsc * DaneKonfiguracji::kLiczbaAdresatow;
+static_assert(CdawajKonfig::kLiczbaWartosci ==
+                  3 * DaneKonfiguracji::kLiczbaAdresatow + 5 + kWejsc * DaneKonfiguracji::kLiczbaAdresatow,
+              "the reply's values: the recipients' triples, five single values, the texts");
 const QChar kPoczatekTekstu(0x1C);
 const QChar kKoniecTekstu(0x1E);
 
@@ -78,7 +79,7 @@ QStringList CdawajKonfig::rozbierzOdpowiedz()
 QVector<WynikPolecenia> CdawajKonfig::dawajWyniki(const QStringList &lista)
 {
     // A reply missing any piece cannot be placed value by value: report nothing.
-    if (lista.size() != kWartosci) {
+    if (lista.size() != kLiczbaWartosci) {
         return {};
     }
     QVector<WynikPolecenia> wyniki;
@@ -88,12 +89,12 @@ QVector<WynikPolecenia> CdawajKonfig::dawajWyniki(const QStringList &lista)
         wyniki.append({lista.at(i + 1), KodWyniku(KRAktywny1 - 1 + a), kBezKomunikatu});
         wyniki.append({lista.at(i + 2), KodWyniku(KRWejscia1 - 1 + a), kBezKomunikatu});
     }
-    wyniki.append({lista.at(15), KRIle, kBezKomunikatu});
-    wyniki.append({QString::number(lista.at(16).toInt() - 1), KROkno, kBezKomunikatu});
-    // lista.at(17), the PIN, is not reported.
-    wyniki.append({lista.at(18), KRJezykSms, kBezKomunikatu});
-    wyniki.append({lista.at(19), KRHasloOdczytane, kBezKomunikatu});
-    for (int i = 20; i < kWartosci; ++i) {
+    wyniki.append({lista.at(kPozycjaIle), KRIle, kBezKomunikatu});
+    wyniki.append({QString::number(lista.at(kPozycjaOkna).toInt() - 1), KROkno, kBezKomunikatu});
+    // The PIN is not reported.
+    wyniki.append({lista.at(kPozycjaJezyka), KRJezykSms, kBezKomunikatu});
+    wyniki.append({lista.at(kPozycjaHasla), KRHasloOdczytane, kBezKomunikatu});
+    for (int i = kPierwszyTekst; i < kLiczbaWartosci; ++i) {
         wyniki.append({lista.at(i), KRTekstWejscia, kBezKomunikatu});
     }
     wyniki.append({lista.last(), KRTekstWejscia, tr("Konfiguracja telefonów odczytana.")});

@@ -35,14 +35,14 @@ QVariant id(qint64 wartosc)
 // text of its configuration.
 QString tekstyKonfiguracji(const QByteArray &json)
 {
-    ProfilKonfiguracji p;
-    if (json.isEmpty() || !CzytnikProfilu::czytaj(json, &p).isEmpty())
+    const std::optional<ProfilKonfiguracji> p = CzytnikProfilu::dokument(json);
+    if (!p)
         return QString();
     QStringList teksty;
-    for (const PoleProfilu &pole : p.pola()) {
+    for (const PoleProfilu &pole : p->pola()) {
         if (pole.rodzaj() != PoleProfilu::Numer && pole.rodzaj() != PoleProfilu::Tekst)
             continue;
-        const QString t = pole.wartosc(p.dane()).toString();
+        const QString t = pole.wartosc(p->dane()).toString();
         if (!t.isEmpty())
             teksty << t;
     }
@@ -52,8 +52,8 @@ QString tekstyKonfiguracji(const QByteArray &json)
 // The state a visit leaves: the read with its successful writes applied.
 QByteArray stanPoZapisach(const QByteArray &odczyt, const QVector<ZapisWizyty> &zapisy)
 {
-    ProfilKonfiguracji p;
-    if (odczyt.isEmpty() || !CzytnikProfilu::czytaj(odczyt, &p).isEmpty())
+    std::optional<ProfilKonfiguracji> p = CzytnikProfilu::dokument(odczyt);
+    if (!p)
         return odczyt;
     bool zmiana = false;
     for (const ZapisWizyty &z : zapisy) {
@@ -64,13 +64,13 @@ QByteArray stanPoZapisach(const QByteArray &odczyt, const QVector<ZapisWizyty> &
             continue;
         for (const PoleProfilu &pole : PoleProfilu::wszystkie()) {
             if (pole.sciezka() == z.sciezka) {
-                p.ustaw(pole, d.array().at(0));
+                p->ustaw(pole, d.array().at(0));
                 zmiana = true;
                 break;
             }
         }
     }
-    return zmiana ? Rejestr::kanoniczny(p.doJson()) : odczyt;
+    return zmiana ? Rejestr::kanoniczny(p->doJson()) : odczyt;
 }
 } // namespace
 
@@ -160,10 +160,8 @@ bool Rejestr::przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiekt
 // password, PIN or PUK a caller's JSON might carry) ever reaches the register.
 static QByteArray tylkoProfil(const QByteArray &json)
 {
-    ProfilKonfiguracji p;
-    if (json.isEmpty() || !CzytnikProfilu::czytaj(json, &p).isEmpty())
-        return QByteArray();
-    return Rejestr::kanoniczny(p.doJson());
+    const std::optional<ProfilKonfiguracji> p = CzytnikProfilu::dokument(json);
+    return p ? Rejestr::kanoniczny(p->doJson()) : QByteArray();
 }
 
 qint64 Rejestr::zPonowieniem(const std::function<qint64()> &transakcja)

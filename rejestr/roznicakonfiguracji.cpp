@@ -5,11 +5,10 @@
 
 namespace
 {
+// A document that cannot be read holds no field.
 ProfilKonfiguracji wczytaj(const QByteArray &json)
 {
-    ProfilKonfiguracji p;
-    CzytnikProfilu::czytaj(json, &p);
-    return p;
+    return CzytnikProfilu::dokument(json).value_or(ProfilKonfiguracji());
 }
 } // namespace
 
