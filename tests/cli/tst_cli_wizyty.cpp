@@ -247,11 +247,11 @@ void TestCliWizyty::tekstZmienionyPrzyZapisieNieJestDryfem()
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));
     QVERIFY2(u.bledy.contains(QStringLiteral("replaced before sending: Ł→L, ź→z; left out: –.")),
              qPrintable(u.bledy));
-    QCOMPARE(sim->state().adresaci[0].teksty[0], QStringLiteral("Awaria zasilania  Lodz"));
+    QCOMPARE(sim->state().adresaci[0].teksty[0], QStringLiteral("Awaria zasilania  Lódz"));
     const QVector<WpisWizyty> w = wizyty(kObiekt);
     QCOMPARE(w.size(), 1);
     QCOMPARE(w.at(0).zapisy.size(), 1);
-    QCOMPARE(w.at(0).zapisy.at(0).nowa, QStringLiteral("\"Awaria zasilania  Lodz\""));
+    QCOMPARE(w.at(0).zapisy.at(0).nowa, QStringLiteral("\"Awaria zasilania  Lódz\""));
 
     u = cli({"read", "--json", "--site", kObiekt});
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));

@@ -124,7 +124,9 @@ void TstKontrolaRamki::zamiany_data()
     QTest::newRow("surrogate pair left out whole")
         << QStringLiteral("a🔥b") << QByteArray("ab") << pominiete.arg(QStringLiteral("🔥"));
     QTest::newRow("Łódź with a dash, as a profile may hold it")
-        << QStringLiteral("Awaria zasilania – Łódź") << QByteArray("Awaria zasilania  L\xF3dz")
+        << QStringLiteral("Awaria zasilania – Łódź")
+        << QByteArray("Awaria zasilania  L\xF3"
+                      "dz")
         << QStringLiteral("Pole: znaki spoza Latin-1 zamienione przed wysłaniem: Ł→L, ź→z; pominięte: –.");
 }
 

@@ -78,10 +78,10 @@ void TstRozkazy::zapisyKonfiguracji_data()
         << PolecenieWsk(new CZapodajIOSMS(2, 1, QStringLiteral("Próba ó")))
         << QByteArray("I12\x1CPr\xF3"
                       "ba \xF3\x1E");
-    QTest::newRow("I33 znak spoza BMP to jeden '?'")
+    QTest::newRow("I33 znak spoza BMP pominięty w całości")
         << PolecenieWsk(new CZapodajIOSMS(3, 3, QStringLiteral("a\U0001F525b")))
         << QByteArray("I33\x1C"
-                      "a?b\x1E");
+                      "ab\x1E");
     QTest::newRow("I11 tekst z %1 nie jest podstawiany")
         << PolecenieWsk(new CZapodajIOSMS(1, 1, QStringLiteral("100%1 %2")))
         << QByteArray("I11\x1C"

@@ -49,17 +49,17 @@ void TestWizytaPolaczenia::zapisyZRoznic_data()
     QTest::newRow("sprawdzony, zgodny")
         << false << true
         << QStringList{"recipients[1].number \"+48600100200\">\"+48600100999\" 1 OK",
-                       "recipients[2].inputs[3].text \"\">\"Pozar  Lodz\" 1 OK"};
+                       "recipients[2].inputs[3].text \"\">\"Pozar  Lódz\" 1 OK"};
     // Only the field still found different failed.
     QTest::newRow("jedno pole niezgodne")
         << true << true
         << QStringList{"recipients[1].number \"+48600100200\">\"+48600100999\" 1 OK",
-                       "recipients[2].inputs[3].text \"\">\"Pozar  Lodz\" 0 powód"};
+                       "recipients[2].inputs[3].text \"\">\"Pozar  Lódz\" 0 powód"};
     // Not verified (no read after it, the connection lost): nothing counts as done.
     QTest::newRow("niesprawdzony") << false << false
                                    << QStringList{
                                           "recipients[1].number \"+48600100200\">\"+48600100999\" 0 powód",
-                                          "recipients[2].inputs[3].text \"\">\"Pozar  Lodz\" 0 powód"};
+                                          "recipients[2].inputs[3].text \"\">\"Pozar  Lódz\" 0 powód"};
 }
 
 void TestWizytaPolaczenia::zapisyZRoznic()
