@@ -4,6 +4,7 @@
 // transmitter application; a refused access password; the port lost in the
 // middle of a read.
 #include "cinne.h"
+#include "cobslugaprofilu.h"
 #include "cpasekzaglady.h"
 #include "csymulator.h"
 #include "ctemplog.h"
@@ -103,6 +104,9 @@ void TestE2EWyjscia::wylaczeniePytaNajpierw()
     QVERIFY(st->statusLog().last().contains(QStringLiteral("zatrzymana")));
     QCOMPARE(telefon2(), kDomyslnyTelefon);
     QVERIFY(!st->okno->dawajOgolneInfo()->dawajPoleTelefonu()->text().contains(QStringLiteral("600")));
+    // What was read before the deletion is no longer what the transmitter
+    // holds: a profile saved now must not bring it back.
+    QVERIFY(!st->okno->dawajObslugeProfilu()->znanaKonfiguracjaNadajnika());
 
     Stanowisko::klik(inne->dawajGuzikUruchom());
     QTRY_VERIFY_WITH_TIMEOUT(st->sim->state().aplikacjaDziala, kCzekaj);

@@ -237,11 +237,21 @@ void TstE2EProfil::zapisProfiluPoZapisieAdresata()
     QCOMPARE(st->sim->state().adresaci[1].tel, QStringLiteral("48700800900"));
     QVERIFY(panel->oznaczonePola().isEmpty());
 
+    // The SMS limit's write likewise, once the transmitter confirmed it.
+    QLineEdit *ile = panel->dawajLineeditIle();
+    ile->clear();
+    QTest::keyClicks(ile, QStringLiteral("40"));
+    Stanowisko::klik(panel->dawajGuzikZapiszIleOkno());
+    QTRY_COMPARE_WITH_TIMEOUT(obsluga->konfiguracjaNadajnika()->ile, 40, kCzekaj);
+    QCOMPARE(st->sim->state().ile, 40);
+
     const QString sciezka = st->katalog.filePath(QStringLiteral("po.json"));
     QVERIFY(obsluga->zapisz(sciezka));
-    const QJsonObject drugi =
-        czytajJson(sciezka).value(QStringLiteral("recipients")).toArray().at(1).toObject();
+    const QJsonObject zapisany = czytajJson(sciezka);
+    const QJsonObject drugi = zapisany.value(QStringLiteral("recipients")).toArray().at(1).toObject();
     QCOMPARE(drugi.value(QStringLiteral("number")).toString(), QStringLiteral("+48700800900"));
+    QCOMPARE(zapisany.value(QStringLiteral("smsLimit")).toObject().value(QStringLiteral("count")).toInt(),
+             40);
     // And the record the register and the report read is that one too.
     QCOMPARE(obsluga->konfiguracjaNadajnika()->adresaci[1].tel, QStringLiteral("48700800900"));
 }
