@@ -49,7 +49,8 @@ void MainWindow::sledzHasloPolaczenia(const PolecenieWsk &haslo)
 void MainWindow::sledzHasloPonowne(const PolecenieWsk &haslo)
 {
     haslo->poRozstrzygnieciu(this, [this](const PolecenieWsk &p, Rozstrzygniecie jak) {
-        if (jak == RPotwierdzone)
+        // A command dropped unsent has its line from the drop already.
+        if (jak == RPotwierdzone || jak == RNiewyslane)
             return;
         if (jak == ROdrzucone) {
             // The command's own refusal, the line a connection attempt gets.
