@@ -4,6 +4,7 @@
 #include "cdawajkonfig.h"
 #include "cogolneinfomk2.h"
 #include "czytnikprofilu.h"
+#include "kluczeustawien.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
 #include "plikprofilu.h"
@@ -23,7 +24,7 @@ CObslugaProfilu::CObslugaProfilu(COgolneInfoMk2 *_panel, QSettings *_ustawienia,
 
 QString CObslugaProfilu::kluczFolderu()
 {
-    return QStringLiteral("ustawienia/folderProfili");
+    return KluczUstawien::folderProfili();
 }
 
 QString CObslugaProfilu::folder() const
@@ -244,6 +245,9 @@ void CObslugaProfilu::zglosZapis(const QVector<RoznicaPola> &niezgodne, bool spr
 void CObslugaProfilu::przerwij()
 {
     if (etap != Bezczynny) {
+        // A read cut short may have left the transmitter's values in the
+        // panel: it goes back to what the write was about.
+        panel->ustawDane(migawka);
         const QString linia = tr("Zapis różnic przerwany: połączenie zakończone.");
         // Sent but never checked: the register keeps it as not confirmed.
         if (etap == OdczytPoZapisie)
@@ -256,6 +260,8 @@ void CObslugaProfilu::przerwij()
     czekaneKody.clear();
     ostatniKonfig.clear();
     wartosciKonfig.clear();
+    // The panel keeps its marks against the transmitter as last known: a
+    // field stays marked "not yet written" until the transmitter confirmed
+    // it, so a cut write shows what may be missing.
     nadajnik.reset();
-    panel->zapomnijKonfiguracjeNadajnika();
 }

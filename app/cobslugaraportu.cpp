@@ -6,6 +6,7 @@
 #include "chistoriasygnalu.h"
 #include "cobslugaprofilu.h"
 #include "cwydrukraportu.h"
+#include "kluczeustawien.h"
 #include "trescraportu.h"
 #include "znaczeniebledu.h"
 
@@ -30,17 +31,17 @@ CObslugaRaportu::CObslugaRaportu(const CGdaka *_gdaka, const CObslugaProfilu *_p
 
 QString CObslugaRaportu::kluczObiektu()
 {
-    return QStringLiteral("raport/obiekt");
+    return KluczUstawien::obiektRaportu();
 }
 
 QString CObslugaRaportu::kluczInstalatora()
 {
-    return QStringLiteral("raport/instalator");
+    return KluczUstawien::instalatorRaportu();
 }
 
 QString CObslugaRaportu::kluczFolderu()
 {
-    return QStringLiteral("raport/folder");
+    return KluczUstawien::folderRaportu();
 }
 
 void CObslugaRaportu::zacznij()
@@ -83,6 +84,9 @@ void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
         break;
     case KRStanSim:
         stanSim = TrescRaportu::stanKartySim(wynik.wartosc);
+        break;
+    case KRNumerSeryjny:
+        numerSeryjny = wynik.wartosc.trimmed();
         break;
     case KRJezykSms: {
         bool ok = false;
@@ -129,6 +133,7 @@ void CObslugaRaportu::przerwij()
         porazka(tr("Raport: połączenie zakończone przed odczytem konfiguracji - raportu nie utworzono."));
     wersjaAplikacji.clear();
     stanSim.clear();
+    numerSeryjny.clear();
     jezykSms = -1;
 }
 
@@ -143,12 +148,17 @@ void CObslugaRaportu::zapytaj()
     dane.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
     dane.wersjaAplikacji = wersjaAplikacji;
     dane.stanSim = stanSim;
+    dane.numerSeryjny = numerSeryjny;
     dane.jezykSms = jezykSms;
     for (const PomiarSygnalu &p : historia->pomiary())
         dane.sygnal.append(p.dbm);
 
-    dialog = new CDialogRaportu(ustawienia->value(kluczObiektu()).toString(),
-                                ustawienia->value(kluczInstalatora()).toString(), okno);
+    // The site this transmitter was named for on "Inne" is the report's;
+    // the one remembered from the last report only when none is named.
+    QString obiekt = obiektPolaczenia ? obiektPolaczenia().trimmed() : QString();
+    if (obiekt.isEmpty())
+        obiekt = ustawienia->value(kluczObiektu()).toString();
+    dialog = new CDialogRaportu(obiekt, ustawienia->value(kluczInstalatora()).toString(), okno);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, &CObslugaRaportu::odpowiedziano);
     dialog->open();

@@ -28,7 +28,9 @@
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
 #include "custokno.h"
+#include "czapiswtoku.h"
 #include "czapodajileokno.h"
+#include "kluczeustawien.h"
 #include "kontrolaramki.h"
 #include "powodbleduportu.h"
 #include "znaczeniebledu.h"
@@ -55,6 +57,8 @@ bool MainWindow::zgoda(const QString &powod)
 
 void MainWindow::wyslij(const QVector<PolecenieWsk> &polecenia)
 {
+    // A new action: the cause of the last failure has been seen.
+    operatorLogu->zwolnijPrzyczyne();
     if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
@@ -93,6 +97,7 @@ void MainWindow::wyslijZPanelu(const QSharedPointer<CAbsPolecenie> &p)
 {
     if (!p)
         return;
+    operatorLogu->zwolnijPrzyczyne();
     zglaszajLos(p, tr("Operacja SMS (%1)").arg(CGdaka::opisPolecen({p})));
     gdaka->pognaj(p);
 }
@@ -175,16 +180,23 @@ void MainWindow::obsluzGuzikDialogu()
 }
 
 // Idle: open the port and start the sequence. Otherwise leave configuration
-// mode and end the connection at once, without waiting for the transmitter's
-// answer: the worker reads that answer before the port really closes, so a
-// quick reconnection never takes it for the answer to its own commands.
+// mode and end the connection.
 void MainWindow::polaczLubRozlacz(bool zDialogu)
 {
+    operatorLogu->zwolnijPrzyczyne();
     if (overmind->dawajStan() == SPBezczynny) {
         otworzPort(zDialogu, zDialogu ? tr("Bezczynny - port już otwarty") : tr("Bezczynny - niepowodzenie"));
         return;
     }
+    rozlacz(zDialogu);
+}
 
+// The farewell goes out and the window goes idle at once, without waiting
+// for the transmitter's answer: the worker reads that answer before the port
+// really closes, so a quick reconnection never takes it for the answer to its
+// own commands.
+void MainWindow::rozlacz(bool zDialogu)
+{
     const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0);
     if (wyjscie && gdaka->czyPolaczony())
         pasekZaglady->dopodajTransakcji(1);
@@ -215,8 +227,10 @@ void MainWindow::obsluzCzasMinal()
     dostep->guzikWpiszHaslo()->setEnabled(true);
 }
 
-void MainWindow::obsluzUtratePortu()
+void MainWindow::obsluzUtratePortu(const QString &powod)
 {
+    // The controller has logged the cause and gone idle: the cause stays in view.
+    operatorLogu->przytrzymaj(COvermind::tekstUtratyPortu(powod));
     ustawTrybKonfiguracji(false);
     wyzerujEtykietyPortu();
     wyczyscPoUtracie();
@@ -249,6 +263,8 @@ void MainWindow::zapiszIleOkno()
     // For the register: the limit's fields this write changes, settled when the device answers.
     if (const auto &nadajnik = obslugaProfilu->konfiguracjaNadajnika())
         obslugaRejestru->sledzZapis(polecenie, CObslugaRejestru::polaLimitu(dane, *nadajnik));
+    if (gdaka->czyPolaczony())
+        zapisWToku->sledz({polecenie});
     wyslijAkcje(tr("Zapis ILE/OKNO"), QVector<PolecenieWsk>{polecenie});
 }
 
@@ -257,6 +273,7 @@ void MainWindow::zapiszIleOkno()
 // much of it the transmitter confirmed.
 void MainWindow::zapiszAdresata()
 {
+    operatorLogu->zwolnijPrzyczyne();
     const QVector<PolecenieWsk> polecenia = ogolneInfo->zbudujZapisAdresata();
     if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
@@ -271,12 +288,16 @@ void MainWindow::zapiszAdresata()
     const QVector<RoznicaPola> zamierzone =
         nadajnik ? CObslugaRejestru::polaAdresata(ogolneInfo->daneKonfiguracji(), *nadajnik, k)
                  : QVector<RoznicaPola>();
+    zapisWToku->sledz(polecenia);
     auto *seria = new CSeriaPolecen(gdaka, this);
     connect(seria, &CSeriaPolecen::potwierdzono, seria,
             [this, k, zapisany](int pozycja) { ogolneInfo->potwierdzonoZapis(k, zapisany, pozycja); });
     connect(seria, &CSeriaPolecen::zakonczono, seria,
             [this, seria, zamierzone](const QString &linia, bool komplet) {
-                loguj(linia);
+                if (komplet)
+                    loguj(linia);
+                else
+                    operatorLogu->cpnijPrzyczyne(linia);
                 obslugaRejestru->zapisanoAdresata(zamierzone, komplet, linia);
                 seria->deleteLater();
             });
@@ -420,7 +441,7 @@ void MainWindow::ustawTrybKonfiguracji(bool stan)
 void MainWindow::zapiszAutokonekt(bool b)
 {
     overmind->ustawAutokonekt(b);
-    ustawienia->setValue(QStringLiteral("ustawienia/autokonekt"), b);
+    ustawienia->setValue(KluczUstawien::autokonekt(), b);
     ustawienia->sync();
     if (ustawienia->status() != QSettings::NoError)
         ustawieniaZapisywalne = false;

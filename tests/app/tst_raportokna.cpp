@@ -5,10 +5,13 @@
 #include "cdialograportu.h"
 #include "chistoriasygnalu.h"
 #include "cinne.h"
+#include "cobslugaprofilu.h"
 #include "cobslugaraportu.h"
 #include "cogolneinfomk2.h"
+#include "cwizytapolaczenia.h"
 #include "poppler.h"
 #include "przykladowyraport.h"
+#include "rejestr.h"
 #include "stanowisko.h"
 
 #include <QLineEdit>
@@ -36,6 +39,7 @@ private slots:
     void anulowanieNicNieZostawia();
     void nieudanyOdczytNicNieTworzy_data();
     void nieudanyOdczytNicNieTworzy();
+    void obiektNumerIOdciskJakWRejestrze();
 
 private:
     // The simulator holding the sample report's configuration; `opcje` as on
@@ -302,6 +306,36 @@ void TestRaportOkna::nieudanyOdczytNicNieTworzy()
     QVERIFY(proponowane.isEmpty());
     QVERIFY(wydruki.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The report names the site as "Inne" names it for this transmitter (not an
+// older report's), carries the modem's serial number and prints the
+// configuration's fingerprint as the register keeps the visit's.
+void TestRaportOkna::obiektNumerIOdciskJakWRejestrze()
+{
+    uruchom({});
+    zapamietaj(QStringLiteral("Stary obiekt"), QStringLiteral("Anna Nowak"));
+    QVERIFY(st->polacz(kHaslo));
+    QVERIFY(st->odczytajKonfiguracje());
+    CObslugaRaportu *raport = st->okno->dawajObslugeRaportu();
+    QTRY_VERIFY_WITH_TIMEOUT(!raport->numerSeryjnyPolaczenia().isEmpty(), kCzekaj);
+    QLineEdit *obiekt = st->okno->dawajInne()->dawajPoleObiektu();
+    obiekt->setText(QStringLiteral("Hala 7, ul. Krótka 1"));
+
+    CDialogRaportu *dialog = otworzDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->dawajPoleObiektu()->text(), QStringLiteral("Hala 7, ul. Krótka 1"));
+    QSignalSpy koniec(raport, &CObslugaRaportu::zakonczono);
+    QTest::mouseClick(dialog->dawajGuzikDruku(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(koniec.count(), 1, kCzekaj);
+    QCOMPARE(wydruki.size(), 1);
+    const QString &html = wydruki.at(0);
+    QVERIFY(html.contains(QStringLiteral("Hala 7, ul. Krótka 1")));
+    QVERIFY2(html.contains(QStringLiteral("352099001761481")), qPrintable(html));
+    const QString wRejestrze = Rejestr::odcisk(
+        CWizytaPolaczenia::konfiguracja(*st->okno->dawajObslugeProfilu()->konfiguracjaNadajnika()));
+    QCOMPARE(wRejestrze.size(), 64);
+    QVERIFY2(html.contains(QStringLiteral("<b>%1</b>").arg(wRejestrze)), qPrintable(html));
 }
 
 QTEST_MAIN(TestRaportOkna)
