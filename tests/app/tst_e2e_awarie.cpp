@@ -118,6 +118,10 @@ void TestE2EAwarie::odlaczenieWTrakcieZapisuAdresata()
     // Two changes, one at each end of the write: the telephone (its first
     // command) and the last event code (its last), marked as not written.
     QVERIFY(st->odczytajKonfiguracje());
+    // The register asks the serial number after the first read: answered
+    // before the write, so the write's count is the write's alone.
+    QTRY_VERIFY_WITH_TIMEOUT(!st->statusLog().filter(QStringLiteral("Numer seryjny modemu")).isEmpty(),
+                             kCzekaj);
     COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
     DaneKonfiguracji zmienione = panel->daneKonfiguracji();
     zmienione.adresaci[1].tel = QStringLiteral("48600999888");

@@ -13,6 +13,7 @@
 #include "przykladowyraport.h"
 #include "rejestr.h"
 #include "stanowisko.h"
+#include "transliteracja.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -314,6 +315,12 @@ void TestRaportOkna::nieudanyOdczytNicNieTworzy()
 void TestRaportOkna::obiektNumerIOdciskJakWRejestrze()
 {
     uruchom({});
+    // The texts as a transmitter holds them: everything written reaches it in Latin-1.
+    StanUrzadzenia s = st->sim->state();
+    for (AdresatUrzadzenia &a : s.adresaci)
+        for (QString &tekst : a.teksty)
+            tekst = Transliteracja::naLatin1(tekst);
+    st->sim->setState(s);
     zapamietaj(QStringLiteral("Stary obiekt"), QStringLiteral("Anna Nowak"));
     QVERIFY(st->polacz(kHaslo));
     QVERIFY(st->odczytajKonfiguracje());
