@@ -2,6 +2,7 @@
 
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
+#include "cdawajnumerseryjny.h"
 #include "cgdaka.h"
 #include "chistoriasygnalu.h"
 #include "cobslugaprofilu.h"
@@ -55,7 +56,7 @@ void CObslugaRaportu::zacznij()
         return;
     }
     if (profile->znanaKonfiguracjaNadajnika()) {
-        zapytaj();
+        zapytajPoNumerze();
         return;
     }
     // The same two reads as the read button, so the panel shows them too.
@@ -124,7 +125,26 @@ void CObslugaRaportu::odczytano(quint64 ten, bool ostatni, const CAbsPolecenie &
         porazka(tr("Raport: nie odczytano konfiguracji z transmitera - raportu nie utworzono."));
         return;
     }
-    zapytaj();
+    zapytajPoNumerze();
+}
+
+// The modem's serial number is asked once per connection, after the first
+// read; a report made at once would miss it. Asked here when not known yet,
+// and the report goes on whatever the modem answers.
+void CObslugaRaportu::zapytajPoNumerze()
+{
+    if (!numerSeryjny.isEmpty()) {
+        zapytaj();
+        return;
+    }
+    etap = Odczyt;
+    const quint64 ten = ++odczyt;
+    const PolecenieWsk numer(new CDawajNumerSeryjny);
+    numer->poRozstrzygnieciu(this, [this, ten](const PolecenieWsk &, Rozstrzygniecie) {
+        if (etap == Odczyt && ten == odczyt)
+            zapytaj();
+    });
+    wysylka({numer});
 }
 
 void CObslugaRaportu::przerwij()

@@ -83,6 +83,7 @@ private:
     // How one of the report's own two reads ended (`ostatni`: the second).
     void odczytano(quint64 odczyt, bool ostatni, const CAbsPolecenie &p, Rozstrzygniecie jak);
     void zapytaj();
+    void zapytajPoNumerze();
     void odpowiedziano();
     QString sciezkaPdf();
     bool wykonaj(const QString &html, bool pdf, const QString &sciezka);

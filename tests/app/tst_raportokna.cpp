@@ -182,7 +182,8 @@ void TestRaportOkna::pdfPoOdczycie()
     for (const QString &t :
          {QStringLiteral("Długa 5"), QStringLiteral("Jan Kowalski"), QStringLiteral("+") + kNumer,
           QStringLiteral("Zasilanie"), QStringLiteral("2.10"), QStringLiteral("READY"),
-          QStringLiteral("-73 dBm"), QStringLiteral("Polski (0)"), QStringLiteral("Podpis instalatora")})
+          QStringLiteral("-73 dBm"), QStringLiteral("Polski (0)"), QStringLiteral("Podpis instalatora"),
+          QStringLiteral("352099001761481")})
         QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + tekst));
     for (const QString &sekret : {kHaslo, kPin})
         QVERIFY2(!tekst.contains(sekret), qPrintable(sekret));
