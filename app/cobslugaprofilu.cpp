@@ -5,6 +5,7 @@
 #include "cogolneinfomk2.h"
 #include "czapisadresata.h"
 #include "czytnikprofilu.h"
+#include "kluczeustawien.h"
 #include "konfiguracjapolaczenia.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
@@ -43,7 +44,7 @@ const std::optional<DaneKonfiguracji> &CObslugaProfilu::konfiguracjaNadajnika() 
 
 QString CObslugaProfilu::kluczFolderu()
 {
-    return QStringLiteral("ustawienia/folderProfili");
+    return KluczUstawien::folderProfili();
 }
 
 QString CObslugaProfilu::folder() const
@@ -267,6 +268,9 @@ void CObslugaProfilu::zglosZapis(const QVector<RoznicaPola> &niezgodne, bool spr
 void CObslugaProfilu::przerwij()
 {
     if (etap != Bezczynny) {
+        // A read cut short may have left the transmitter's values in the
+        // panel: it goes back to what the write was about.
+        panel->ustawDane(migawka);
         const QString linia = tr("Zapis różnic przerwany: połączenie zakończone.");
         // Sent but never checked: the register keeps it as not confirmed.
         if (etap == OdczytPoZapisie)
@@ -279,5 +283,10 @@ void CObslugaProfilu::przerwij()
     czekaneKody.clear();
     ostatniKonfig.clear();
     wartosciKonfig.clear();
+    // The panel keeps its marks against the transmitter as last known: a
+    // field stays marked "not yet written" until the transmitter confirmed
+    // it, so a cut write shows what may be missing. The record itself ends
+    // with the connection.
+    const QSignalBlocker panelBezZmian(rekordNadajnika);
     rekordNadajnika->zapomnij();
 }

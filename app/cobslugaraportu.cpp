@@ -2,10 +2,12 @@
 
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
+#include "cdawajnumerseryjny.h"
 #include "cgdaka.h"
 #include "chistoriasygnalu.h"
 #include "cobslugaprofilu.h"
 #include "cwydrukraportu.h"
+#include "kluczeustawien.h"
 #include "trescraportu.h"
 #include "znaczeniebledu.h"
 
@@ -30,17 +32,17 @@ CObslugaRaportu::CObslugaRaportu(const CGdaka *_gdaka, const CObslugaProfilu *_p
 
 QString CObslugaRaportu::kluczObiektu()
 {
-    return QStringLiteral("raport/obiekt");
+    return KluczUstawien::obiektRaportu();
 }
 
 QString CObslugaRaportu::kluczInstalatora()
 {
-    return QStringLiteral("raport/instalator");
+    return KluczUstawien::instalatorRaportu();
 }
 
 QString CObslugaRaportu::kluczFolderu()
 {
-    return QStringLiteral("raport/folder");
+    return KluczUstawien::folderRaportu();
 }
 
 void CObslugaRaportu::zacznij()
@@ -54,7 +56,7 @@ void CObslugaRaportu::zacznij()
         return;
     }
     if (profile->znanaKonfiguracjaNadajnika()) {
-        zapytaj();
+        zapytajPoNumerze();
         return;
     }
     // The same two reads as the read button, so the panel shows them too.
@@ -83,6 +85,9 @@ void CObslugaRaportu::odebranoWynik(const WynikPolecenia &wynik)
         break;
     case KRStanSim:
         stanSim = TrescRaportu::stanKartySim(wynik.wartosc);
+        break;
+    case KRNumerSeryjny:
+        numerSeryjny = wynik.wartosc.trimmed();
         break;
     case KRJezykSms: {
         bool ok = false;
@@ -120,7 +125,26 @@ void CObslugaRaportu::odczytano(quint64 ten, bool ostatni, const CAbsPolecenie &
         porazka(tr("Raport: nie odczytano konfiguracji z transmitera - raportu nie utworzono."));
         return;
     }
-    zapytaj();
+    zapytajPoNumerze();
+}
+
+// The modem's serial number is asked once per connection, after the first
+// read; a report made at once would miss it. Asked here when not known yet,
+// and the report goes on whatever the modem answers.
+void CObslugaRaportu::zapytajPoNumerze()
+{
+    if (!numerSeryjny.isEmpty()) {
+        zapytaj();
+        return;
+    }
+    etap = Odczyt;
+    const quint64 ten = ++odczyt;
+    const PolecenieWsk numer(new CDawajNumerSeryjny);
+    numer->poRozstrzygnieciu(this, [this, ten](const PolecenieWsk &, Rozstrzygniecie) {
+        if (etap == Odczyt && ten == odczyt)
+            zapytaj();
+    });
+    wysylka({numer});
 }
 
 void CObslugaRaportu::przerwij()
@@ -129,6 +153,7 @@ void CObslugaRaportu::przerwij()
         porazka(tr("Raport: połączenie zakończone przed odczytem konfiguracji - raportu nie utworzono."));
     wersjaAplikacji.clear();
     stanSim.clear();
+    numerSeryjny.clear();
     jezykSms = -1;
 }
 
@@ -143,12 +168,17 @@ void CObslugaRaportu::zapytaj()
     dane.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
     dane.wersjaAplikacji = wersjaAplikacji;
     dane.stanSim = stanSim;
+    dane.numerSeryjny = numerSeryjny;
     dane.jezykSms = jezykSms;
     for (const PomiarSygnalu &p : historia->pomiary())
         dane.sygnal.append(p.dbm);
 
-    dialog = new CDialogRaportu(ustawienia->value(kluczObiektu()).toString(),
-                                ustawienia->value(kluczInstalatora()).toString(), okno);
+    // The site this transmitter was named for on "Inne" is the report's;
+    // the one remembered from the last report only when none is named.
+    QString obiekt = obiektPolaczenia ? obiektPolaczenia().trimmed() : QString();
+    if (obiekt.isEmpty())
+        obiekt = ustawienia->value(kluczObiektu()).toString();
+    dialog = new CDialogRaportu(obiekt, ustawienia->value(kluczInstalatora()).toString(), okno);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, &CObslugaRaportu::odpowiedziano);
     dialog->open();

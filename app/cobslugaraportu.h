@@ -43,6 +43,10 @@ public:
     // the user cancels. A test puts its own printer here.
     std::function<bool(const QString &html)> drukowanie;
 
+    // The site named for this connection's transmitter (the "Obiekt" field
+    // of "Inne"); empty when none is named.
+    std::function<QString()> obiektPolaczenia;
+
     // The site and installer dialog while it is open (null otherwise).
     CDialogRaportu *dawajDialog() const { return dialog; }
 
@@ -55,6 +59,7 @@ public:
     // the SIM state as the report shows it (empty when not known).
     QString wersjaAplikacjiPolaczenia() const { return wersjaAplikacji; }
     QString stanSimPolaczenia() const { return stanSim; }
+    QString numerSeryjnyPolaczenia() const { return numerSeryjny; }
 
 public slots:
     // The button.
@@ -78,6 +83,7 @@ private:
     // How one of the report's own two reads ended (`ostatni`: the second).
     void odczytano(quint64 odczyt, bool ostatni, const CAbsPolecenie &p, Rozstrzygniecie jak);
     void zapytaj();
+    void zapytajPoNumerze();
     void odpowiedziano();
     QString sciezkaPdf();
     bool wykonaj(const QString &html, bool pdf, const QString &sciezka);
@@ -100,5 +106,6 @@ private:
     // What this connection has told about the transmitter so far.
     QString wersjaAplikacji;
     QString stanSim;
+    QString numerSeryjny;
     int jezykSms = -1;
 };

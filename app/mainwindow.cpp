@@ -75,6 +75,7 @@ MainWindow::MainWindow(const QStringList &_argumenty, QWidget *parent) : QMainWi
     zbudujTempLog();
     zbudujSkrotLogu();
 
+    zbudujWyjscie();
     polaczReszte();
     polaczDodatkowe();
     zbudujDiagnostyke();
@@ -117,12 +118,6 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     rozmiescRamke();
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    zapiszUstawienia();
-    QMainWindow::closeEvent(event);
 }
 
 // Children are placed by absolute rectangles in the window's client area; the

@@ -19,6 +19,7 @@ class CDostep;
 class CDziennikPolaczen;
 class CHistoriaSygnalu;
 class CWykresSygnalu;
+class CZapisWToku;
 class LapaczKlikniec;
 class CObslugaProfilu;
 class CObslugaRaportu;
@@ -47,6 +48,7 @@ class QPushButton;
 class QSettings;
 class QShortcut;
 class QTabWidget;
+class QTimer;
 class QTranslator;
 class QVBoxLayout;
 
@@ -155,11 +157,19 @@ private:
     void polaczKrokiIOdliczanie();   // unnumbered: connection steps, countdown text
     void polaczGuzikUstawienPortu(); // 7
     void polaczGuzikZamknij();       // 8
-    void polaczReszte();             // 9 to 96 with the start-up actions between them
-    void polaczDodatkowe();          // worker failures and the panels' own reports
-    void polaczProfile();            // the profile buttons and what they listen to
-    void polaczRaport();             // the report button and what it listens to (mainwindow_raport.cpp)
-    void polaczRejestr();            // the site register (mainwindow_rejestr.cpp)
+    void polaczReszte();             // 9 to 96 with the start-up actions between them:
+    void polaczRuch();               //   9 to 14
+    void polaczSterownik();          //   15 to 26
+    void wczytajAutolaczenie();
+    void polaczPrzyciskiZapisu(); //   27 to 32
+    void polaczWartosciPaneli();  //   33 to 57
+    void polaczSmsIInne();        //   58 to 76
+    void polaczAplikacje();       //   77 to 86
+    void polaczDostep();          //   87 to 96
+    void polaczDodatkowe();       // worker failures and the panels' own reports
+    void polaczProfile();         // the profile buttons and what they listen to
+    void polaczRaport();          // the report button and what it listens to (mainwindow_raport.cpp)
+    void polaczRejestr();         // the site register (mainwindow_rejestr.cpp)
 
     // The signal graph and the connection log files (mainwindow_diagnostyka.cpp).
     void zbudujDiagnostyke();
@@ -170,6 +180,7 @@ private:
 
     void rozmiescRamke();
     void zmienJezykAplikacji(int indeks);
+    void uruchomWJezyku(int indeks);
     void przywrocWyborJezyka();
     bool zapiszUstawienia();
 
@@ -181,8 +192,9 @@ private:
     void obsluzGuzikGlowny();
     void obsluzGuzikDialogu();
     void polaczLubRozlacz(bool zDialogu);
+    void rozlacz(bool zDialogu);
     void obsluzCzasMinal();
-    void obsluzUtratePortu();
+    void obsluzUtratePortu(const QString &powod);
     void wyslijSms(int faza);
     void zapiszIleOkno();
     void zapiszAdresata();
@@ -204,6 +216,16 @@ private:
     void aktywujPanele(bool czy);
     void zapiszAutokonekt(bool b);
     void bladZapisuDoPortu(PolecenieWsk polecenie);
+
+    // Quitting while connected (mainwindow_zamkniecie.cpp): the program
+    // quits, or restarts, only after the farewell and the port let go.
+    enum Wyjscie { WyjscieTeraz, WyjscieCzeka, WyjscieOdmowa };
+    void zbudujWyjscie();
+    // WyjscieTeraz: nothing to say goodbye to, quit now. WyjscieCzeka: the
+    // farewell runs and `potem` follows once the port is free. WyjscieOdmowa:
+    // the user chose not to cut the write that runs.
+    Wyjscie pozegnajPrzedWyjsciem(std::function<void()> potem);
+    void zakonczWyjscie();
 
     // Ways out of dead ends (mainwindow_wyjscia.cpp).
     void sledzHasloPolaczenia(const PolecenieWsk &haslo);
@@ -323,6 +345,12 @@ private:
     PekKluczy *pekKluczy = nullptr;
     ZapamietaneHasla *zapamietane = nullptr;
     bool hasloCzeka = false; // the connection reached the password step before the passwords were known
+
+    CZapisWToku *zapisWToku = nullptr;
+    QTimer *limitWyjscia = nullptr;
+    std::function<void()> poPozegnaniu; // set while the farewell before quitting runs
+    bool wyjscieGotowe = false;         // the farewell is done: the close goes through
+    bool przerwanyZapis = false;        // the user quits in the middle of a write
 
     quint64 numerOdczytu = 0;          // counts the configuration reads started
     DaneKonfiguracji przedOdczytem;    // what the recipients panel showed before that read

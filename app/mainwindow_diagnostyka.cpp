@@ -24,6 +24,7 @@ void MainWindow::zbudujDiagnostyke()
     historiaSygnalu = std::make_unique<CHistoriaSygnalu>();
     wykresSygnalu = new CWykresSygnalu(historiaSygnalu.get(), this);
     wykresSygnalu->hide();
+    wykresSygnalu->folderZapisu.ustawUstawienia(ustawienia.get());
     lapaczSygnalu = new LapaczKlikniec(this);
     lapaczSygnalu->obserwuj(etykietaSygnalu);
     lapaczSygnalu->obserwuj(pasekSygnalu);
@@ -35,6 +36,10 @@ void MainWindow::zbudujDiagnostyke()
 void MainWindow::polaczDiagnostyke()
 {
     connect(tempLog, &CTempLog::nowyWpis, dziennikPolaczen, &CDziennikPolaczen::zapisz);
+    // The status log's lines go to the connection log as notes: what the user
+    // was told (a lost port, a cut write) is what support reads later.
+    connect(operatorLogu, &C_OperatorLogu::zapisano, dziennikPolaczen,
+            [this](const QString &tekst) { dziennikPolaczen->zapisz(WpisRuchu::uwaga(tekst)); });
     connect(dziennikPolaczen, &CDziennikPolaczen::bladZapisu, operatorLogu, &C_OperatorLogu::cpnijInformacje);
     connect(overmind, &COvermind::zmierzonoSygnal, this, &MainWindow::zapiszPomiarSygnalu);
     connect(lapaczSygnalu, &LapaczKlikniec::kliknieto, this, &MainWindow::pokazWykresSygnalu);

@@ -28,7 +28,9 @@
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
 #include "custokno.h"
+#include "czapiswtoku.h"
 #include "czapodajileokno.h"
+#include "kluczeustawien.h"
 #include "konfiguracjapolaczenia.h"
 #include "kontrolaramki.h"
 #include "powodbleduportu.h"
@@ -56,6 +58,8 @@ bool MainWindow::zgoda(const QString &powod)
 
 void MainWindow::wyslij(const QVector<PolecenieWsk> &polecenia)
 {
+    // A new action: the cause of the last failure has been seen.
+    operatorLogu->zwolnijPrzyczyne();
     if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
     pasekZaglady->dopodajTransakcji(polecenia.size());
@@ -94,6 +98,7 @@ void MainWindow::wyslijZPanelu(const QSharedPointer<CAbsPolecenie> &p)
 {
     if (!p)
         return;
+    operatorLogu->zwolnijPrzyczyne();
     zglaszajLos(p, tr("Operacja SMS (%1)").arg(CGdaka::opisPolecen({p})));
     gdaka->pognaj(p);
 }
@@ -178,16 +183,23 @@ void MainWindow::obsluzGuzikDialogu()
 }
 
 // Idle: open the port and start the sequence. Otherwise leave configuration
-// mode and end the connection at once, without waiting for the transmitter's
-// answer: the worker reads that answer before the port really closes, so a
-// quick reconnection never takes it for the answer to its own commands.
+// mode and end the connection.
 void MainWindow::polaczLubRozlacz(bool zDialogu)
 {
+    operatorLogu->zwolnijPrzyczyne();
     if (overmind->dawajStan() == SPBezczynny) {
         otworzPort(zDialogu, zDialogu ? tr("Bezczynny - port już otwarty") : tr("Bezczynny - niepowodzenie"));
         return;
     }
+    rozlacz(zDialogu);
+}
 
+// The farewell goes out and the window goes idle at once, without waiting
+// for the transmitter's answer: the worker reads that answer before the port
+// really closes, so a quick reconnection never takes it for the answer to its
+// own commands.
+void MainWindow::rozlacz(bool zDialogu)
+{
     const PolecenieWsk wyjscie = krokiPolaczenia->polecenieHasla(false, hasloPrzezRekord(), 0);
     if (wyjscie && gdaka->czyPolaczony())
         pasekZaglady->dopodajTransakcji(1);
@@ -218,8 +230,10 @@ void MainWindow::obsluzCzasMinal()
     dostep->guzikWpiszHaslo()->setEnabled(true);
 }
 
-void MainWindow::obsluzUtratePortu()
+void MainWindow::obsluzUtratePortu(const QString &powod)
 {
+    // The controller has logged the cause and gone idle: the cause stays in view.
+    operatorLogu->przytrzymaj(COvermind::tekstUtratyPortu(powod));
     ustawTrybKonfiguracji(false);
     wyzerujEtykietyPortu();
     wyczyscPoUtracie();
@@ -257,6 +271,8 @@ void MainWindow::zapiszIleOkno()
             if (jak == RPotwierdzone)
                 obslugaProfilu->rekord()->potwierdzonoLimit(ile, okno);
         });
+    if (gdaka->czyPolaczony())
+        zapisWToku->sledz({polecenie});
     wyslijAkcje(tr("Zapis ILE/OKNO"), QVector<PolecenieWsk>{polecenie});
 }
 
@@ -265,6 +281,7 @@ void MainWindow::zapiszIleOkno()
 // much of it the transmitter confirmed.
 void MainWindow::zapiszAdresata()
 {
+    operatorLogu->zwolnijPrzyczyne();
     const QVector<PolecenieWsk> polecenia = ogolneInfo->zbudujZapisAdresata();
     if (polecenia.isEmpty() || !gdaka->sprawdzPolaczenie(polecenia))
         return;
@@ -279,13 +296,17 @@ void MainWindow::zapiszAdresata()
     const QVector<RoznicaPola> zamierzone =
         nadajnik ? CObslugaRejestru::polaAdresata(ogolneInfo->daneKonfiguracji(), *nadajnik, k)
                  : QVector<RoznicaPola>();
+    zapisWToku->sledz(polecenia);
     auto *seria = new CSeriaPolecen(gdaka, this);
     connect(seria, &CSeriaPolecen::potwierdzono, seria, [this, k, zapisany](int pozycja) {
         obslugaProfilu->rekord()->potwierdzonoAdresata(k, zapisany, pozycja);
     });
     connect(seria, &CSeriaPolecen::zakonczono, seria,
             [this, seria, zamierzone](const QString &linia, bool komplet) {
-                loguj(linia);
+                if (komplet)
+                    loguj(linia);
+                else
+                    operatorLogu->cpnijPrzyczyne(linia);
                 obslugaRejestru->zapisanoAdresata(zamierzone, komplet, linia);
                 seria->deleteLater();
             });
@@ -429,7 +450,7 @@ void MainWindow::ustawTrybKonfiguracji(bool stan)
 void MainWindow::zapiszAutokonekt(bool b)
 {
     overmind->ustawAutokonekt(b);
-    ustawienia->setValue(QStringLiteral("ustawienia/autokonekt"), b);
+    ustawienia->setValue(KluczUstawien::autokonekt(), b);
     ustawienia->sync();
     if (ustawienia->status() != QSettings::NoError)
         ustawieniaZapisywalne = false;

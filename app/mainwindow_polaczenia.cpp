@@ -16,6 +16,8 @@
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
 #include "custokno.h"
+#include "czapiswtoku.h"
+#include "kluczeustawien.h"
 #include "stylpaskasygnalu.h"
 
 #include <QAction>
@@ -72,10 +74,24 @@ void MainWindow::polaczGuzikZamknij()
     connect(guzikZamknij, &QPushButton::clicked, this, &MainWindow::close); // 8
 }
 
+// The numbered connections from 9 on, in the table's order, a job at a time,
+// with the start-up actions between them where the table has them.
 void MainWindow::polaczReszte()
 {
-    QPushButton *guzikDialogu = ustOkno->przyciskPolacz;
+    polaczRuch();      // 9 to 14
+    polaczSterownik(); // 15 to 26
+    wczytajAutolaczenie();
+    polaczPrzyciskiZapisu(); // 27 to 32
+    polaczWartosciPaneli();  // 33 to 57
+    polaczSmsIInne();        // 58 to 76
+    aktywujPanele(false);
+    polaczAplikacje(); // 77 to 86
+    polaczDostep();    // 87 to 96
+}
 
+// The traffic window, its shortcut and its buttons.
+void MainWindow::polaczRuch()
+{
     connect(inne->dawajGuzikLog(), &QPushButton::clicked, inne->dawajGuzikLog(),
             [this] { przelaczTempLog(); });                                           // 9
     connect(skrotLogu, &QShortcut::activated, skrotLogu, [this] { pokazTempLog(); }); // 10
@@ -84,7 +100,13 @@ void MainWindow::polaczReszte()
     connect(overmind, &COvermind::rnijLog, tempLog, &CTempLog::wpiszDoLogu); // 12
     connect(gdaka, &CGdaka::rnijWLog, tempLog, &CTempLog::wpiszDoLogu);      // 13
     connect(tempLog->przyciskFabryczne, &QPushButton::clicked, tempLog->przyciskFabryczne,
-            [this] { przywrocFabryczne(); });                                                            // 14
+            [this] { przywrocFabryczne(); }); // 14
+}
+
+// The controller and the worker, and the two connect buttons they drive.
+void MainWindow::polaczSterownik()
+{
+    QPushButton *guzikDialogu = ustOkno->przyciskPolacz;
     connect(overmind, &COvermind::rnijWGdakePolecenie, gdaka, &CGdaka::pognaj);                          // 15
     connect(overmind, &COvermind::rnijWWidzetString, etykietaSygnalu, &QLabel::setText);                 // 16
     connect(overmind, &COvermind::zamknijPortGdaki, gdaka, &CGdaka::zabijPort);                          // 17
@@ -97,12 +119,20 @@ void MainWindow::polaczReszte()
     connect(guzikDialogu, &QPushButton::clicked, guzikDialogu, [this] { obsluzGuzikDialogu(); });        // 24
     connect(overmind, &COvermind::laczGdake, overmind, [this] { obsluzLaczGdake(); });                   // 25
     connect(overmind, &COvermind::rnijNowyStanWLabelOdEwidentnieStanu, etykietaStanu, &QLabel::setText); // 26
+}
 
-    autokonektNaStarcie = ustawienia->value(QStringLiteral("ustawienia/autokonekt")).toBool();
+// The remembered auto-connect choice, before the controller checks it.
+void MainWindow::wczytajAutolaczenie()
+{
+    autokonektNaStarcie = ustawienia->value(KluczUstawien::autokonekt()).toBool();
     autolaczenie->setChecked(autokonektNaStarcie);
     overmind->ustawAutokonekt(autokonektNaStarcie);
     overmind->napedzStan(SPSprawdzAutokonekt, tr("Sprawdzanie opcji automatycznego łączenia"));
+}
 
+// Auto-connect, the SMS send phases and the recipients panel's buttons.
+void MainWindow::polaczPrzyciskiZapisu()
+{
     connect(autolaczenie, &QCheckBox::toggled, autolaczenie, [this](bool b) { zapiszAutokonekt(b); }); // 27
     connect(overmind, &COvermind::odpalF2CMGS, overmind, [this] { wyslijSms(2); });                    // 28
     QPushButton *wysylaj = operacjeSms->dawajGuzikWysylaj();
@@ -113,7 +143,12 @@ void MainWindow::polaczReszte()
     connect(zapiszAdr, &QPushButton::clicked, zapiszAdr, [this] { zapiszAdresata(); }); // 31
     QPushButton *odczytaj = ogolneInfo->dawajGuzikOdczytaj();
     connect(odczytaj, &QPushButton::clicked, odczytaj, [this] { odczytajKonfiguracje(); }); // 32
+}
 
+// The values the controller reads into the recipients panel and the signal bar.
+void MainWindow::polaczWartosciPaneli()
+{
+    QPushButton *odczytaj = ogolneInfo->dawajGuzikOdczytaj();
     connect(overmind, &COvermind::rnijNumer1, overmind, [this](QString nr) { ustawNumer(1, nr); }); // 33
     connect(overmind, &COvermind::rnijNumer2, overmind, [this](QString nr) { ustawNumer(2, nr); }); // 34
     connect(overmind, &COvermind::rnijNumer3, overmind, [this](QString nr) { ustawNumer(3, nr); }); // 35
@@ -148,6 +183,15 @@ void MainWindow::polaczReszte()
     connect(overmind, &COvermind::rnijIO_Checkbox, ogolneInfo, &COgolneInfoMk2::rozdysponujIOselect);    // 55
     connect(overmind, &COvermind::zapodajTekstySMS, ogolneInfo, &COgolneInfoMk2::rozdysponujTekstySMS);  // 56
     connect(overmind, &COvermind::rnijJakoscPasek, pasekSygnalu, &QProgressBar::setValue);               // 57
+}
+
+// The SMS panel, the "Inne" tab's reads, the buttons the controller enables, the progress bar.
+void MainWindow::polaczSmsIInne()
+{
+    QPushButton *guzikDialogu = ustOkno->przyciskPolacz;
+    QPushButton *zapiszAdr = ogolneInfo->dawajGuzikZapiszAdresata();
+    QPushButton *ileOkno = ogolneInfo->dawajGuzikZapiszIleOkno();
+    QPushButton *wysylaj = operacjeSms->dawajGuzikWysylaj();
     QPushButton *odczytajSms = operacjeSms->dawajGuzikOdczytaj();
     connect(odczytajSms, &QPushButton::clicked, odczytajSms, [this] { odczytajSmsy(); });              // 58
     connect(overmind, &COvermind::rnijTrescOdebranegoSMSa, operacjeSms, &CIOsmsy::zbierzOdebraneSmsy); // 59
@@ -174,9 +218,11 @@ void MainWindow::polaczReszte()
     connect(zmienPinG, &QPushButton::clicked, zmienPinG, [this] { zmienPin(); });          // 74
     connect(guzikGlowny, &QPushButton::clicked, pasekZaglady, &CPasekZaglady::pasekIdle);  // 75
     connect(guzikDialogu, &QPushButton::clicked, pasekZaglady, &CPasekZaglady::pasekIdle); // 76
+}
 
-    aktywujPanele(false);
-
+// The panels' activation and the transmitter application's scripts.
+void MainWindow::polaczAplikacje()
+{
     connect(overmind, &COvermind::aktivovatOgolneInfo, ogolneInfo, &COgolneInfoMk2::aktuvovatWidzety); // 77
     connect(overmind, &COvermind::aktivovatOgolneInfo, operacjeSms, &CIOsmsy::aktuvovatWidzety);       // 78
     connect(overmind, &COvermind::aktivovatOgolneInfo, inne, &CInne::aktuvovatWidzety);                // 79
@@ -191,13 +237,17 @@ void MainWindow::polaczReszte()
     connect(aktywuj, &QPushButton::clicked, aktywuj, [this] { aktywujAplikacje(); });         // 84
     connect(overmind, &COvermind::zapodajOperujSkryptem, inne, &CInne::pokazOperacjeSkryptu); // 85
     connect(overmind, &COvermind::zapodajExecscr, inne, &CInne::pokazStartSkryptu);           // 86
+}
 
+// The access password and the SMS language.
+void MainWindow::polaczDostep()
+{
     connect(overmind, &COvermind::zapodajOdblokowanie, overmind, [this] { wpiszHasloPoWczytaniu(); }); // 87
     QCheckBox *zapamietaj = dostep->boxZapamietajHaslo();
     connect(zapamietaj, &QCheckBox::toggled, zapamietaj,
             [this](bool b) { ogolneInfo->daneKonfiguracji().wOgolePytajOHaslo = b; }); // 88
 
-    zapamietaj->setChecked(ustawienia->value(QStringLiteral("dane/wOgolePytajOHaslo")).toBool());
+    zapamietaj->setChecked(ustawienia->value(KluczUstawien::pytajOHaslo()).toBool());
 
     QPushButton *wpiszHaslo = dostep->guzikWpiszHaslo();
     connect(wpiszHaslo, &QPushButton::clicked, wpiszHaslo, [this] { wpiszHasloDostepu(); }); // 89
@@ -223,7 +273,7 @@ void MainWindow::polaczDodatkowe()
     // window forgets the port and the session with it.
     connect(gdaka, &CGdaka::utraconoPort, overmind, &COvermind::utraconoPort);
 
-    connect(gdaka, &CGdaka::utraconoPort, gdaka, [this] { obsluzUtratePortu(); });
+    connect(gdaka, &CGdaka::utraconoPort, gdaka, [this](const QString &powod) { obsluzUtratePortu(powod); });
     connect(gdaka, &CGdaka::achtungErrorRS, gdaka, [this](PolecenieWsk p) { bladZapisuDoPortu(p); });
     connect(gdaka, &CGdaka::achtungKolejka, gdaka,
             [](int ile) { qDebug().noquote() << "Długa kolejka poleceń:" << ile; });
@@ -246,7 +296,12 @@ void MainWindow::polaczProfile()
 {
     obslugaProfilu = new CObslugaProfilu(
         ogolneInfo, ustawienia.get(),
-        [this](const QVector<PolecenieWsk> &p) { wyslijAkcje(tr("Zapis profilu"), p); }, this);
+        [this](const QVector<PolecenieWsk> &p) {
+            if (gdaka->czyPolaczony())
+                zapisWToku->sledz(p);
+            wyslijAkcje(tr("Zapis profilu"), p);
+        },
+        this);
     connect(gdaka, &CGdaka::przetoczWynik, obslugaProfilu, &CObslugaProfilu::odebranoWynik);
     connect(gdaka, &CGdaka::utraconoPort, obslugaProfilu, &CObslugaProfilu::przerwij);
     connect(overmind, &COvermind::zamknijPortGdaki, obslugaProfilu, &CObslugaProfilu::przerwij);

@@ -1,5 +1,6 @@
 // The window's own frame: form, title, settings file, size, language, the
 // "Port" and "Stan programu" groups, the close button and the tab widget.
+#include "kluczeustawien.h"
 #include "mainwindow.h"
 #include "plikustawien.h"
 
@@ -65,8 +66,8 @@ void MainWindow::ustawRozmiary()
 // its minimum size, so only stored placements are applied.
 void MainWindow::przywrocGeometrie()
 {
-    const QString ramka = QStringLiteral("mainokno/frameMAIN");
-    const QString pozycja = QStringLiteral("mainokno/movMAIN");
+    const QString ramka = KluczUstawien::ramkaOkna();
+    const QString pozycja = KluczUstawien::pozycjaOkna();
     if (ustawienia->contains(ramka))
         setGeometry(ustawienia->value(ramka).toRect());
     if (ustawienia->contains(pozycja))
@@ -75,7 +76,7 @@ void MainWindow::przywrocGeometrie()
 
 void MainWindow::ustawJezyk()
 {
-    const QString kluczIndeksu = QStringLiteral("mainokno/guzik_j_indeks");
+    const QString kluczIndeksu = KluczUstawien::jezyk();
 
     tlumacz = new QTranslator(this);
     const QString kod = argumenty.size() > 1 ? argumenty.at(1) : ustawienia->value(kluczIndeksu).toString();

@@ -9,6 +9,7 @@
 #include "cobslugaraportu.h"
 #include "covermind.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 void MainWindow::polaczRaport()
@@ -17,6 +18,7 @@ void MainWindow::polaczRaport()
         gdaka, obslugaProfilu, historiaSygnalu.get(), ustawienia.get(),
         jezykWUzyciu == 1 ? QStringLiteral("en") : QStringLiteral("pl"),
         [this](const QVector<PolecenieWsk> &p) { wyslij(p); }, this);
+    obslugaRaportu->obiektPolaczenia = [this] { return inne->dawajPoleObiektu()->text(); };
     connect(inne->dawajGuzikRaport(), &QPushButton::clicked, obslugaRaportu, &CObslugaRaportu::zacznij);
     connect(overmind, &COvermind::przekazanoWynik, obslugaRaportu, &CObslugaRaportu::odebranoWynik);
     connect(gdaka, &CGdaka::utraconoPort, obslugaRaportu, &CObslugaRaportu::przerwij);

@@ -51,6 +51,7 @@ void MainWindow::pokazOknoRejestru()
         if (!r)
             return;
         oknoRejestru = new COknoRejestru(r, this);
+        oknoRejestru->folderZapisu.ustawUstawienia(ustawienia.get());
         // A visit recorded while the window is open shows up in it.
         if (RejestratorWizyt *rejestrator = obslugaRejestru->rejestrator())
             connect(rejestrator, &RejestratorWizyt::zapisano, oknoRejestru, [this] {

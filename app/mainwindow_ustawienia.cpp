@@ -13,6 +13,7 @@
 #include "ctemplog.h"
 #include "custokno.h"
 #include "danewustawieniach.h"
+#include "kluczeustawien.h"
 #include "odczytstartowy.h"
 
 #include <QCheckBox>
@@ -38,21 +39,21 @@ DaneKonfiguracji MainWindow::odczytajUstawieniaStartowe()
 bool MainWindow::zapiszUstawienia()
 {
     QSettings &u = *ustawienia;
-    u.setValue(QStringLiteral("mainokno/tab"), zakladki->currentIndex());
-    u.setValue(QStringLiteral("mainokno/guzik_j_indeks"), wyborJezyka->currentIndex());
-    u.setValue(QStringLiteral("mainokno/movLOG"), tempLog->pos());
-    u.setValue(QStringLiteral("mainokno/movUST"), ustOkno->pos());
-    u.setValue(QStringLiteral("mainokno/movMAIN"), pos());
-    u.setValue(QStringLiteral("mainokno/frameMAIN"), frameGeometry());
-    u.setValue(QStringLiteral("mainokno/frameLOG"), tempLog->frameGeometry());
-    u.setValue(QStringLiteral("mainokno/czyOknoUST"), ustOkno->isVisible());
-    u.setValue(QStringLiteral("mainokno/czyOknoLOG"), tempLog->widoczne);
+    u.setValue(KluczUstawien::zakladka(), zakladki->currentIndex());
+    u.setValue(KluczUstawien::jezyk(), wyborJezyka->currentIndex());
+    u.setValue(KluczUstawien::pozycjaLogu(), tempLog->pos());
+    u.setValue(KluczUstawien::pozycjaDialoguPortu(), ustOkno->pos());
+    u.setValue(KluczUstawien::pozycjaOkna(), pos());
+    u.setValue(KluczUstawien::ramkaOkna(), frameGeometry());
+    u.setValue(KluczUstawien::ramkaLogu(), tempLog->frameGeometry());
+    u.setValue(KluczUstawien::widocznyDialogPortu(), ustOkno->isVisible());
+    u.setValue(KluczUstawien::widocznyLog(), tempLog->widoczne);
 
-    u.setValue(QStringLiteral("ustawienia/autokonekt"), autolaczenie->isChecked());
-    u.setValue(QStringLiteral("ustawienia/pamietajOpcjePortu"), ustOkno->czekBoxUstawien->isChecked());
+    u.setValue(KluczUstawien::autokonekt(), autolaczenie->isChecked());
+    u.setValue(KluczUstawien::pamietajOpcjePortu(), ustOkno->czekBoxUstawien->isChecked());
     const int wiersz = ustOkno->tabelaPortow->currentRow();
     if (wiersz >= 0 && ustOkno->tabelaPortow->item(wiersz, 0))
-        u.setValue(QStringLiteral("ustawienia/ostatniCOM"), ustOkno->tabelaPortow->item(wiersz, 0)->text());
+        u.setValue(KluczUstawien::ostatniPort(), ustOkno->tabelaPortow->item(wiersz, 0)->text());
 
     DaneKonfiguracji dane = ogolneInfo->daneKonfiguracji();
     dane.listaNR = ogolneInfo->wybranyAdresat();
@@ -61,8 +62,8 @@ bool MainWindow::zapiszUstawienia()
     u.setValue(QStringLiteral("dane/stanOvie"), int(overmind->dawajStan()));
     zapiszZapamietaneHasla();
 
-    u.setValue(QStringLiteral("iosmsy/nr_wysylany"), operacjeSms->dawajPoleNumeru()->text());
-    u.setValue(QStringLiteral("iosmsy/tresc_wysylana"), operacjeSms->dawajTrescWysylana()->toPlainText());
+    u.setValue(KluczUstawien::numerSms(), operacjeSms->dawajPoleNumeru()->text());
+    u.setValue(KluczUstawien::trescSms(), operacjeSms->dawajTrescWysylana()->toPlainText());
     u.setValue(QStringLiteral("iosmsy/licznosc_odebrane"), operacjeSms->liczbaOdebranych());
     u.setValue(QStringLiteral("iosmsy/calystr"), operacjeSms->ostatniRekord());
 
@@ -106,6 +107,22 @@ void MainWindow::zmienJezykAplikacji(int indeks)
         przywrocWyborJezyka();
         return;
     }
+    // The new copy opens the port at once when it connects by itself: it
+    // starts only after this one has said goodbye and let the port go.
+    switch (pozegnajPrzedWyjsciem([this, indeks] { uruchomWJezyku(indeks); })) {
+    case WyjscieTeraz:
+        uruchomWJezyku(indeks);
+        break;
+    case WyjscieOdmowa:
+        przywrocWyborJezyka();
+        break;
+    case WyjscieCzeka:
+        break;
+    }
+}
+
+void MainWindow::uruchomWJezyku(int indeks)
+{
     if (!restart.wJezyku(indeks)) {
         loguj(tr("Nie zmieniono języka: nie można uruchomić programu ponownie."));
         przywrocWyborJezyka();
@@ -116,6 +133,6 @@ void MainWindow::przywrocWyborJezyka()
 {
     const QSignalBlocker blokada(wyborJezyka);
     wyborJezyka->setCurrentIndex(jezykWUzyciu);
-    ustawienia->setValue(QStringLiteral("mainokno/guzik_j_indeks"), jezykWUzyciu);
+    ustawienia->setValue(KluczUstawien::jezyk(), jezykWUzyciu);
     ustawienia->sync();
 }

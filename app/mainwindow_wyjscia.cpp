@@ -149,8 +149,9 @@ void MainWindow::odczytPrzerwany()
 {
     ogolneInfo->ustawDane(przedOdczytem);
     ogolneInfo->zapomnijKonfiguracjeNadajnika();
-    loguj(tr("Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie konfigurację "
-             "transmitera."));
+    operatorLogu->cpnijPrzyczyne(
+        tr("Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie konfigurację "
+           "transmitera."));
 }
 
 // Nothing of the lost connection stays on screen as if it were alive.

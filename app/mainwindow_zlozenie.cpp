@@ -10,6 +10,7 @@
 #include "cpasekzaglady.h"
 #include "ctemplog.h"
 #include "custokno.h"
+#include "kluczeustawien.h"
 
 #include <QKeySequence>
 #include <QSettings>
@@ -19,9 +20,9 @@
 void MainWindow::zbudujUstOkno()
 {
     ustOkno = new CUstOkno(ustawienia.get(), this);
-    if (ustawienia->value(QStringLiteral("mainokno/czyOknoUST")).toBool())
+    if (ustawienia->value(KluczUstawien::widocznyDialogPortu()).toBool())
         ustOkno->ukaz();
-    ustOkno->move(ustawienia->value(QStringLiteral("mainokno/movUST")).toPoint());
+    ustOkno->move(ustawienia->value(KluczUstawien::pozycjaDialoguPortu()).toPoint());
 }
 
 void MainWindow::zbudujPasekZaglady()
@@ -42,7 +43,7 @@ void MainWindow::zbudujPanele(const DaneKonfiguracji &dane)
     zakladki->addTab(inne, tr("Inne"));
     dostep = new CDostep(ustawienia.get());
     zakladki->addTab(dostep, tr("Dostęp do konfiguracji"));
-    zakladki->setCurrentIndex(ustawienia->value(QStringLiteral("mainokno/tab")).toInt());
+    zakladki->setCurrentIndex(ustawienia->value(KluczUstawien::zakladka()).toInt());
 }
 
 // The traffic window is a service tool: it always starts hidden, whatever
@@ -51,8 +52,9 @@ void MainWindow::zbudujTempLog()
 {
     tempLog = new CTempLog(this);
     tempLog->hide();
-    tempLog->setGeometry(ustawienia->value(QStringLiteral("mainokno/frameLOG")).toRect());
-    tempLog->move(ustawienia->value(QStringLiteral("mainokno/movLOG")).toPoint());
+    tempLog->setGeometry(ustawienia->value(KluczUstawien::ramkaLogu()).toRect());
+    tempLog->move(ustawienia->value(KluczUstawien::pozycjaLogu()).toPoint());
+    tempLog->folderZapisu.ustawUstawienia(ustawienia.get());
 }
 
 void MainWindow::zbudujSkrotLogu()

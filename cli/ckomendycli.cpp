@@ -8,6 +8,7 @@
 #include "cwizytacli.h"
 #include "haslocli.h"
 #include "kanalrodzicacli.h"
+#include "kluczeustawien.h"
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
 #include "plikustawien.h"
@@ -95,7 +96,7 @@ RSInit CKomendyCli::parametryPortu() const
     if (init.nazwaPortu.isEmpty()) {
         // The window's own file; only read.
         const QSettings ustawienia(plikUstawienOkna(), QSettings::IniFormat);
-        init.nazwaPortu = ustawienia.value(QStringLiteral("ustawienia/ostatniCOM")).toString();
+        init.nazwaPortu = ustawienia.value(KluczUstawien::ostatniPort()).toString();
     }
     init.baudRate = opcje.baud > 0 ? opcje.baud : 9600;
     return init;
@@ -190,7 +191,7 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
         const QString instalator =
             opcje.podane.contains(QStringLiteral("installer"))
                 ? opcje.instalator
-                : QSettings(okno, QSettings::IniFormat).value(QStringLiteral("raport/instalator")).toString();
+                : QSettings(okno, QSettings::IniFormat).value(KluczUstawien::instalatorRaportu()).toString();
         wizytaCli = std::make_unique<CWizytaCli>(opcje, init.nazwaPortu, instalator, okno, err);
     }
     int kod = praca(sesja);

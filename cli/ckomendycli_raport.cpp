@@ -5,6 +5,7 @@
 #include "ckomendycli.h"
 #include "csesjacli.h"
 #include "cwizytacli.h"
+#include "kluczeustawien.h"
 #include "kodwyjscia.h"
 #include "plikprofilu.h"
 #include "poleprofilu.h"
@@ -59,14 +60,13 @@ int CKomendyCli::wypiszRaport(DaneRaportu dane)
     const QSettings okno(plikUstawienOkna(), QSettings::IniFormat);
     QString jezyk = opcje.jezyk;
     if (jezyk.isEmpty())
-        jezyk = okno.value(QStringLiteral("mainokno/guzik_j_indeks")).toInt() == 1 ? QStringLiteral("en")
-                                                                                   : QStringLiteral("pl");
+        jezyk = okno.value(KluczUstawien::jezyk()).toInt() == 1 ? QStringLiteral("en") : QStringLiteral("pl");
     dane.obiekt = opcje.podane.contains(QStringLiteral("site"))
                       ? opcje.obiekt
-                      : okno.value(QStringLiteral("raport/obiekt")).toString();
+                      : okno.value(KluczUstawien::obiektRaportu()).toString();
     dane.instalator = opcje.podane.contains(QStringLiteral("installer"))
                           ? opcje.instalator
-                          : okno.value(QStringLiteral("raport/instalator")).toString();
+                          : okno.value(KluczUstawien::instalatorRaportu()).toString();
     dane.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
     dane.kiedy = QDateTime::currentDateTime();
     const QByteArray html = TrescRaportu::html(dane, jezyk).toUtf8();

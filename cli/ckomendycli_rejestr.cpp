@@ -6,6 +6,7 @@
 #include "kodwyjscia.h"
 #include "rejestr.h"
 #include "roznicakonfiguracji.h"
+#include "ustawienierejestru.h"
 #include "zapiswlasny.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ int CKomendyCli::rejestr()
     QString tekst = opcje.rejestr;
     if (!opcje.podane.contains(QStringLiteral("register"))) {
         const QSettings okno(plikUstawienOkna(), QSettings::IniFormat);
-        tekst = okno.value(QStringLiteral("ustawienia/rejestr")).toString();
+        tekst = okno.value(UstawienieRejestru::klucz()).toString();
     }
     AdresRejestru adres;
     QString powod;

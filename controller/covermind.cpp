@@ -200,8 +200,13 @@ void COvermind::wygasDostep(const QString &tekstStanu, const QString &tekstJakos
     emit rnijWWidzetString(tekstJakosci);
 }
 
+QString COvermind::tekstUtratyPortu(const QString &powod)
+{
+    return tr("Utracono połączenie z portem: %1").arg(powod);
+}
+
 void COvermind::utraconoPort(QString powod)
 {
-    emit cpnijWDobryLog(tr("Utracono połączenie z portem: %1").arg(powod));
+    emit cpnijWDobryLog(tekstUtratyPortu(powod));
     napedzStan(SPBezczynny, tr("Bezczynny - utracono port"));
 }

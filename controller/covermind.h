@@ -95,6 +95,10 @@ signals:
     // An answered signal poll, read by the command's own parser: [rssi, ber].
     void zmierzonoSygnal(QStringList wartosci);
 
+public:
+    // The status-log line for a port lost with `powod`.
+    static QString tekstUtratyPortu(const QString &powod);
+
 public slots:
     void napedzStan(StanProgramu nastepnyStan, QString tekstlogu);
     StanProgramu dawajStan() const { return stan; }

@@ -40,6 +40,9 @@ public:
 
     // Whether the port is open and working: only then is a command sent.
     bool czyPolaczony() const { return portCzynny; }
+    // True while an ended connection's last words are still being answered:
+    // the port is not let go yet (portZwolniony follows).
+    bool czyZegna() const { return !pozegnanie.isEmpty(); }
     // Names the connection now open (0 when none); every opening gets a new
     // number, so work started on one connection can tell it has ended.
     quint64 numerPolaczenia() const { return portCzynny ? sesja : 0; }
@@ -79,6 +82,9 @@ signals:
     // The open port failed (adapter pulled out, far end gone). Emitted once
     // per opening, after the worker has closed the port as zabijPort does.
     void utraconoPort(QString powod);
+    // The port was closed for good: another program (or a new copy of this
+    // one) may open it now.
+    void portZwolniony();
     // Every submitted command is settled once: confirmed, refused, unanswered
     // (also when the port closed while it waited), or not sent. Emitted after
     // the command's own delivery and log lines. A command that stays current

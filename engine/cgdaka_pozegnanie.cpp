@@ -182,7 +182,10 @@ void CGdaka::dopiszPozegnania(const QList<SlowoPozegnania> &slowa)
 
 void CGdaka::zamknijFizycznie()
 {
+    const bool byl = port->czyOtwarty();
     port->zamknij();
+    if (byl)
+        emit portZwolniony();
 }
 
 bool CGdaka::tenSamPort(const RSInit &init) const

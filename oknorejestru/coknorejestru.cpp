@@ -246,13 +246,14 @@ void COknoRejestru::eksportujHistorie()
 // Owner-only: the history names people and holds recipients' numbers.
 bool COknoRejestru::zapiszCsv(const QString &propozycja, const QString &csv)
 {
-    const QString sciezka = wyborPliku(QDir::home().filePath(propozycja));
+    const QString sciezka = wyborPliku(folderZapisu.propozycja(propozycja));
     if (sciezka.isEmpty())
         return false;
     if (const QString blad = ZapisWlasny::zapisz(sciezka, csv.toUtf8()); !blad.isEmpty()) {
         labelStanu->setText(tr("Nie zapisano %1: %2").arg(sciezka, blad));
         return false;
     }
+    folderZapisu.zapamietaj(sciezka);
     labelStanu->setText(tr("Zapisano %1.").arg(QDir::toNativeSeparators(sciezka)));
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "folderzapisu.h"
+#include "kluczeustawien.h"
 #include "wpiswizyty.h"
 
 #include <QVector>
@@ -30,6 +32,8 @@ public:
     // Where a CSV goes: a standard save dialog starting at `propozycja`;
     // empty when the user cancels. A test puts its own choice here.
     std::function<QString(const QString &propozycja)> wyborPliku;
+    // Where the exports open: the folder last saved to (settings given by the window).
+    FolderZapisu folderZapisu{KluczUstawien::folderEksportuRejestru()};
 
     QLineEdit *dawajPoleSzukania() const { return poleSzukania; }
     QTableView *dawajTabeleObiektow() const { return tabelaObiektow; }

@@ -4,6 +4,7 @@
 #include "c_at_cmgl.h"
 #include "c_at_cmgs.h"
 #include "cpotwierdzenie.h"
+#include "kluczeustawien.h"
 #include "kontrolaramki.h"
 #include "maceratormyszy.h"
 #include "poletekstusms.h"
@@ -72,8 +73,8 @@ CIOsmsy::CIOsmsy(QSettings *ustawienia, QWidget *parent) : QWidget(parent)
     ukladGlowny->addWidget(grupaOdbierania, 1);
 
     if (ustawienia != nullptr) {
-        poleNumeru->setText(ustawienia->value(QStringLiteral("iosmsy/nr_wysylany")).toString());
-        trescWysylana->setPlainText(ustawienia->value(QStringLiteral("iosmsy/tresc_wysylana")).toString());
+        poleNumeru->setText(ustawienia->value(KluczUstawien::numerSms()).toString());
+        trescWysylana->setPlainText(ustawienia->value(KluczUstawien::trescSms()).toString());
     }
 
     connect(guzikOdczytaj, &QPushButton::clicked, this, &CIOsmsy::flushuj);
@@ -183,6 +184,10 @@ PolecenieWsk CIOsmsy::zbudujWysylanieSMS(int faza)
     QString powod = faza == 1 ? KontrolaRamki::sprawdzNumerSms(numer, tr("Nr telefonu adresata")) : QString();
     if (powod.isEmpty())
         powod = KontrolaRamki::sprawdzTrescSms(tresc, tr("Treść SMSa"));
+    // A text longer than one message is refused by the modem only after the
+    // number went out: said before anything is sent.
+    if (powod.isEmpty())
+        powod = KontrolaRamki::sprawdzDlugoscSms(tresc, tr("Treść SMSa"));
     if (!powod.isEmpty()) {
         emit cpnijWDobryLog(tr("Nie wysłano SMSa. %1").arg(powod));
         return {};
@@ -310,12 +315,29 @@ void CIOsmsy::likwidujZaznaczonegoSMSa()
         return;
     }
     wlaczListe(false);
-    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGD(wybrana.indeks, false)));
+    usunIWypisz(PolecenieWsk(new C_AT_CMGD(wybrana.indeks, false)), false);
+}
+
+// The listing that follows shows what is left; until then, and for good when
+// the deleted message was the only one, nothing deleted stays shown. Once it
+// is in, the status log says what the deletion left, after the listing's own
+// line.
+void CIOsmsy::usunIWypisz(const PolecenieWsk &usuniecie, bool wszystkie)
+{
+    emit rnijPolecenieGdakowe(usuniecie);
     flushuj();
-    // The listing that follows shows what is left; until then, and for good
-    // when the deleted message was the only one, nothing deleted stays shown.
     wyczyscWidok();
-    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
+    const PolecenieWsk lista(new C_AT_CMGL);
+    lista->poRozstrzygnieciu(this, [this, usuniecie, wszystkie](const PolecenieWsk &, Rozstrzygniecie jak) {
+        if (jak != RPotwierdzone || !usuniecie->czyRozstrzygniete() ||
+            usuniecie->jakRozstrzygniete() != RPotwierdzone)
+            return;
+        const QString ile = QString::number(wiadomosci.size());
+        emit cpnijWDobryLog(
+            wszystkie ? tr("Usunięto wszystkie SMSy; na karcie SIM zostało wiadomości: %1.").arg(ile)
+                      : tr("Usunięto SMS; na karcie SIM zostało wiadomości: %1.").arg(ile));
+    });
+    emit rnijPolecenieGdakowe(lista);
     emit cpajPasekZaglady(2);
 }
 
@@ -332,11 +354,7 @@ void CIOsmsy::zapytajIUsunWszystkie()
 
 void CIOsmsy::holokaustSMSow()
 {
-    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGD(1, true)));
-    flushuj();
-    wyczyscWidok();
-    emit rnijPolecenieGdakowe(PolecenieWsk(new C_AT_CMGL));
-    emit cpajPasekZaglady(2);
+    usunIWypisz(PolecenieWsk(new C_AT_CMGD(1, true)), true);
 }
 
 void CIOsmsy::wyczyscWidok()

@@ -89,6 +89,7 @@ public slots:
 
 private:
     void zapytajIUsunWszystkie();
+    void usunIWypisz(const PolecenieWsk &usuniecie, bool wszystkie);
     void budujNadawanie();
     void budujOdbieranie();
     void wlaczListe(bool czy);

@@ -2,10 +2,12 @@
 
 #include "transliteracja.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScopedValueRollback>
 
 PoleTekstuSms::PoleTekstuSms(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -15,21 +17,48 @@ PoleTekstuSms::PoleTekstuSms(QWidget *parent) : QPlainTextEdit(parent)
     uwaga->setWordWrap(true);
     uwaga->setStyleSheet(QStringLiteral("color: #a04000;"));
     uwaga->hide();
-    // Any change of the text is the next edit, including an undo.
-    connect(this, &QPlainTextEdit::textChanged, this, &PoleTekstuSms::wyczyscUwage);
+    // A text put in from outside (a profile, the settings, a sent message
+    // cleared) starts a new edit.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!wEdycji)
+            wyczyscUwage();
+    });
 }
 
+// The changes are gathered over the whole edit, so the note names each one
+// however many keys were typed after it.
 QString PoleTekstuSms::przepusc(const QString &tekst, bool *zmieniony)
 {
-    zamienione.clear();
-    pominiete.clear();
-    const QString wynik = Transliteracja::naLatin1(tekst, &zamienione, &pominiete);
-    *zmieniony = !zamienione.isEmpty() || !pominiete.isEmpty();
+    QString zamienioneTeraz;
+    QString pominieteTeraz;
+    const QString wynik = Transliteracja::naLatin1(tekst, &zamienioneTeraz, &pominieteTeraz);
+    *zmieniony = !zamienioneTeraz.isEmpty() || !pominieteTeraz.isEmpty();
+    dolacz(zamienioneTeraz, &zamienione);
+    dolacz(pominieteTeraz, &pominiete);
     return wynik;
+}
+
+void PoleTekstuSms::dolacz(const QString &nowe, QString *zebrane)
+{
+    for (const char32_t znak : nowe.toUcs4()) {
+        const QString jeden = QString::fromUcs4(&znak, 1);
+        if (!zebrane->contains(jeden))
+            zebrane->append(jeden);
+    }
+}
+
+void PoleTekstuSms::focusInEvent(QFocusEvent *e)
+{
+    // Coming back to the field is a new edit; the note of the last one stays
+    // readable while the user is elsewhere.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+        wyczyscUwage();
+    QPlainTextEdit::focusInEvent(e);
 }
 
 void PoleTekstuSms::keyPressEvent(QKeyEvent *e)
 {
+    const QScopedValueRollback<bool> edycja(wEdycji, true);
     bool zmieniony = false;
     const QString tekst = przepusc(e->text(), &zmieniony);
     if (!zmieniony) {
@@ -46,6 +75,7 @@ void PoleTekstuSms::keyPressEvent(QKeyEvent *e)
 
 void PoleTekstuSms::inputMethodEvent(QInputMethodEvent *e)
 {
+    const QScopedValueRollback<bool> edycja(wEdycji, true);
     bool zmieniony = false;
     const QString tekst = przepusc(e->commitString(), &zmieniony);
     if (!zmieniony) {
@@ -61,6 +91,7 @@ void PoleTekstuSms::inputMethodEvent(QInputMethodEvent *e)
 
 void PoleTekstuSms::insertFromMimeData(const QMimeData *zrodlo)
 {
+    const QScopedValueRollback<bool> edycja(wEdycji, true);
     bool zmieniony = false;
     const QString tekst =
         zrodlo != nullptr && zrodlo->hasText() ? przepusc(zrodlo->text(), &zmieniony) : QString();
@@ -97,6 +128,8 @@ void PoleTekstuSms::pokazUwage()
 
 void PoleTekstuSms::wyczyscUwage()
 {
+    zamienione.clear();
+    pominiete.clear();
     if (uwaga->isHidden())
         return;
     uwaga->clear();

@@ -45,6 +45,53 @@ QString KontrolaRamki::sprawdzTrescSms(const QString &tekst, const QString &pole
     return pierwszyZakazany(tekst, pole, zakazane, false);
 }
 
+// The GSM 7-bit default alphabet as far as Latin-1 reaches (its Greek
+// capitals, like the extension table's euro sign, have no Latin-1 form and
+// never reach the modem), and the characters its extension table adds at two
+// units each.
+int KontrolaRamki::dlugoscSms(const QString &tekst, int *limit)
+{
+    static const QString podstawowe = QStringLiteral(
+        "@\u00A3$\u00A5\u00E8\u00E9\u00F9\u00EC\u00F2\u00C7\n\u00D8\u00F8\r\u00C5\u00E5_\u00C6\u00E6"
+        "\u00DF\u00C9 !\"#\u00A4%&'()*+,-./0123456789:;<=>?\u00A1ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C4\u00D6\u00D1"
+        "\u00DC\u00A7\u00BFabcdefghijklmnopqrstuvwxyz\u00E4\u00F6\u00F1\u00FC\u00E0");
+    static const QString rozszerzone = QStringLiteral("\f^{}\\[~]|");
+    // What the modem gets: the text after the one rule for sent texts.
+    const QString wyslany = QString::fromLatin1(Transliteracja::latin1(tekst));
+    int jednostki = 0;
+    for (const QChar znak : wyslany) {
+        if (podstawowe.contains(znak)) {
+            jednostki += 1;
+        } else if (rozszerzone.contains(znak)) {
+            jednostki += 2;
+        } else {
+            *limit = kZnakowUcs2;
+            return wyslany.size();
+        }
+    }
+    *limit = kZnakowGsm;
+    return jednostki;
+}
+
+QString KontrolaRamki::sprawdzDlugoscSms(const QString &tekst, const QString &pole)
+{
+    int limit = 0;
+    const int dlugosc = dlugoscSms(tekst, &limit);
+    if (dlugosc <= limit)
+        return QString();
+    if (limit == kZnakowGsm)
+        return tr("%1: tekst nie mieści się w jednym SMSie (%2 z %3 znaków; znaki [ ] { } ^ ~ \\ | liczą się "
+                  "podwójnie).")
+            .arg(pole)
+            .arg(dlugosc)
+            .arg(limit);
+    return tr("%1: tekst nie mieści się w jednym SMSie (%2 z %3 znaków: tekst ze znakami spoza alfabetu SMS "
+              "mieści najwyżej %3).")
+        .arg(pole)
+        .arg(dlugosc)
+        .arg(limit);
+}
+
 QString KontrolaRamki::sprawdzTelefon(const QString &numer, const QString &pole)
 {
     for (const QChar znak : numer) {

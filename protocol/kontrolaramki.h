@@ -24,6 +24,18 @@ public:
     // The text of an SMS being sent (ended by Ctrl-Z): no 0x1A and no 0x1B (ESC).
     static QString sprawdzTrescSms(const QString &tekst, const QString &pole);
 
+    // One SMS holds 160 characters of the GSM 7-bit alphabet (a character of
+    // its extension table, such as "[", takes two), or 70 when the
+    // text holds any character outside that alphabet. The modem refuses a
+    // longer text in the middle of the send, after the number went out.
+    static constexpr int kZnakowGsm = 160;
+    static constexpr int kZnakowUcs2 = 70;
+    // The length of `tekst` as sent (Latin-1, Polish letters as their base
+    // letters) in one message's units; *limit gets the message's size.
+    static int dlugoscSms(const QString &tekst, int *limit);
+    // The text of an SMS being sent fits one message.
+    static QString sprawdzDlugoscSms(const QString &tekst, const QString &pole);
+
     // A recipient's telephone number: digits only, at most 12; empty is allowed.
     static QString sprawdzTelefon(const QString &numer, const QString &pole);
 

@@ -15,6 +15,7 @@ struct DaneRaportu {
     QString obiekt;                // site name and address
     QString instalator;            // installer's name
     QString wersjaAplikacji;       // the transmitter application's version
+    QString numerSeryjny;          // the modem's serial number (AT+CGSN), as the register keeps it
     QString stanSim;               // SIM state as the modem reported it
     int jezykSms = -1;             // index of the SMS language, -1 unknown
     QVector<int> sygnal;           // dBm of this connection's polls, oldest first; -999 = not known

@@ -169,9 +169,9 @@ QString TrescRaportu::odcisk(const DaneKonfiguracji &konfiguracja)
     // QJsonObject keeps its keys sorted, so the compact form is one fixed text.
     const QByteArray zwarty =
         QJsonDocument::fromJson(ProfilKonfiguracji::pelny(naDrucie).doJson()).toJson(QJsonDocument::Compact);
-    const QString hex =
-        QString::fromLatin1(QCryptographicHash::hash(zwarty, QCryptographicHash::Sha256).toHex().left(16));
-    return QStringList{hex.mid(0, 4), hex.mid(4, 4), hex.mid(8, 4), hex.mid(12, 4)}.join(QLatin1Char('-'));
+    // Whole, as the site register keeps a visit's fingerprint: a printed page
+    // and a visit are matched by the same text.
+    return QString::fromLatin1(QCryptographicHash::hash(zwarty, QCryptographicHash::Sha256).toHex());
 }
 
 QString TrescRaportu::html(const DaneRaportu &d, const QString &jezyk)
@@ -199,6 +199,7 @@ QString TrescRaportu::html(const DaneRaportu &d, const QString &jezyk)
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Instalator")), albo(d.instalator, t));
     h += QStringLiteral("</table>\n<h2>%1</h2>\n<table class=\"nadajnik\">\n")
              .arg(e(t(QT_TRANSLATE_NOOP("TrescRaportu", "Nadajnik"))));
+    h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Numer seryjny modemu")), albo(d.numerSeryjny, t));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Wersja aplikacji")), albo(d.wersjaAplikacji, t));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Stan karty SIM")), albo(d.stanSim, t));
     h += wiersz(t(QT_TRANSLATE_NOOP("TrescRaportu", "Poziom sygnału")), sygnal(d.sygnal, t));

@@ -16,10 +16,10 @@ public:
 
     // SHA-256 of the compact JSON of the full profile of `konfiguracja` (keys
     // in alphabetical order), with every text as the transmitter holds it
-    // after the wire's character rules (the form diff compares), first 16
-    // hex digits in groups of four:
-    // "3f2a-91c0-…". The same configuration always gives the same text, so a
-    // printed page can be matched to a saved profile.
+    // after the wire's character rules (the form diff compares), all 64 hex
+    // digits in lower case, the form the site register stores and lists. The
+    // same configuration always gives the same text, so a printed page can be
+    // matched to a saved profile and to the register's visit.
     static QString odcisk(const DaneKonfiguracji &konfiguracja);
 
     // The SIM state in a modem's answer to "AT+CPIN?" as the report shows it

@@ -1,6 +1,7 @@
 #include "danewustawieniach.h"
 
 #include "kluczeszyfru.h"
+#include "kluczeustawien.h"
 
 #include <QSettings>
 
@@ -38,7 +39,7 @@ void DaneWUstawieniach::wczytaj(const QSettings &u, DaneKonfiguracji &dane)
     dane.genialneHaslo = u.value(QStringLiteral("dane/GenialneHaslo")).toByteArray();
     dane.dlugoscHasla =
         qBound(0, u.value(QStringLiteral("dane/StanOknaUstt")).toInt(), KluczeSzyfru::kDlugoscKlucza);
-    dane.wOgolePytajOHaslo = u.value(QStringLiteral("dane/wOgolePytajOHaslo")).toBool();
+    dane.wOgolePytajOHaslo = u.value(KluczUstawien::pytajOHaslo()).toBool();
 }
 
 void DaneWUstawieniach::zapisz(QSettings &u, const DaneKonfiguracji &dane, bool zapamietajHaslo)
@@ -64,6 +65,6 @@ void DaneWUstawieniach::zapisz(QSettings &u, const DaneKonfiguracji &dane, bool 
         u.setValue(QStringLiteral("dane/GenialneHaslo"), QByteArray());
         u.setValue(QStringLiteral("dane/StanOknaUstt"), 0);
     }
-    u.setValue(QStringLiteral("dane/wOgolePytajOHaslo"), dane.wOgolePytajOHaslo);
+    u.setValue(KluczUstawien::pytajOHaslo(), dane.wOgolePytajOHaslo);
     u.setValue(QStringLiteral("dane/zapamietajHasloWPytaniu"), dane.zapamietajHasloWPytaniu);
 }

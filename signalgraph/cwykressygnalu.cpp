@@ -95,6 +95,9 @@ CWykresSygnalu::CWykresSygnalu(const CHistoriaSygnalu *historia, QWidget *parent
     uklad->addWidget(etykietaEksportu);
 
     connect(przyciskCsv, &QPushButton::clicked, this, &CWykresSygnalu::eksportujCsv);
+    wyborPliku = [this](const QString &propozycja) {
+        return QFileDialog::getSaveFileName(this, tr("Eksport CSV"), propozycja, tr("Pliki CSV (*.csv)"));
+    };
     odswiezTeraz();
 }
 
@@ -210,11 +213,10 @@ QString CWykresSygnalu::zapiszCsv(const QString &sciezka) const
 
 void CWykresSygnalu::eksportujCsv()
 {
-    const QString proponowana = QDir::home().filePath(
+    const QString proponowana = folderZapisu.propozycja(
         QStringLiteral("vrm4-sygnal-%1.csv")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))));
-    const QString sciezka =
-        QFileDialog::getSaveFileName(this, tr("Eksport CSV"), proponowana, tr("Pliki CSV (*.csv)"));
+    const QString sciezka = wyborPliku(proponowana);
     if (!sciezka.isEmpty())
         eksportujDo(sciezka);
 }
@@ -227,6 +229,7 @@ void CWykresSygnalu::eksportujDo(const QString &sciezka)
         QMessageBox::warning(this, tr("Eksport CSV"), tr("Nie można zapisać %1: %2").arg(sciezka, blad));
         return;
     }
+    folderZapisu.zapamietaj(sciezka);
     etykietaEksportu->setText(tr("Zapisano pomiary w pliku %1").arg(QDir::toNativeSeparators(sciezka)));
     etykietaEksportu->show();
 }

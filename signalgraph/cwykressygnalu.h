@@ -1,12 +1,16 @@
 #pragma once
 
 #include "chistoriasygnalu.h"
+#include "folderzapisu.h"
+#include "kluczeustawien.h"
 #include "zgodnoscqt.h"
 
 #include <QDialog>
 #include <QVector>
 
 #include <QtCharts/QChartGlobal>
+
+#include <functional>
 
 VRM4_WYKRESY_POCZATEK
 class QAreaSeries;
@@ -39,6 +43,12 @@ public:
     // What the export button does once a file is chosen: writes it and says
     // where beside the button, or explains in a message box why not.
     void eksportujDo(const QString &sciezka);
+
+    // Where the export opens: the folder last saved to (settings given by the window).
+    FolderZapisu folderZapisu{KluczUstawien::folderSygnalu()};
+    // The save dialog, starting at `propozycja`; empty when the user cancels.
+    // A test puts its own choice here.
+    std::function<QString(const QString &propozycja)> wyborPliku;
 
     // A level as the window writes it: "-71 dBm" or "brak".
     static QString tekstPoziomu(int dbm);

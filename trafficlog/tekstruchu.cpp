@@ -22,16 +22,18 @@ QString TekstRuchu::tekstOkna(const WpisRuchu &wpis)
 {
     switch (wpis.rodzaj) {
     case RWWyslane:
-        return QStringLiteral("\n<ROZKAZ> ") + wpis.tekst + QStringLiteral("\n<ODPOWIEDŹ>\n");
+        return QLatin1Char('\n') + tr("<ROZKAZ>") + QLatin1Char(' ') + wpis.tekst + QLatin1Char('\n') +
+               tr("<ODPOWIEDŹ>") + QLatin1Char('\n');
     case RWOdebrane:
         return wpis.tekst;
     case RWOdrzucone:
-        return QStringLiteral("Niezaakceptowano:\n") + wpis.tekst + QStringLiteral("\n<KLUCZ> ") + wpis.klucz;
+        return tr("Niezaakceptowano:") + QLatin1Char('\n') + wpis.tekst + QLatin1Char('\n') + tr("<KLUCZ>") +
+               QLatin1Char(' ') + wpis.klucz;
     case RWBrakOdpowiedzi:
         return QStringLiteral("TIMEOUT(") + QString::number(wpis.limitMs) + QStringLiteral(" ms): ") +
                wpis.tekst;
     case RWUwaga:
-        return QStringLiteral("\n<STAN> ") + wpis.tekst;
+        return QLatin1Char('\n') + tr("<STAN>") + QLatin1Char(' ') + wpis.tekst;
     }
     return wpis.tekst;
 }
@@ -85,6 +87,5 @@ QString TekstRuchu::jednaLinia(const QString &tekst)
 
 QString TekstRuchu::naglowekCzasu(float czasMs)
 {
-    return QStringLiteral("<WYNIK> Czas oczekiwania: ") + QString::number(double(czasMs) / 1000.0, 'g', 6) +
-           QStringLiteral(" s");
+    return tr("<WYNIK> Czas oczekiwania: %1 s").arg(QString::number(double(czasMs) / 1000.0, 'g', 6));
 }

@@ -3,6 +3,7 @@
 #include "logkolor.h"
 #include "wpisruchu.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The one place where a traffic entry becomes text: the traffic window's
@@ -15,12 +16,15 @@
 // REJ, TMO, NOTE) and the text on one line, its control characters named.
 class TekstRuchu
 {
+    Q_DECLARE_TR_FUNCTIONS(TekstRuchu)
+
 public:
     // The colour class the traffic window shows an entry in.
     static LogKolor kolor(RodzajWpisu rodzaj);
     // The entry as the traffic window's running transcript has always shown
     // it: "\n<ROZKAZ> …\n<ODPOWIEDŹ>\n", "Niezaakceptowano:\n…\n<KLUCZ> …",
-    // "TIMEOUT(… ms): …", "\n<STAN> …"; received text as it came.
+    // "TIMEOUT(… ms): …", "\n<STAN> …"; received text as it came. The tags
+    // are in the interface's language; the files' tags (liniaPliku) are not.
     static QString tekstOkna(const WpisRuchu &wpis);
     // One line of a log or trace file, without its line end.
     static QString liniaPliku(const WpisRuchu &wpis);

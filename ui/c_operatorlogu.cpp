@@ -1,6 +1,8 @@
 #include "c_operatorlogu.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QTime>
 
 C_OperatorLogu::C_OperatorLogu(QObject *parent) : QObject(parent), etykieta(new QLabel)
@@ -10,6 +12,8 @@ C_OperatorLogu::C_OperatorLogu(QObject *parent) : QObject(parent), etykieta(new 
     etykieta->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
     // Messages carry modem replies: never let them be read as markup.
     etykieta->setTextFormat(Qt::PlainText);
+    // The shortened text follows the label's width.
+    etykieta->installEventFilter(this);
 }
 
 C_OperatorLogu::~C_OperatorLogu()
@@ -27,8 +31,52 @@ void C_OperatorLogu::cpnijInformacje(QString str)
     historia.append(wpis.arg(czas, str));
     if (historia.size() > limitHistorii)
         historia.removeFirst();
+    if (!przyczyna)
+        pokaz(str);
+    else if (etykieta)
+        etykieta->setToolTip(historia.join(QString()));
+    emit zapisano(str);
+}
+
+void C_OperatorLogu::cpnijPrzyczyne(QString str)
+{
+    cpnijInformacje(str);
+    przytrzymaj(str);
+}
+
+void C_OperatorLogu::przytrzymaj(const QString &str)
+{
+    przyczyna = true;
+    pokaz(str);
+}
+
+void C_OperatorLogu::zwolnijPrzyczyne()
+{
+    przyczyna = false;
+}
+
+void C_OperatorLogu::pokaz(const QString &str)
+{
+    pokazany = str;
     if (!etykieta)
         return;
-    etykieta->setText(str);
     etykieta->setToolTip(historia.join(QString()));
+    skroc();
+}
+
+void C_OperatorLogu::skroc()
+{
+    const QFontMetrics miara(etykieta->font());
+    // A line break in a message would hide what follows it on a one-line label.
+    QString jednaLinia = pokazany;
+    jednaLinia.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    etykieta->setText(
+        miara.elidedText(jednaLinia, Qt::ElideRight, qMax(0, etykieta->contentsRect().width())));
+}
+
+bool C_OperatorLogu::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == etykieta && zdarzenie->type() == QEvent::Resize)
+        skroc();
+    return QObject::eventFilter(obiekt, zdarzenie);
 }

@@ -22,27 +22,24 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace
-{
-const QString kTekstPauzy = QStringLiteral("Pauzuj log");
-const QString kTekstOdpauzowania = QStringLiteral("ODPAUZUJ LOG");
-} // namespace
-
-// A service window for the installer's support: the texts it always had stay
-// Polish; the reading aids added later are translated.
+// A service window for the installer's support, in the interface's language
+// like the rest of the window.
 CTempLog::CTempLog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("TAJNE OKNO -- ruch na porcie/info"));
+    setWindowTitle(tr("TAJNE OKNO -- ruch na porcie/info"));
+    wyborPliku = [this](const QString &propozycja) {
+        return QFileDialog::getSaveFileName(this, tr("Zapisz log"), propozycja,
+                                            tr("Pliki tekstowe (*.txt *.log)"));
+    };
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The height only: the width follows the layout, so no check box or
     // button label is ever cut, in either language.
     setMinimumHeight(700);
 
     layout = new QVBoxLayout(this);
-    przyciskPauzy = new QPushButton(kTekstPauzy, this);
-    przyciskCSQ = new QPushButton(QStringLiteral("Pauzuj/kontynuuj spam +CSQ"), this);
-    przyciskFabryczne =
-        new QPushButton(QStringLiteral("Wyłącz aplikację i przywróć ustawienia fabryczne"), this);
+    przyciskPauzy = new QPushButton(tr("Pauzuj log"), this);
+    przyciskCSQ = new QPushButton(tr("Pauzuj/kontynuuj spam +CSQ"), this);
+    przyciskFabryczne = new QPushButton(tr("Wyłącz aplikację i przywróć ustawienia fabryczne"), this);
     tekst = new QTextEdit(this);
     // Made for reading and copying; nobody should edit the record by mistake.
     tekst->setReadOnly(true);
@@ -178,7 +175,7 @@ void CTempLog::przerysuj()
 void CTempLog::przelaczPauze()
 {
     pauza = !pauza;
-    przyciskPauzy->setText(pauza ? kTekstOdpauzowania : kTekstPauzy);
+    przyciskPauzy->setText(pauza ? tr("ODPAUZUJ LOG") : tr("Pauzuj log"));
 }
 
 void CTempLog::pokazSzukanie()
@@ -217,16 +214,18 @@ QString CTempLog::zapiszDoPliku(const QString &sciezka) const
 
 void CTempLog::zapiszJako()
 {
-    const QString proponowana = QDir::home().filePath(
+    const QString proponowana = folderZapisu.propozycja(
         QStringLiteral("vrm4-log-%1.txt")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"))));
-    const QString sciezka =
-        QFileDialog::getSaveFileName(this, tr("Zapisz log"), proponowana, tr("Pliki tekstowe (*.txt *.log)"));
+    const QString sciezka = wyborPliku(proponowana);
     if (sciezka.isEmpty())
         return;
     const QString blad = zapiszDoPliku(sciezka);
-    if (!blad.isEmpty())
+    if (!blad.isEmpty()) {
         QMessageBox::warning(this, tr("Zapisz log"), tr("Nie można zapisać %1: %2").arg(sciezka, blad));
+        return;
+    }
+    folderZapisu.zapamietaj(sciezka);
 }
 
 void CTempLog::otworzFolderLogow()

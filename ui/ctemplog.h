@@ -5,8 +5,11 @@
 #include "opcjewidoku.h"
 #include "wpisruchu.h"
 
+#include "folderzapisu.h"
+#include "kluczeustawien.h"
 #include <QColor>
 #include <QDesktopServices>
+
 #include <QDialog>
 #include <QString>
 #include <QUrl>
@@ -61,6 +64,11 @@ public:
 
     // Where the connection logs are; "Folder logów" opens it.
     QString folderLogow;
+    // Where "Zapisz log…" opens: the folder last saved to (settings given by the window).
+    FolderZapisu folderZapisu{KluczUstawien::folderLogu()};
+    // The save dialog, starting at `propozycja`; empty when the user cancels.
+    // A test puts its own choice here.
+    std::function<QString(const QString &propozycja)> wyborPliku;
     // How the folder is handed to the file manager; false when none took it.
     std::function<bool(const QUrl &)> otworzUrl = &QDesktopServices::openUrl;
 

@@ -2,6 +2,7 @@
 
 #include "adressieciowy.h"
 #include "cpolesieciowe.h"
+#include "kluczeustawien.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +21,9 @@
 
 namespace
 {
-const QString kKluczPamietaj = QStringLiteral("ustawienia/pamietajOpcjePortu");
-const QString kKluczOstatni = QStringLiteral("ustawienia/ostatniCOM");
-const QString kKluczSieciowe = QStringLiteral("ustawienia/portySieciowe");
+const QString kKluczPamietaj = KluczUstawien::pamietajOpcjePortu();
+const QString kKluczOstatni = KluczUstawien::ostatniPort();
+const QString kKluczSieciowe = KluczUstawien::portySieciowe();
 // Earlier versions remembered this when there was no port at all; it names
 // no port and is never shown as a remembered one.
 const QString kBrakPortu = QStringLiteral("COM9999");
@@ -282,11 +283,14 @@ CUstOkno::ListaPortow CUstOkno::listaDoPokazania(const QString &pamietany, int *
     return porty;
 }
 
+// The port chosen stays chosen when the list is filled again (the dialog
+// shown again, the refresh button), remembered or not: after a network
+// session the next "Połącz" must not quietly open a local port instead.
 void CUstOkno::odswiezListePortow()
 {
     int systemowych = 0;
     const ListaPortow porty = listaDoPokazania(pamietanyPort(), &systemowych);
-    wypelnij(porty, systemowych, QString());
+    wypelnij(porty, systemowych, nazwaWiersza(tabelaPortow->currentRow()));
 }
 
 void CUstOkno::sledzPorty()

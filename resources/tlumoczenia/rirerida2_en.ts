@@ -22,6 +22,22 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Nie zakończono programu: trwa zapis do transmitera.</source>
+        <translation>The program was not closed: a write to the transmitter is in progress.</translation>
+    </message>
+    <message>
+        <source>Zakończ</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zakończyć mimo to? Polecenia jeszcze niepotwierdzone mogą nie zostać zapisane w transmiterze.</source>
+        <translation>Quit anyway? Commands not yet confirmed may not be written to the transmitter.</translation>
+    </message>
+    <message>
+        <source>Zapis w toku</source>
+        <translation>Write in progress</translation>
+    </message>
+    <message>
         <source>Odczyt konfiguracji</source>
         <translation>Reading the configuration</translation>
     </message>
@@ -855,6 +871,14 @@ The program will restart and the connection to the transmitter will end.</transl
 <context>
     <name>KontrolaRamki</name>
     <message>
+        <source>%1: tekst nie mieści się w jednym SMSie (%2 z %3 znaków: tekst ze znakami spoza alfabetu SMS mieści najwyżej %3).</source>
+        <translation>%1: the text does not fit in one SMS (%2 of %3 characters: a text with characters outside the SMS alphabet holds at most %3).</translation>
+    </message>
+    <message>
+        <source>%1: tekst nie mieści się w jednym SMSie (%2 z %3 znaków; znaki [ ] { } ^ ~ \ | liczą się podwójnie).</source>
+        <translation>%1: the text does not fit in one SMS (%2 of %3 characters; the characters [ ] { } ^ ~ \ | count twice).</translation>
+    </message>
+    <message>
         <source>%1: niedozwolony znak %2 na pozycji %3.</source>
         <translation>%1: character %2 at position %3 is not allowed.</translation>
     </message>
@@ -1094,6 +1118,14 @@ The program will restart and the connection to the transmitter will end.</transl
 </context>
 <context>
     <name>CIOsmsy</name>
+    <message>
+        <source>Usunięto SMS; na karcie SIM zostało wiadomości: %1.</source>
+        <translation>SMS deleted; messages left on the SIM card: %1.</translation>
+    </message>
+    <message>
+        <source>Usunięto wszystkie SMSy; na karcie SIM zostało wiadomości: %1.</source>
+        <translation>All SMS deleted; messages left on the SIM card: %1.</translation>
+    </message>
     <message>
         <source>Nadawanie SMS</source>
         <translation>Sending messages</translation>
@@ -1467,7 +1499,65 @@ Every stored message will be gone, including those not yet read in the program. 
     </message>
 </context>
 <context>
+    <name>CZapisWToku</name>
+    <message>
+        <source>Program zamknięty w trakcie zapisu: potwierdzono %1 z %2 poleceń (odrzucone: %3, bez odpowiedzi: %4, niewysłane: %5).</source>
+        <translation>Program closed during a write: %1 of %2 commands confirmed (refused: %3, unanswered: %4, not sent: %5).</translation>
+    </message>
+    <message>
+        <source>Trwa zapis do transmitera: potwierdzono %1 z %2 poleceń.</source>
+        <translation>A write to the transmitter is in progress: %1 of %2 commands confirmed.</translation>
+    </message>
+</context>
+<context>
+    <name>TekstRuchu</name>
+    <message>
+        <source>&lt;WYNIK&gt; Czas oczekiwania: %1 s</source>
+        <translation>&lt;RESULT&gt; Waiting time: %1 s</translation>
+    </message>
+    <message>
+        <source>&lt;STAN&gt;</source>
+        <translation>&lt;STATE&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;KLUCZ&gt;</source>
+        <translation>&lt;KEY&gt;</translation>
+    </message>
+    <message>
+        <source>Niezaakceptowano:</source>
+        <translation>Not accepted:</translation>
+    </message>
+    <message>
+        <source>&lt;ODPOWIEDŹ&gt;</source>
+        <translation>&lt;REPLY&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ROZKAZ&gt;</source>
+        <translation>&lt;COMMAND&gt;</translation>
+    </message>
+</context>
+<context>
     <name>CTempLog</name>
+    <message>
+        <source>Wyłącz aplikację i przywróć ustawienia fabryczne</source>
+        <translation>Stop the application and restore factory settings</translation>
+    </message>
+    <message>
+        <source>Pauzuj/kontynuuj spam +CSQ</source>
+        <translation>Pause/resume +CSQ polling</translation>
+    </message>
+    <message>
+        <source>ODPAUZUJ LOG</source>
+        <translation>RESUME LOG</translation>
+    </message>
+    <message>
+        <source>Pauzuj log</source>
+        <translation>Pause log</translation>
+    </message>
+    <message>
+        <source>TAJNE OKNO -- ruch na porcie/info</source>
+        <translation>SERVICE WINDOW -- port traffic/info</translation>
+    </message>
     <message>
         <source>Szukaj (Enter: następne)</source>
         <translation>Search (Enter: next)</translation>
@@ -1776,6 +1866,10 @@ BER: %6   No level: %7 of %8 polls</translation>
 </context>
 <context>
     <name>TrescRaportu</name>
+    <message>
+        <source>Numer seryjny modemu</source>
+        <translation>Modem serial number</translation>
+    </message>
     <message>
         <source>%1 SMS na okres %2</source>
         <translation>%1 SMS per %2</translation>

@@ -6,6 +6,7 @@
 #include "cinne.h"
 #include "cogolneinfomk2.h"
 #include "csymulator.h"
+#include "poleprofilu.h"
 #include "stanowisko.h"
 
 #include <QComboBox>
@@ -114,6 +115,25 @@ void TestE2EAwarie::odlaczenieWTrakcieZapisuAdresata()
     if (QTest::currentTestFailed())
         return;
 
+    // Two changes, one at each end of the write: the telephone (its first
+    // command) and the last event code (its last), marked as not written.
+    QVERIFY(st->odczytajKonfiguracje());
+    // The register asks the serial number after the first read: answered
+    // before the write, so the write's count is the write's alone.
+    QTRY_VERIFY_WITH_TIMEOUT(!st->statusLog().filter(QStringLiteral("Numer seryjny modemu")).isEmpty(),
+                             kCzekaj);
+    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
+    DaneKonfiguracji zmienione = panel->daneKonfiguracji();
+    zmienione.adresaci[1].tel = QStringLiteral("48600999888");
+    QString &zdarzenia = zmienione.adresaci[1].zdarzenia;
+    zdarzenia = zdarzenia.leftJustified(17, QLatin1Char('0'));
+    zdarzenia[16] = zdarzenia.at(16) == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+    panel->ustawDane(zmienione);
+    const QString numer = PoleProfilu(PoleProfilu::Numer, 1).sciezka();
+    const QString kody = PoleProfilu(PoleProfilu::Zdarzenia, 1).sciezka();
+    QVERIFY(panel->oznaczonePola().contains(numer));
+    QVERIFY(panel->oznaczonePola().contains(kody));
+
     int potwierdzone = 0;
     CSymulator *sym = st->sim->simulator();
     QMetaObject::Connection wyciagniecie =
@@ -130,6 +150,10 @@ void TestE2EAwarie::odlaczenieWTrakcieZapisuAdresata()
     QTRY_VERIFY2_WITH_TIMEOUT(st->statusLog().last().startsWith(oczekiwana),
                               qPrintable(st->statusLog().join(QLatin1String(" | "))), kCzekaj);
     QCOMPARE(st->statusLog().filter(QStringLiteral("Zapis adresata")).size(), 1);
+    // What the transmitter confirmed is no longer marked; what it did not stays marked.
+    QVERIFY(!panel->oznaczonePola().contains(numer));
+    QVERIFY(panel->oznaczonePola().contains(kody));
+    QCOMPARE(panel->daneKonfiguracji().adresaci[1].tel, QStringLiteral("48600999888"));
     disconnect(wyciagniecie);
     QVERIFY(!st->okno->dawajGdake()->findChild<QSerialPort *>()->isOpen());
 

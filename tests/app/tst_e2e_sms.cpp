@@ -27,6 +27,7 @@ public:
 
 private slots:
     void wyslanieSms();
+    void niedozwolonaTrescNieWychodzi_data();
     void niedozwolonaTrescNieWychodzi();
     void odczytStronicowanieIUsuniecie();
     void znakiSpozaLatin1();
@@ -56,17 +57,37 @@ void TestE2ESms::wyslanieSms()
     QVERIFY(st->wyslane.contains(QStringLiteral("Test transmitera\x1A")));
 }
 
+void TestE2ESms::niedozwolonaTrescNieWychodzi_data()
+{
+    QTest::addColumn<QString>("tresc");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("Ctrl-Z") << QStringLiteral("abc\x1A"
+                                              "AT+CPIN=1111")
+                            << QStringLiteral("0x1A");
+    QTest::newRow("longer than one message")
+        << QStringLiteral("Alarm ").repeated(26) + QStringLiteral("abcde")
+        << QStringLiteral("161 z 160 znaków");
+    QTest::newRow("brackets count two") << QStringLiteral("[Alarm] ").repeated(16) + QStringLiteral("ab")
+                                        << QStringLiteral("162 z 160 znaków");
+    QTest::newRow("outside the SMS alphabet")
+        << QStringLiteral("Alarm strefa \u00F3 ").repeated(5) << QStringLiteral("75 z 70 znaków");
+}
+
 // A Ctrl-Z inside the text would end the message early and let the rest run
-// as modem commands: nothing is sent and the status log says why.
+// as modem commands; a text longer than one message would be refused by the
+// modem after the number went out: nothing is sent and the status log says why.
 void TestE2ESms::niedozwolonaTrescNieWychodzi()
 {
+    QFETCH(QString, tresc);
+    QFETCH(QString, powod);
     CIOsmsy *panel = st->okno->dawajOperacjeSms();
     panel->dawajPoleNumeru()->setText(QStringLiteral("48600100200"));
-    panel->dawajTrescWysylana()->setPlainText(QStringLiteral("abc\x1A"
-                                                             "AT+CPIN=1111"));
+    panel->dawajTrescWysylana()->setPlainText(tresc);
     const int przed = st->wyslane.size();
     Stanowisko::klik(panel->dawajGuzikWysylaj());
-    QVERIFY(st->statusLog().last().contains(QStringLiteral("Treść SMSa")));
+    QVERIFY2(st->statusLog().last().startsWith(QStringLiteral("Nie wysłano SMSa. Treść SMSa")) &&
+                 st->statusLog().last().contains(powod),
+             qPrintable(st->statusLog().last()));
     QTest::qWait(200);
     for (const QString &w : st->wyslane.mid(przed))
         QVERIFY2(!w.startsWith(QStringLiteral("AT+CMGS")), qPrintable(w));
@@ -98,6 +119,9 @@ void TestE2ESms::odczytStronicowanieIUsuniecie()
     QCOMPARE(st->sim->smsStore().first().tekst, QStringLiteral("Pierwsza wiadomosc"));
     QTRY_COMPARE_WITH_TIMEOUT(panel->dawajWiadomosci().size(), 1, kCzekaj);
     QVERIFY(panel->dawajWiadomosci().first().tresc.contains(QStringLiteral("Pierwsza wiadomosc")));
+    // The status says what the deletion did, not the listing's own "CMGL OK.".
+    QTRY_COMPARE_WITH_TIMEOUT(st->statusLog().last(),
+                              QStringLiteral("Usunięto SMS; na karcie SIM zostało wiadomości: 1."), kCzekaj);
 }
 
 // A text with letters outside Latin-1 goes out as the modem can carry it,
@@ -154,6 +178,8 @@ void TestE2ESms::usuniecieJedynej()
     QCOMPARE(panel->dawajTrescOdebrana()->toPlainText(), QString());
     QCOMPARE(panel->dawajLicznik()->text(), QStringLiteral("SMS: -/0"));
     QVERIFY(panel->dawajWiadomosci().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(st->statusLog().last(),
+                              QStringLiteral("Usunięto SMS; na karcie SIM zostało wiadomości: 0."), kCzekaj);
 }
 
 // Typed with a Polish keyboard, the text is made sendable as it is typed:

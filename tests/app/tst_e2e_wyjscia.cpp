@@ -224,7 +224,8 @@ void TestE2EWyjscia::zmianaJezykaPodczasPolaczenia()
     auto *wybor = st->okno->findChild<QComboBox *>(QStringLiteral("wyborJezyka"));
     wybor->setCurrentIndex(1);
     QCOMPARE(st->pytania.size(), pytan);
-    QCOMPARE(st->restart.uruchomienia, restartow);
+    // Connected, the new copy starts once the farewell has let the port go.
+    QTRY_COMPARE_WITH_TIMEOUT(st->restart.uruchomienia, restartow, kCzekaj);
     if (pytan && !zgoda) {
         QCOMPARE(wybor->currentIndex(), 0);
         QCOMPARE(st->stan(), SPOdpytywanieCSQ);

@@ -30,7 +30,8 @@ private:
     void otworzPortGdaki();
     // The first command the worker wrote since the row started, or empty.
     QString pierwszeWyslane() const { return st->wyslane.value(przed); }
-    QString ostatniLog() const { return st->okno->dawajOperatoraLogu()->etykieta->text(); }
+    // The message the status log shows, whole (its label may shorten it).
+    QString ostatniLog() const { return st->okno->dawajOperatoraLogu()->tekst(); }
     template <typename T> T *dziecko(const char *nazwa) const
     {
         return st->okno->findChild<T *>(QLatin1String(nazwa));

@@ -56,7 +56,8 @@ void TestPolaczenia::przyciskiDoObslugi()
     case 8:
         w->show();
         Stanowisko::klik(dziecko<QPushButton>("guzikZamknij"));
-        QVERIFY(!w->isVisible());
+        // Connected, the window goes once the farewell has let the port go.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), kCzekaj);
         break;
     case 9:
         Stanowisko::klik(inne->dawajGuzikLog());

@@ -5,11 +5,15 @@
 #include "cdialograportu.h"
 #include "chistoriasygnalu.h"
 #include "cinne.h"
+#include "cobslugaprofilu.h"
 #include "cobslugaraportu.h"
 #include "cogolneinfomk2.h"
+#include "cwizytapolaczenia.h"
 #include "poppler.h"
 #include "przykladowyraport.h"
+#include "rejestr.h"
 #include "stanowisko.h"
+#include "transliteracja.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +40,7 @@ private slots:
     void anulowanieNicNieZostawia();
     void nieudanyOdczytNicNieTworzy_data();
     void nieudanyOdczytNicNieTworzy();
+    void obiektNumerIOdciskJakWRejestrze();
 
 private:
     // The simulator holding the sample report's configuration; `opcje` as on
@@ -177,7 +182,8 @@ void TestRaportOkna::pdfPoOdczycie()
     for (const QString &t :
          {QStringLiteral("Długa 5"), QStringLiteral("Jan Kowalski"), QStringLiteral("+") + kNumer,
           QStringLiteral("Zasilanie"), QStringLiteral("2.10"), QStringLiteral("READY"),
-          QStringLiteral("-73 dBm"), QStringLiteral("Polski (0)"), QStringLiteral("Podpis instalatora")})
+          QStringLiteral("-73 dBm"), QStringLiteral("Polski (0)"), QStringLiteral("Podpis instalatora"),
+          QStringLiteral("352099001761481")})
         QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + tekst));
     for (const QString &sekret : {kHaslo, kPin})
         QVERIFY2(!tekst.contains(sekret), qPrintable(sekret));
@@ -302,6 +308,42 @@ void TestRaportOkna::nieudanyOdczytNicNieTworzy()
     QVERIFY(proponowane.isEmpty());
     QVERIFY(wydruki.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The report names the site as "Inne" names it for this transmitter (not an
+// older report's), carries the modem's serial number and prints the
+// configuration's fingerprint as the register keeps the visit's.
+void TestRaportOkna::obiektNumerIOdciskJakWRejestrze()
+{
+    uruchom({});
+    // The texts as a transmitter holds them: everything written reaches it in Latin-1.
+    StanUrzadzenia s = st->sim->state();
+    for (AdresatUrzadzenia &a : s.adresaci)
+        for (QString &tekst : a.teksty)
+            tekst = Transliteracja::naLatin1(tekst);
+    st->sim->setState(s);
+    zapamietaj(QStringLiteral("Stary obiekt"), QStringLiteral("Anna Nowak"));
+    QVERIFY(st->polacz(kHaslo));
+    QVERIFY(st->odczytajKonfiguracje());
+    CObslugaRaportu *raport = st->okno->dawajObslugeRaportu();
+    QTRY_VERIFY_WITH_TIMEOUT(!raport->numerSeryjnyPolaczenia().isEmpty(), kCzekaj);
+    QLineEdit *obiekt = st->okno->dawajInne()->dawajPoleObiektu();
+    obiekt->setText(QStringLiteral("Hala 7, ul. Krótka 1"));
+
+    CDialogRaportu *dialog = otworzDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->dawajPoleObiektu()->text(), QStringLiteral("Hala 7, ul. Krótka 1"));
+    QSignalSpy koniec(raport, &CObslugaRaportu::zakonczono);
+    QTest::mouseClick(dialog->dawajGuzikDruku(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(koniec.count(), 1, kCzekaj);
+    QCOMPARE(wydruki.size(), 1);
+    const QString &html = wydruki.at(0);
+    QVERIFY(html.contains(QStringLiteral("Hala 7, ul. Krótka 1")));
+    QVERIFY2(html.contains(QStringLiteral("352099001761481")), qPrintable(html));
+    const QString wRejestrze = Rejestr::odcisk(
+        CWizytaPolaczenia::konfiguracja(*st->okno->dawajObslugeProfilu()->konfiguracjaNadajnika()));
+    QCOMPARE(wRejestrze.size(), 64);
+    QVERIFY2(html.contains(QStringLiteral("<b>%1</b>").arg(wRejestrze)), qPrintable(html));
 }
 
 QTEST_MAIN(TestRaportOkna)

@@ -143,8 +143,7 @@ void TestCliRaport::odciskJakWRaporcie()
     const UruchomienieCli odcisk = cli({"read", "--fingerprint", "-o", profil});
     QVERIFY2(odcisk.kod == 0, qPrintable(odcisk.bledy));
     const QString linia = odcisk.wyjscie.trimmed();
-    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{4}(-[0-9a-f]{4}){3}$")).match(linia).hasMatch(),
-             qPrintable(linia));
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(linia).hasMatch(), qPrintable(linia));
     QVERIFY(QFile::exists(profil));
 
     const UruchomienieCli zNadajnika = cli({"report"});

@@ -104,28 +104,44 @@ void TestPoleTekstuSms::wejscie()
         }
     }
     QCOMPARE(pole->toPlainText(), wynik);
-    // Typed, each key is an edit of its own: the note is about the last one
-    // (uwagaDoNastepnejEdycji); a paste is one edit, its note says it all.
-    if (droga == QLatin1String("typed"))
-        return;
+    // Typed or pasted, the note names every change of the edit, also those
+    // followed by keys that changed nothing.
     QLabel *uwaga = pole->dawajUwage();
     QCOMPARE(uwaga->isVisibleTo(pole.get()), !wUwadze.isEmpty());
     for (const QString &czesc : wUwadze)
         QVERIFY2(uwaga->text().contains(czesc), qPrintable(uwaga->text()));
 }
 
+// The note lasts for the whole edit: keys typed after a change, and moving
+// the cursor, keep it; coming back to the field, or a text put in from
+// outside, starts a new edit without it.
 void TestPoleTekstuSms::uwagaDoNastepnejEdycji()
 {
-    wpisz(pole.get(), QStringLiteral("A–"));
-    QCOMPARE(pole->toPlainText(), QStringLiteral("A"));
-    QVERIFY(pole->dawajUwage()->isVisibleTo(pole.get()));
-    // Moving the cursor is no edit: the note stays.
+    wpisz(pole.get(), QStringLiteral("Żar – strefa"));
+    QCOMPARE(pole->toPlainText(), QStringLiteral("Zar  strefa"));
+    QLabel *uwaga = pole->dawajUwage();
+    QVERIFY(uwaga->isVisibleTo(pole.get()));
+    QVERIFY2(uwaga->text().contains(QStringLiteral("Ż→Z")) && uwaga->text().contains(QStringLiteral("–")),
+             qPrintable(uwaga->text()));
     QTest::keyClick(pole.get(), Qt::Key_Left);
-    QVERIFY(pole->dawajUwage()->isVisibleTo(pole.get()));
-    wpisz(pole.get(), QStringLiteral("b"));
-    QCOMPARE(pole->toPlainText(), QStringLiteral("bA"));
-    QVERIFY(!pole->dawajUwage()->isVisibleTo(pole.get()));
-    QVERIFY(pole->dawajUwage()->text().isEmpty());
+    wpisz(pole.get(), QStringLiteral("ąb"));
+    QVERIFY(uwaga->text().contains(QStringLiteral("Ż→Z")) && uwaga->text().contains(QStringLiteral("ą→a")));
+    QCOMPARE(uwaga->text().count(QStringLiteral("Ż→Z")), 1);
+
+    // Back in the field, as a click or Tab brings the user there.
+    QFocusEvent wyjscie(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(pole.get(), &wyjscie);
+    QFocusEvent powrot(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(pole.get(), &powrot);
+    QVERIFY(!uwaga->isVisibleTo(pole.get()));
+    wpisz(pole.get(), QStringLiteral("c"));
+    QVERIFY(!uwaga->isVisibleTo(pole.get()));
+
+    wpisz(pole.get(), QStringLiteral("ł"));
+    QVERIFY(uwaga->isVisibleTo(pole.get()));
+    pole->setPlainText(QStringLiteral("z profilu"));
+    QVERIFY(!uwaga->isVisibleTo(pole.get()));
+    QVERIFY(uwaga->text().isEmpty());
 }
 
 void TestPoleTekstuSms::skrotyEdycji()

@@ -16,6 +16,8 @@ private slots:
     void kontrola();
     void zamiany_data();
     void zamiany();
+    void dlugoscSms_data();
+    void dlugoscSms();
 };
 
 void TstKontrolaRamki::kontrola_data()
@@ -143,6 +145,43 @@ void TstKontrolaRamki::kontrola()
     QFETCH(QString, tekst);
     QFETCH(QString, powod);
     QCOMPARE(sprawdz(tekst, QStringLiteral("Pole")), powod);
+}
+
+void TstKontrolaRamki::dlugoscSms_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("dlugosc");
+    QTest::addColumn<int>("limit");
+    const QString a = QStringLiteral("a");
+    QTest::newRow("empty") << QString() << 0 << 160;
+    QTest::newRow("160 plain") << a.repeated(160) << 160 << 160;
+    QTest::newRow("161 plain") << a.repeated(161) << 161 << 160;
+    QTest::newRow("extension counts two") << a.repeated(156) + QStringLiteral("[]") << 160 << 160;
+    QTest::newRow("extension over") << a.repeated(157) + QStringLiteral("[]") << 161 << 160;
+    QTest::newRow("every extension character") << QStringLiteral("^{}\\[~]|") << 16 << 160;
+    QTest::newRow("GSM Latin-1 letters")
+        << QStringLiteral("\u00E0\u00C4\u00F1\u00DF\u00A3\u00A7\u00BF") << 7 << 160;
+    QTest::newRow("Polish letters go as their base") << QStringLiteral("\u0142").repeated(160) << 160 << 160;
+    QTest::newRow("outside GSM: 70") << QStringLiteral("\u00E1") + a.repeated(69) << 70 << 70;
+    QTest::newRow("outside GSM over") << QStringLiteral("\u00E1") + a.repeated(70) << 71 << 70;
+    QTest::newRow("grave accent is outside GSM") << QStringLiteral("`") + a.repeated(80) << 81 << 70;
+}
+
+// What the modem would refuse after the number went out is refused before.
+void TstKontrolaRamki::dlugoscSms()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, dlugosc);
+    QFETCH(int, limit);
+    int naprawde = 0;
+    QCOMPARE(KontrolaRamki::dlugoscSms(tekst, &naprawde), dlugosc);
+    QCOMPARE(naprawde, limit);
+    const QString powod = KontrolaRamki::sprawdzDlugoscSms(tekst, QStringLiteral("Pole"));
+    QCOMPARE(powod.isEmpty(), dlugosc <= limit);
+    if (!powod.isEmpty())
+        QVERIFY2(powod.startsWith(QStringLiteral("Pole: ")) &&
+                     powod.contains(QStringLiteral("%1 z %2 znaków").arg(dlugosc).arg(limit)),
+                 qPrintable(powod));
 }
 
 QTEST_GUILESS_MAIN(TstKontrolaRamki)

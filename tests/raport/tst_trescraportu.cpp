@@ -1,6 +1,7 @@
 #include "czytnikprofilu.h"
 #include "profilkonfiguracji.h"
 #include "przykladowyraport.h"
+#include "rejestr.h"
 #include "trescraportu.h"
 
 #include <QRegularExpression>
@@ -187,7 +188,7 @@ void TstTrescRaportu::odciskStaly()
 {
     const DaneKonfiguracji k = przykladowyRaport().konfiguracja;
     const QString odcisk = TrescRaportu::odcisk(k);
-    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{4}(-[0-9a-f]{4}){3}$")).match(odcisk).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(odcisk).hasMatch(),
              qPrintable(odcisk));
 
     ProfilKonfiguracji wczytany;
@@ -211,8 +212,13 @@ void TstTrescRaportu::odciskStaly()
 
     // Pinned: pages already printed must keep matching their profiles. The
     // value was worked out apart from Qt: SHA-256 of the default profile as
-    // JSON with sorted keys and no blanks.
-    QCOMPARE(TrescRaportu::odcisk(DaneKonfiguracji()), QStringLiteral("7653-e9bc-3d77-a2ad"));
+    // JSON with sorted keys and no blanks. Pages printed with its first 16
+    // digits in groups ("7653-e9bc-3d77-a2ad") still match its beginning.
+    QVERIFY(TrescRaportu::odcisk(DaneKonfiguracji()).startsWith(QStringLiteral("7653e9bc3d77a2ad")));
+    // The register's own form of a configuration as the transmitter holds
+    // it: one text on the page and in the register.
+    QCOMPARE(TrescRaportu::odcisk(DaneKonfiguracji()),
+             Rejestr::odcisk(ProfilKonfiguracji::pelny(DaneKonfiguracji()).doJson()));
 }
 
 void TstTrescRaportu::odciskRozrozniaKonfiguracje_data()

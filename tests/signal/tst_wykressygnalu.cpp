@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtCharts/QLineSeries>
@@ -50,6 +52,7 @@ private slots:
     void podsumowanie();
     void pusty();
     void eksportCsv();
+    void eksportWOstatnimFolderze();
     void zrzut_data();
     void zrzut();
 };
@@ -126,6 +129,28 @@ void TestWykresSygnalu::eksportCsv()
     QVERIFY(!w.etykietaEksportu->isHidden());
     QVERIFY2(w.etykietaEksportu->text().contains(QDir::toNativeSeparators(drugi)),
              qPrintable(w.etykietaEksportu->text()));
+}
+
+// The export opens where the user saved last, also in the next run's window.
+void TestWykresSygnalu::eksportWOstatnimFolderze()
+{
+    const CHistoriaSygnalu h = przesuwanaAntena();
+    QTemporaryDir katalog;
+    QSettings ustawienia(katalog.filePath(QStringLiteral("temp.ini")), QSettings::IniFormat);
+    QStringList proponowane;
+    for (int okno = 0; okno < 2; ++okno) {
+        CWykresSygnalu w(&h);
+        w.folderZapisu.ustawUstawienia(&ustawienia);
+        w.wyborPliku = [&](const QString &propozycja) {
+            proponowane << propozycja;
+            return katalog.filePath(QStringLiteral("sygnal%1.csv").arg(proponowane.size()));
+        };
+        QTest::mouseClick(w.przyciskCsv, Qt::LeftButton);
+    }
+    QCOMPARE(proponowane.size(), 2);
+    QCOMPARE(QFileInfo(proponowane.at(0)).absolutePath(), QDir::homePath());
+    QCOMPARE(QFileInfo(proponowane.at(1)).absolutePath(), QDir(katalog.path()).absolutePath());
+    QVERIFY(QFileInfo::exists(katalog.filePath(QStringLiteral("sygnal2.csv"))));
 }
 
 void TestWykresSygnalu::zrzut_data()

@@ -3,6 +3,7 @@
 #include "c_operatorlogu.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTime>
 #include <QWidget>
 #include <QtTest>
@@ -16,6 +17,8 @@ private slots:
     void historiaCzterdziestu();
     void tekstJakoTekst();
     void etykietaUWlasciciela();
+    void dlugiTekstSkrocony();
+    void przyczynaDoNastepnejAkcji();
 };
 
 void TestOperatorLogu::etykieta()
@@ -100,6 +103,58 @@ void TestOperatorLogu::etykietaUWlasciciela()
     etykieta->setParent(&okno2);
     delete log2;
     QCOMPARE(etykieta->parentWidget(), &okno2);
+}
+
+// A line wider than the label ends in "…" on it, never cut mid-word without
+// a sign; the tooltip has it whole, and a wider label shows more of it.
+void TestOperatorLogu::dlugiTekstSkrocony()
+{
+    C_OperatorLogu log;
+    const QString dlugi =
+        QStringLiteral("Odczyt konfiguracji przerwany - panel pokazuje dane sprzed odczytu, nie "
+                       "konfigurację transmitera.");
+    log.cpnijInformacje(dlugi);
+    const QString pokazany = log.etykieta->text();
+    QVERIFY2(pokazany.endsWith(QChar(0x2026)) && pokazany.size() < dlugi.size(), qPrintable(pokazany));
+    QVERIFY(dlugi.startsWith(pokazany.chopped(1)));
+    QVERIFY(log.etykieta->fontMetrics().horizontalAdvance(pokazany) <= log.etykieta->width());
+    QVERIFY(log.etykieta->toolTip().endsWith(dlugi));
+    QCOMPARE(log.tekst(), dlugi);
+
+    log.etykieta->show();
+    QVERIFY(QTest::qWaitForWindowExposed(log.etykieta));
+    log.etykieta->setMaximumWidth(2000);
+    log.etykieta->setMinimumWidth(2000);
+    QTRY_COMPARE(log.etykieta->text(), dlugi);
+
+    log.cpnijInformacje(QStringLiteral("Hasło OK"));
+    QCOMPARE(log.etykieta->text(), QStringLiteral("Hasło OK"));
+}
+
+// A failure's cause stays on the label over the lines that follow it (the
+// idle state's own), which still reach the history and the connection log;
+// the user's next action lets the next line show.
+void TestOperatorLogu::przyczynaDoNastepnejAkcji()
+{
+    C_OperatorLogu log;
+    QSignalSpy zapisane(&log, &C_OperatorLogu::zapisano);
+    log.cpnijPrzyczyne(QStringLiteral("Utracono połączenie z portem: brak"));
+    log.cpnijInformacje(QStringLiteral("Bezczynny"));
+    QCOMPARE(log.etykieta->text(), QStringLiteral("Utracono połączenie z portem: brak"));
+    QVERIFY(log.etykieta->toolTip().endsWith(QLatin1String(">  Bezczynny")));
+    QCOMPARE(zapisane.size(), 2);
+    QCOMPARE(zapisane.at(1).at(0).toString(), QStringLiteral("Bezczynny"));
+
+    // A later cause takes its place; one already logged is held without a second entry.
+    log.cpnijInformacje(QStringLiteral("Zapis niepełny"));
+    log.przytrzymaj(QStringLiteral("Zapis niepełny"));
+    QCOMPARE(log.etykieta->text(), QStringLiteral("Zapis niepełny"));
+    QCOMPARE(log.historia.size(), 3);
+    QCOMPARE(zapisane.size(), 3);
+
+    log.zwolnijPrzyczyne();
+    log.cpnijInformacje(QStringLiteral("Port otwarty..."));
+    QCOMPARE(log.etykieta->text(), QStringLiteral("Port otwarty..."));
 }
 
 QTEST_MAIN(TestOperatorLogu)

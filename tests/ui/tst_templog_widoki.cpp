@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +40,24 @@ bool zbudujWJezyku(const QString &jezyk, std::unique_ptr<CTempLog> *okno)
     QCoreApplication::removeTranslator(&tlumacz);
     return true;
 }
+
+// The English catalogue installed while it lives: the transcript's tags are
+// made when each entry arrives.
+class PoAngielsku
+{
+public:
+    bool wczytaj()
+    {
+        if (!tlumacz.load(QStringLiteral(":/tlumoczenia/rirerida2_en.qm")))
+            return false;
+        QCoreApplication::installTranslator(&tlumacz);
+        return true;
+    }
+    ~PoAngielsku() { QCoreApplication::removeTranslator(&tlumacz); }
+
+private:
+    QTranslator tlumacz;
+};
 } // namespace
 
 using namespace okno_ruchu;
@@ -70,6 +89,7 @@ private slots:
     void szukanie();
     void kopiowanie();
     void zapisLogu();
+    void zapisWOstatnimFolderze();
     void folderLogow();
     void folderBezMenedzeraPlikow();
     void enterIEscWSzukaniu();
@@ -77,6 +97,7 @@ private slots:
     void caleEtykiety();
     void zrzutWidokow_data();
     void zrzutWidokow();
+    void poAngielsku();
 };
 
 void TestTempLogWidoki::widoki_data()
@@ -288,6 +309,46 @@ void TestTempLogWidoki::zapisLogu()
     QVERIFY(!okno.zapiszDoPliku(katalog.filePath(QStringLiteral("brak/log.txt"))).isEmpty());
 }
 
+// "Zapisz log…" opens where the user saved last, in this window and in the
+// next run's (the folder is kept in the settings); a folder since removed
+// gives way to the home folder.
+void TestTempLogWidoki::zapisWOstatnimFolderze()
+{
+    QTemporaryDir katalog;
+    QSettings ustawienia(katalog.filePath(QStringLiteral("temp.ini")), QSettings::IniFormat);
+    const QString folder = katalog.filePath(QStringLiteral("serwis"));
+    QVERIFY(QDir().mkpath(folder));
+    QStringList proponowane;
+    const auto zbuduj = [&](CTempLog &okno) {
+        okno.folderZapisu.ustawUstawienia(&ustawienia);
+        okno.wyborPliku = [&](const QString &propozycja) {
+            proponowane << propozycja;
+            // The fourth dialog is cancelled: its folder is gone.
+            return proponowane.size() > 3
+                       ? QString()
+                       : QDir(folder).filePath(QStringLiteral("log%1.txt").arg(proponowane.size()));
+        };
+    };
+    {
+        CTempLog okno;
+        zbuduj(okno);
+        QTest::mouseClick(okno.przyciskZapisz, Qt::LeftButton);
+        QTest::mouseClick(okno.przyciskZapisz, Qt::LeftButton);
+    }
+    CTempLog nastepne;
+    zbuduj(nastepne);
+    QTest::mouseClick(nastepne.przyciskZapisz, Qt::LeftButton);
+    QCOMPARE(proponowane.size(), 3);
+    QCOMPARE(QFileInfo(proponowane.at(0)).absolutePath(), QDir::homePath());
+    QCOMPARE(QFileInfo(proponowane.at(1)).absolutePath(), folder);
+    QCOMPARE(QFileInfo(proponowane.at(2)).absolutePath(), folder);
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("log3.txt"))));
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QTest::mouseClick(nastepne.przyciskZapisz, Qt::LeftButton);
+    QCOMPARE(QFileInfo(proponowane.at(3)).absolutePath(), QDir::homePath());
+}
+
 void TestTempLogWidoki::folderLogow()
 {
     Przegladarka przegladarka;
@@ -390,9 +451,10 @@ void TestTempLogWidoki::zrzutWidokow()
     // Times and control characters switched on, in both languages; saved for
     // the documentation when VRM4_ZRZUTY names a folder.
     QFETCH(QString, jezyk);
-    std::unique_ptr<CTempLog> wsk;
-    QVERIFY(zbudujWJezyku(jezyk, &wsk));
-    CTempLog &okno = *wsk;
+    PoAngielsku angielski;
+    if (jezyk == QLatin1String("en"))
+        QVERIFY(angielski.wczytaj());
+    CTempLog okno;
     okno.resize(560, 700);
     okno.wpiszDoLogu(stan(QStringLiteral("Odpytywanie CSQ")));
     okno.wpiszDoLogu(tx("AT+CSQ\r"));
@@ -418,6 +480,34 @@ void TestTempLogWidoki::zrzutWidokow()
     const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
     if (!folder.isEmpty())
         QVERIFY(obraz.save(folder + QStringLiteral("/traffic-window-views-%1.png").arg(jezyk)));
+}
+
+// In the English interface the whole window is English: its title, its
+// buttons (the factory reset's too) and the transcript's tags.
+void TestTempLogWidoki::poAngielsku()
+{
+    PoAngielsku angielski;
+    QVERIFY(angielski.wczytaj());
+    CTempLog okno;
+    QCOMPARE(okno.windowTitle(), QStringLiteral("SERVICE WINDOW -- port traffic/info"));
+    QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("Pause log"));
+    QCOMPARE(okno.przyciskCSQ->text(), QStringLiteral("Pause/resume +CSQ polling"));
+    QCOMPARE(okno.przyciskFabryczne->text(),
+             QStringLiteral("Stop the application and restore factory settings"));
+    QTest::mouseClick(okno.przyciskPauzy, Qt::LeftButton);
+    QCOMPARE(okno.przyciskPauzy->text(), QStringLiteral("RESUME LOG"));
+    QTest::mouseClick(okno.przyciskPauzy, Qt::LeftButton);
+
+    okno.wpiszDoLogu(stan(QStringLiteral("Odpytywanie CSQ")));
+    okno.wpiszDoLogu(tx("AT+CSQ\r"));
+    okno.wpiszDoLogu(odmowa(QStringLiteral("\r\nERROR\r\n"), QStringLiteral("ERROR"), 182.4f));
+    const QString tekst = okno.tekst->toPlainText();
+    for (const char *polskie :
+         {"<STAN>", "<ROZKAZ>", "<ODPOWIEDŹ>", "<KLUCZ>", "Niezaakceptowano", "<WYNIK>"})
+        QVERIFY2(!tekst.contains(QString::fromUtf8(polskie)), polskie);
+    for (const char *angielskie :
+         {"<STATE> Odpytywanie CSQ", "<COMMAND> AT+CSQ", "<REPLY>", "Not accepted:", "<KEY> ERROR"})
+        QVERIFY2(tekst.contains(QLatin1String(angielskie)), qPrintable(tekst));
 }
 
 QTEST_MAIN(TestTempLogWidoki)

@@ -38,6 +38,8 @@ private slots:
     void wpis_data();
     void wpis();
     void pamietanyIListowanyPonownie();
+    void wybranyZostaje_data();
+    void wybranyZostaje();
 };
 
 void TestUstOknoSiec::initTestCase()
@@ -126,6 +128,40 @@ void TestUstOknoSiec::pamietanyIListowanyPonownie()
              (QStringList{"rfc2217://b.example.org:2000", "rfc2217://a.example.org:2000"}));
     QCOMPARE(okno.tabelaPortow->rowCount(), 3);
     QCOMPARE(okno.tabelaPortow->item(0, 0)->text(), QStringLiteral("/dev/pts/vrm4-sym"));
+}
+
+void TestUstOknoSiec::wybranyZostaje_data()
+{
+    QTest::addColumn<bool>("pamietaj");
+    QTest::newRow("options remembered") << true;
+    QTest::newRow("options not remembered") << false;
+}
+
+// After a session on a network port the dialog, shown again or refreshed,
+// still has that port selected, so the next connection goes where the last one did.
+void TestUstOknoSiec::wybranyZostaje()
+{
+    QFETCH(bool, pamietaj);
+    QTemporaryDir katalog;
+    QSettings ustawienia(katalog.filePath(QStringLiteral("temp.ini")), QSettings::IniFormat);
+    CUstOkno okno(&ustawienia);
+    okno.czekBoxUstawien->setChecked(pamietaj);
+    okno.poleSieciowe->poleHosta->setText(QStringLiteral("szafa.example.org"));
+    QTest::mouseClick(okno.poleSieciowe->przyciskDodaj, Qt::LeftButton);
+    const QString siec = QStringLiteral("rfc2217://szafa.example.org:2000");
+    QCOMPARE(okno.update().nazwaPortu, siec);
+
+    okno.ukaz();
+    QCOMPARE(wybrany(okno), siec);
+    QTest::mouseClick(okno.przyciskOdswiez, Qt::LeftButton);
+    QCOMPARE(wybrany(okno), siec);
+    okno.hide();
+    QCOMPARE(okno.update().nazwaPortu, siec);
+
+    // A local port chosen by hand is kept the same way.
+    okno.tabelaPortow->setCurrentCell(0, 0);
+    okno.ukaz();
+    QCOMPARE(wybrany(okno), QStringLiteral("/dev/pts/vrm4-sym"));
 }
 
 QTEST_MAIN(TestUstOknoSiec)
