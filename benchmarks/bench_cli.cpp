@@ -1,17 +1,19 @@
 // What writing only the changed fields saves, measured end to end with
 // vrm4-cli against the simulator answering like a real transmitter (every
-// reply after --latency 50 ms), in one run:
+// reply after --latency 50 ms, its bytes paced at 9600 baud), in one run:
 //   - `write` of a profile that changes one input text, `write --all` of the
 //     same profile, and the ratio;
-//   - `read` against the sum of the wire time (at 9600 baud, 10 bits a
+//   - `read` against the sum of its replies' wire time (at BAUD, 10 bits a
 //     byte) and the device latency of its exchanges.
 //
 //   bench_cli [LATENCY_MS] [BAUD] [SIMULATOR OPTIONS...]
 //
-// e.g. `bench_cli 50 9600 --wire-baud 9600` where the simulator can pace its
-// bytes like a real line.
-// The simulator runs in-process on its own pseudo-terminal; a pseudo-terminal
-// has no line speed, so the wire time is computed from the bytes exchanged.
+// The simulator runs in-process on its own pseudo-terminal, which has no line
+// speed of its own: the simulator paces the bytes it sends at BAUD, so the
+// read's time and its model count the same wire. The tool's requests go over
+// the pseudo-terminal unpaced, so the model leaves them out (their bytes are
+// shown). BAUD 0 leaves the replies unpaced too, and then the read is not
+// set against a wire it never had.
 // Each figure is the whole run of the program: connection sequence, the
 // command's own exchanges, and leaving configuration mode.
 
@@ -37,8 +39,10 @@ namespace
 struct Przebieg {
     int kod = -1;
     double ms = 0;
-    int wymian = 0;    // request/reply exchanges the simulator saw
-    qint64 bajtow = 0; // bytes both ways, as the simulator's trace counts them
+    int wymian = 0; // request/reply exchanges the simulator saw
+    // Bytes each way, as the simulator's trace counts them.
+    qint64 bajtowZadan = 0;
+    qint64 bajtowOdpowiedzi = 0;
     QString bledy;
 };
 
@@ -64,7 +68,8 @@ Przebieg uruchom(SimHarness &sim, const QStringList &argumenty, const QString &k
             ++p.wymian;
             const QString zadanie = linia.mid(3).section(QLatin1Char('\n'), 0, 0);
             const QString odpowiedz = linia.section(QLatin1String("\n-> "), 1);
-            p.bajtow += bajty(zadanie) + bajty(odpowiedz);
+            p.bajtowZadan += bajty(zadanie);
+            p.bajtowOdpowiedzi += bajty(odpowiedz);
         });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VRM4_PASSWORD"), QString());
@@ -108,7 +113,10 @@ int main(int argc, char *argv[])
     QTemporaryDir katalog;
     SimHarness sim;
     const QStringList dalsze = a.mid(3);
-    if (!sim.start(QStringList{"--trace", "--latency", QString::number(opoznienie)} + dalsze)) {
+    QStringList opcje{"--trace", "--latency", QString::number(opoznienie)};
+    if (baud > 0)
+        opcje << "--wire-baud" << QString::number(baud);
+    if (!sim.start(opcje + dalsze)) {
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.errorText()));
         return 1;
     }
@@ -145,17 +153,22 @@ int main(int argc, char *argv[])
     if (!sprawdz(wszystko, "write --all"))
         return 1;
 
-    const double drut = double(odczyt.bajtow) * 10.0 * 1000.0 / baud;
     const double urzadzenie = double(odczyt.wymian) * opoznienie;
-    std::printf(
-        "device latency %d ms a reply; wire time computed at %d baud, 10 bits a byte; simulator: %s\n",
-        opoznienie, baud, dalsze.isEmpty() ? "replies unpaced" : qPrintable(dalsze.join(' ')));
+    std::printf("device latency %d ms a reply; %s%s%s\n", opoznienie,
+                baud > 0 ? qPrintable(QStringLiteral("replies paced at %1 baud, 10 bits a byte").arg(baud))
+                         : "replies unpaced",
+                dalsze.isEmpty() ? "" : "; simulator: ", qPrintable(dalsze.join(' ')));
     std::printf("write (one input text changed): %8.0f ms  %3d exchanges\n", zmiana.ms, zmiana.wymian);
     std::printf("write --all (same profile):     %8.0f ms  %3d exchanges\n", wszystko.ms, wszystko.wymian);
     std::printf("ratio write --all / write:      %8.1f\n", wszystko.ms / zmiana.ms);
-    std::printf("read:                           %8.0f ms  %3d exchanges, %lld bytes\n", odczyt.ms,
-                odczyt.wymian, static_cast<long long>(odczyt.bajtow));
-    std::printf("  wire %.0f ms + device %.0f ms = %.0f ms; read / that sum: %.2f\n", drut, urzadzenie,
-                drut + urzadzenie, odczyt.ms / (drut + urzadzenie));
+    std::printf("read:                           %8.0f ms  %3d exchanges, %lld bytes of requests, %lld of "
+                "replies\n",
+                odczyt.ms, odczyt.wymian, static_cast<long long>(odczyt.bajtowZadan),
+                static_cast<long long>(odczyt.bajtowOdpowiedzi));
+    if (baud > 0) {
+        const double drut = double(odczyt.bajtowOdpowiedzi) * 10.0 * 1000.0 / baud;
+        std::printf("  replies' wire %.0f ms + device %.0f ms = %.0f ms; read / that sum: %.2f\n", drut,
+                    urzadzenie, drut + urzadzenie, odczyt.ms / (drut + urzadzenie));
+    }
     return 0;
 }

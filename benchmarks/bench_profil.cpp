@@ -2,11 +2,15 @@
 // command against every command of the profile, each with the fresh read
 // before and the checking read after, through the worker and the simulator
 // answering after a delay as a real transmitter does. Then the read alone
-// next to its wire time at 9600 baud plus the device's delay per exchange.
+// next to its model: its replies' wire time at 9600 baud plus the device's
+// delay per exchange.
 //
 //   bench_profil                       (delays 0 and 50 ms)
 //
-// The simulator runs in-process on its own pseudo-terminal.
+// The simulator runs in-process on its own pseudo-terminal, which has no line
+// speed: it paces its replies at 9600 baud, so what is measured and the model
+// count the same wire (the requests go over the pseudo-terminal unpaced, and
+// the model leaves them out).
 
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
@@ -29,6 +33,9 @@
 namespace
 {
 
+// The line speed the simulator paces its replies at, as a transmitter's cable.
+constexpr int kBaud = 9600;
+
 class Stanowisko
 {
 public:
@@ -37,14 +44,12 @@ public:
         OpcjeSymulatora opcje;
         opcje.opoznienieMs = opoznienieMs;
         opcje.podanoHaslo = true;
+        opcje.predkoscLinii = kBaud;
         QString blad;
         sim.reset(CSymulator::utworz(opcje, &blad));
         if (!sim || gdaka.probojOtworzycPort(parametryPortu(sim->sciezka())) != RSPortOtwarty)
             return;
-        QObject::connect(&gdaka, &CGdaka::przetoczWynik, [this](const PolecenieWsk &p) {
-            ++dostarczone;
-            bajty += p->rozkaz.size() + p->odpowiedz.toUtf8().size();
-        });
+        QObject::connect(&gdaka, &CGdaka::przetoczWynik, [this](const PolecenieWsk &) { ++dostarczone; });
         gotowe = wykonaj({PolecenieWsk(new PolecenieTestowe("DOST:1,;", 10000, wzorce::ok))});
     }
     ~Stanowisko() { gdaka.zabijPort(); }
@@ -75,9 +80,9 @@ public:
 
     std::unique_ptr<CSymulator> sim;
     CGdaka gdaka;
+    BajtyLinii linia{gdaka};
     bool gotowe = false;
     int dostarczone = 0;
-    qint64 bajty = 0;
 };
 
 void BM_ZapisProfilu(benchmark::State &state)
@@ -125,15 +130,16 @@ void BM_Odczyt(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        st.bajty = 0;
+        st.linia.zeruj();
         if (!st.odczytaj(&dane)) {
             state.SkipWithError("read failed");
             return;
         }
     }
-    // Two exchanges: the bytes at 9600 baud (10 bits a byte) plus the device's delay for each.
-    const double drut = double(st.bajty) * 10.0 / 9600.0 * 1000.0;
-    state.counters["wire_bytes"] = double(st.bajty);
+    // Two exchanges: the replies' bytes at 9600 baud (10 bits a byte) plus the device's delay for each.
+    const double drut = double(st.linia.odpowiedzi) * 10.0 / kBaud * 1000.0;
+    state.counters["request_bytes"] = double(st.linia.zadan);
+    state.counters["reply_bytes"] = double(st.linia.odpowiedzi);
     state.counters["wire_ms_9600"] = drut;
     state.counters["model_ms"] = drut + 2.0 * opoznienie;
 }

@@ -72,11 +72,8 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
         return;
     }
     int dostarczone = 0;
-    qint64 bajtyOdpowiedzi = 0;
-    QObject::connect(&gdaka, &CGdaka::przetoczWynik, [&](const PolecenieWsk &p) {
-        ++dostarczone;
-        bajtyOdpowiedzi += p->odpowiedz.toUtf8().size();
-    });
+    QObject::connect(&gdaka, &CGdaka::przetoczWynik, [&](const PolecenieWsk &) { ++dostarczone; });
+    BajtyLinii linia(gdaka);
     gdaka.pognaj(PolecenieWsk(new PolecenieTestowe("DOST:1,;", 10000, wzorce::ok)));
     if (!krecAz([&] { return dostarczone == 1; })) {
         state.SkipWithError("no configuration mode");
@@ -84,22 +81,19 @@ void BM_KonfiguracjaIJedenAdresat(benchmark::State &state)
     }
 
     const auto z = zestaw();
-    qint64 bajtyZadan = 0;
-    for (const auto &p : z)
-        bajtyZadan += p.first.size();
-    qint64 bajtyOdpowiedziNaObrot = 0;
+    qint64 bajtyNaObrot = 0;
     for (auto _ : state) {
         dostarczone = 0;
-        bajtyOdpowiedzi = 0;
+        linia.zeruj();
         for (const auto &p : z)
             gdaka.pognaj(PolecenieWsk(new PolecenieTestowe(p.first, 10000, p.second)));
         if (!krecAz([&] { return dostarczone == z.size(); })) {
             state.SkipWithError("not every command was delivered");
             return;
         }
-        bajtyOdpowiedziNaObrot = bajtyOdpowiedzi;
+        bajtyNaObrot = linia.zadan + linia.odpowiedzi;
     }
-    const double bajty = double(bajtyZadan + bajtyOdpowiedziNaObrot);
+    const double bajty = double(bajtyNaObrot);
     state.counters["exchanges"] = double(z.size());
     state.counters["wire_bytes"] = bajty;
     state.counters["wire_ms_115200"] = bajty * 10.0 / 115200.0 * 1000.0;

@@ -2,7 +2,9 @@
 // as many simulators answering like real ones (every reply after --latency
 // 50 ms, the bytes paced at 9600 baud): the run's wall time for N ports
 // against N times the time of one, and the CPU the tool spent per port (the
-// run and its workers, from the children's resource usage).
+// run and its workers, from the children's resource usage). The time of one
+// is the median of several single runs: the first launch pays for loading
+// the program and its libraries, and one sample would set every row's ratio.
 //
 //   bench_wiele [LATENCY_MS] [WIRE_BAUD] [N...]      (default: 50 9600 1 2 4 8)
 //
@@ -33,6 +35,9 @@ struct Przebieg {
     double cpuMs = 0; // user + system of the tool and its workers
     QString bledy;
 };
+
+// Single runs the time of one is the median of.
+constexpr int kRazyJeden = 5;
 
 double cpuDzieci()
 {
@@ -97,16 +102,24 @@ int main(int argc, char *argv[])
     if (!zapiszProfilTestowy(sciezka, 5))
         return 1;
 
-    // One port alone: the plain single run, the reference.
-    const Przebieg jeden =
-        uruchom({"--port", symulatory.front()->slavePath(), "write", "--all", sciezka}, katalog.path());
-    if (jeden.kod != 0) {
-        std::fprintf(stderr, "one port failed (exit %d): %s\n", jeden.kod, qPrintable(jeden.bledy));
-        return 1;
+    // One port alone: the plain single run, the reference, as the median of
+    // several (by wall time; its CPU goes with it).
+    std::vector<Przebieg> proby;
+    for (int i = 0; i < kRazyJeden; ++i) {
+        proby.push_back(
+            uruchom({"--port", symulatory.front()->slavePath(), "write", "--all", sciezka}, katalog.path()));
+        if (proby.back().kod != 0) {
+            std::fprintf(stderr, "one port failed (exit %d): %s\n", proby.back().kod,
+                         qPrintable(proby.back().bledy));
+            return 1;
+        }
     }
+    std::sort(proby.begin(), proby.end(), [](const Przebieg &x, const Przebieg &y) { return x.ms < y.ms; });
+    const Przebieg &jeden = proby.at(proby.size() / 2);
     std::printf("device latency %d ms a reply, replies paced at %d baud; write --all of one profile\n",
                 opoznienie, baud);
-    std::printf("one port, single run: %8.0f ms, tool CPU %6.0f ms\n", jeden.ms, jeden.cpuMs);
+    std::printf("one port, single run: %8.0f ms (median of %d, %.0f to %.0f), tool CPU %6.0f ms\n", jeden.ms,
+                kRazyJeden, proby.front().ms, proby.back().ms, jeden.cpuMs);
     std::printf("%6s %10s %12s %8s %16s\n", "ports", "wall ms", "N x one ms", "ratio", "CPU ms per port");
     for (const int n : qAsConst(liczby)) {
         QStringList argumenty;

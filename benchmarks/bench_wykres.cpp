@@ -1,7 +1,10 @@
 // The signal graph over long polling: a day of polls every 3 s (28,800) and
 // then two more days, drawn after every poll as the open graph window does.
-// Prints the heap in use at each stage and the time one redraw takes, which
-// is what each poll costs the tool while the graph is shown.
+// Prints the heap in use at each stage and what each poll costs the tool
+// while the graph is shown: the update of the series (the mean over the
+// polls of that stage alone, so a slow last day is not averaged away by a
+// quick first hour) and the painting of the window with that many polls
+// (the median of several paints of the whole window).
 //
 //   bench_wykres
 
@@ -11,10 +14,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QPixmap>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -22,6 +28,23 @@ double stertaKiB()
 {
     malloc_trim(0);
     return double(mallinfo2().uordblks) / 1024.0;
+}
+
+// The whole window painted as it stands, in microseconds: the median of a
+// few paints, since the first may pay for caches the others reuse.
+double usMalowania(QWidget &okno)
+{
+    std::vector<double> proby;
+    QElapsedTimer zegar;
+    for (int i = 0; i < 5; ++i) {
+        zegar.start();
+        const QPixmap obraz = okno.grab();
+        proby.push_back(double(zegar.nsecsElapsed()) / 1000.0);
+        if (obraz.isNull())
+            return -1;
+    }
+    std::nth_element(proby.begin(), proby.begin() + 2, proby.end());
+    return proby.at(2);
 }
 } // namespace
 
@@ -40,7 +63,8 @@ int main(int argc, char **argv)
     const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
     const int dzien = CHistoriaSygnalu::kLimitPomiarow;
     QElapsedTimer zegar;
-    qint64 nsRysowania = 0;
+    qint64 nsOdswiezania = 0;
+    int odOstatniego = 0; // polls of the stage being measured
     for (int i = 1; i <= 3 * dzien; ++i) {
         const qint64 t = t0 + qint64(i) * 3000;
         // A level most of the time, now and then a poll without one.
@@ -48,14 +72,18 @@ int main(int argc, char **argv)
         historia.dodaj(CHistoriaSygnalu::pomiar(t, w));
         zegar.start();
         wykres.odswiez(t);
-        nsRysowania += zegar.nsecsElapsed();
+        nsOdswiezania += zegar.nsecsElapsed();
+        ++odOstatniego;
         if (i % 50 == 0)
             QApplication::processEvents(); // lets the chart repaint now and then
         if (i == 200 || i == dzien || i == 2 * dzien || i == 3 * dzien) {
-            std::printf(
-                "after %6d polls (%5.1f h)  heap %9.1f KiB  kept polls %6zu  redraw %7.1f us on average\n", i,
-                i * 3.0 / 3600.0, stertaKiB(), historia.pomiary().size(), double(nsRysowania) / i / 1000.0);
+            std::printf("after %6d polls (%5.1f h)  heap %9.1f KiB  kept polls %6zu  update %7.1f us  paint "
+                        "%8.1f us\n",
+                        i, i * 3.0 / 3600.0, stertaKiB(), historia.pomiary().size(),
+                        double(nsOdswiezania) / odOstatniego / 1000.0, usMalowania(wykres));
             std::fflush(stdout);
+            nsOdswiezania = 0;
+            odOstatniego = 0;
         }
     }
     return 0;

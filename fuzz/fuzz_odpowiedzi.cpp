@@ -22,6 +22,7 @@
 #include "cdawajcpin.h"
 #include "cdawajkodyzdarzen.h"
 #include "cdawajkonfig.h"
+#include "cdawajnumerseryjny.h"
 #include "cdawajwersjeskryptu.h"
 #include "cdekoderodbioru.h"
 #include "cjakoscsygnalu.h"
@@ -81,6 +82,8 @@ const QVector<Fabryka> &polecenia()
         polecenie<CZapodajKodZdarzenia>(1, 7, true),
         polecenie<CZapodajTelefon>(5, QStringLiteral("48600100200"), true, QStringLiteral("10101")),
         polecenie<C_PorzucZachete>(),
+        // Last, so the seeds kept for the commands above still pick theirs.
+        polecenie<CDawajNumerSeryjny>(),
     };
     return lista;
 }
@@ -122,9 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
         if (w.przyjeta || w.odrzucona)
             p = fabryka();
     }
-    // The last one never finished: its time limit runs out (an unanswered
-    // poll is delivered too: no answer means no modem).
-    if (p->przetoczPoTimeoucie || p->rozkaz == QByteArrayLiteral("AT\r"))
+    // The last one never finished: its time limit runs out, and the worker
+    // delivers it when the command asks for that (the modem poll and the
+    // serial number make "no answer" their own verdict).
+    if (p->przetoczPoTimeoucie || p->brakOdpowiedziToWynik)
         dostarcz(p);
     // No received text is lost or doubled on its way through the judge.
     wymagaj(osadzone + sedzia.zebrane() == wszystko);

@@ -9,6 +9,7 @@
 #include "stanowisko.h"
 
 #include <QComboBox>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -122,13 +123,20 @@ void TestE2EOdmowy::odmowaUrzadzenia()
                                                                 QStringLiteral("--refuse-reply"), odpowiedz});
     QVERIFY2(st, qPrintable(blad));
     QVERIFY(st->sim->addSms(QStringLiteral("+48500111222"), QStringLiteral("Jedyna")) >= 0);
+    // Read already, so that listing it (before a delete) changes nothing either.
+    StanUrzadzenia stan = st->sim->state();
+    stan.sms[0].status = QStringLiteral("REC READ");
+    st->sim->setState(stan);
     QVERIFY(st->polacz(kHaslo));
+    const auto zapamietane = [this] { return QJsonDocument(st->sim->state().doJson()).toJson(); };
+    const QByteArray przed = zapamietane();
     akcja(st.get());
     QTRY_VERIFY2_WITH_TIMEOUT(st->statusLog().contains(linia), qPrintable(st->statusLog().join('\n')),
                               kCzekaj);
-    // One line for the one refusal, and the refused request changed nothing.
+    // One line for the one refusal, and the refused request changed nothing
+    // the transmitter keeps: not the field it would have written, nor any other.
     QCOMPARE(st->statusLog().count(linia), 1);
-    QCOMPARE(st->sim->smsStore().size(), 1);
+    QCOMPARE(zapamietane(), przed);
     st.reset();
 }
 

@@ -135,14 +135,20 @@ void TestObsluga::jezykSmsTylkoZListy()
     QVERIFY(!zmien->isEnabled());
     const int przed = st->wyslane.size();
     Stanowisko::klik(zmien);
-    QTest::qWait(100);
-    QVERIFY(!st->wyslaneBezOdpytywania(przed).contains(QStringLiteral("JEZYK:0;")));
+    // The handler itself refuses too, whatever reaches it (a click that came
+    // before the button greyed out): it says so and sends nothing.
+    emit zmien->clicked();
+    QCOMPARE(st->statusLog().last(),
+             QStringLiteral("Nie zmieniono języka SMS: najpierw odczytaj dostępne języki."));
 
     Stanowisko::klik(inne->dawajGuzikSprawdzJezyki());
     QTRY_VERIFY_WITH_TIMEOUT(zmien->isEnabled(), kCzekaj);
     inne->dawajKomboBoxOzorow()->setCurrentIndex(1);
     Stanowisko::klik(zmien);
     QTRY_VERIFY_WITH_TIMEOUT(st->wyslaneBezOdpytywania(przed).contains(QStringLiteral("JEZYK:1;")), kCzekaj);
+    // The line carries commands in the order given: a language 0 sent before
+    // would have arrived by now.
+    QVERIFY(!st->wyslaneBezOdpytywania(przed).contains(QStringLiteral("JEZYK:0;")));
 }
 
 // Starting the application reports the script twice (named, then started):

@@ -78,8 +78,16 @@ void TestZywotnosc::odlozonePoleceniaNiePrzezywajaRozlaczenia()
     QFETCH(bool, fabryczne);
     QFETCH(bool, wTrakcie);
     QFETCH(QString, wLogu);
-    st->okno->opoznienieSkryptowMs = wTrakcie ? 3000 : 300;
+    // Within: long enough for any machine to connect again first; the row
+    // checks that it did, so it cannot turn into the other row unseen.
+    st->okno->opoznienieSkryptowMs = wTrakcie ? 10000 : 300;
     const QString porzucone = "Połączenie zakończone przed upływem opóźnienia - nie wysłano: " + wLogu;
+    // The files this case guards, set here rather than taken from the
+    // simulator's factory state.
+    StanUrzadzenia stan = st->sim->state();
+    stan.skrypt = QStringLiteral("p.pyc");
+    stan.pliki = QStringList{"p.pyc", "config.txt", "kody.txt"};
+    st->sim->setState(stan);
 
     QVERIFY(st->polacz(kHaslo));
     const int przed = st->wyslane.size();
@@ -95,8 +103,10 @@ void TestZywotnosc::odlozonePoleceniaNiePrzezywajaRozlaczenia()
     if (!wTrakcie)
         QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(porzucone), kCzekaj);
     QVERIFY(st->polacz(kHaslo));
-    if (wTrakcie)
-        QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(porzucone), kCzekaj);
+    if (wTrakcie) {
+        QVERIFY2(!st->statusLog().contains(porzucone), "the delay ended before the new connection was up");
+        QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(porzucone), 10000 + kCzekaj);
+    }
 
     QCOMPARE(naPlikach(st->wyslane.mid(przed)), QStringList());
     QCOMPARE(st->wyslaneBezOdpytywania(przed).first(), QStringLiteral("WYLACZ"));
@@ -209,6 +219,7 @@ void TestZywotnosc::rozlaczenieKonczyTrybKonfiguracji()
 // its normal answer instead of becoming message text.
 void TestZywotnosc::odrzuconaTrescZwalniaModem()
 {
+    st->sim->setSignal(21); // -71 dBm, the poll's answer checked below
     QVERIFY(st->polacz(kHaslo));
     COvermind *o = st->okno->dawajOverminda();
     o->togglujOdpytywanieCSQBoWkurza(); // polls paused while the message starts

@@ -248,6 +248,7 @@ void TestCli::info()
 void TestCli::portZUstawienOkna()
 {
     QVERIFY2(startSim(), qPrintable(sim->errorText()));
+    sim->setSignal(21); // what the remembered port's transmitter must report
     {
         QSettings okno(katalog->filePath(QStringLiteral("temp.ini")), QSettings::IniFormat);
         okno.setValue(QStringLiteral("ustawienia/ostatniCOM"), sim->slavePath());

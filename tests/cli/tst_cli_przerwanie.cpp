@@ -5,7 +5,7 @@
 #include "csymulator.h"
 #include "simharness.h"
 
-#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -154,20 +154,28 @@ void TestCliPrzerwanie::drugiSygnalKonczyOdRazu()
 {
     QVERIFY2(startSim({"--drop", "CONFIG", "--drop", "DOST:0"}), qPrintable(sim->errorText()));
     QProcess p;
-    przygotuj(p, {"read"});
+    // The trace is written line by line as things happen, so it tells what
+    // the tool did before it ended, on a machine of any speed.
+    const QString slad = katalog->filePath(QStringLiteral("slad.log"));
+    przygotuj(p, {"--trace", slad, "read"});
     p.start();
     QVERIFY(p.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(zadania(QStringLiteral("CONFIG")) == 1, 30000);
     QCOMPARE(::kill(pid_t(p.processId()), SIGINT), 0);
     // The farewell's answer never comes: the tool would wait for it 2 s.
     QTRY_VERIFY_WITH_TIMEOUT(zadania(QStringLiteral("DOST:0")) == 1, 10000);
-    QElapsedTimer zegar;
-    zegar.start();
     QCOMPARE(::kill(pid_t(p.processId()), SIGINT), 0);
     QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 15000);
-    QVERIFY2(zegar.elapsed() < 1500, qPrintable(QString::number(zegar.elapsed())));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 130);
+    // It ended while the farewell was still waiting: sent, but neither its
+    // time limit nor the normal end (which notes the exit status) came.
+    QFile plik(slad);
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(plik.readAll());
+    QVERIFY2(tekst.contains(QLatin1String(" TX DOST:0,")), qPrintable(tekst));
+    QVERIFY2(!tekst.contains(QLatin1String(" TMO DOST:0,")), qPrintable(tekst));
+    QVERIFY2(!tekst.contains(QLatin1String("exit status")), qPrintable(tekst));
 }
 
 // "vrm4-cli signal --watch | head -1": the reader goes after one line. The

@@ -21,6 +21,7 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
@@ -347,7 +348,26 @@ void TestCliWiele::ograniczenieRownoleglosci()
 
     for (const auto &s : stanowiska)
         s->pierwszeMs = s->ostatnieMs = -1;
+    // Each worker is a process start, which a loaded machine can hold up for
+    // longer than another port's whole run. So a port that reaches its
+    // password while some port has not been heard from yet gets a slow answer
+    // (well within the password's limit): the overlap checked below is then
+    // the tool's doing, whatever the scheduler does.
+    QVector<QMetaObject::Connection> bramki;
+    for (const auto &s : stanowiska) {
+        CSymulator *sim = s->sim->simulator();
+        bramki << connect(sim, &CSymulator::slad, this, [this, sim](const QString &linia) {
+            const bool wszystkie = std::all_of(stanowiska.cbegin(), stanowiska.cend(),
+                                               [](const auto &x) { return x->pierwszeMs >= 0; });
+            if (wszystkie || !linia.startsWith(QLatin1String("<- DOST:1")))
+                return;
+            sim->ustawOpoznienie(6000); // for this answer only
+            QTimer::singleShot(0, sim, [sim] { sim->ustawOpoznienie(100); });
+        });
+    }
     u = cli(portyArg() + QStringList{"info"});
+    for (const QMetaObject::Connection &c : qAsConst(bramki))
+        disconnect(c);
     QVERIFY2(u.kod == 0, qPrintable(u.bledy + u.wyjscie));
     qint64 najpozniejszyStart = 0, najwczesniejszyKoniec = std::numeric_limits<qint64>::max();
     for (const auto &s : stanowiska) {

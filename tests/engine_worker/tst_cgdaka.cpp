@@ -1,7 +1,6 @@
 // How the worker judges replies and moves through its queue, against a
 // scripted device on a real pseudo-terminal.
 
-#include "maskowanie.h"
 #include "stanowisko.h"
 
 #include <QtTest>
@@ -266,22 +265,29 @@ void TstCGdaka::przekroczenieCzasu_data()
     QTest::addColumn<bool>("brakOdpowiedziToWynik");
     QTest::addColumn<int>("dostarczen");
     QTest::addColumn<QList<bool>>("paski");
-    QTest::addColumn<QString>("wLogu"); // the status-log line names the command, secrets masked
+    QTest::addColumn<QString>("wLogu");  // the status-log line names the command, secrets masked
+    QTest::addColumn<QString>("wRuchu"); // the traffic entry's text, secrets masked likewise
 
     QTest::newRow("plain command dropped") << QByteArray("AT+CSQ\r") << false << false << 0
-                                           << QList<bool>{false} << "Timeout. Brak odpowiedzi na: AT+CSQ";
+                                           << QList<bool>{false} << "Timeout. Brak odpowiedzi na: AT+CSQ"
+                                           << "AT+CSQ\r";
     QTest::newRow("no answer as its verdict: delivered once")
         << QByteArray("AT\r") << false << true << 1 << QList<bool>{false, true}
-        << "Timeout. Brak odpowiedzi na: AT";
+        << "Timeout. Brak odpowiedzi na: AT"
+        << "AT\r";
     QTest::newRow("the same bytes without the property: dropped")
         << QByteArray("AT\r") << false << false << 0 << QList<bool>{false}
-        << "Timeout. Brak odpowiedzi na: AT";
+        << "Timeout. Brak odpowiedzi na: AT"
+        << "AT\r";
     QTest::newRow("deliver on time-out") << QByteArray("WERSJA;") << true << false << 1 << QList<bool>{false}
-                                         << "Timeout. Brak odpowiedzi na: WERSJA;";
+                                         << "Timeout. Brak odpowiedzi na: WERSJA;"
+                                         << "WERSJA;";
     QTest::newRow("both") << QByteArray("AT\r") << true << true << 2 << QList<bool>{false, true}
-                          << "Timeout. Brak odpowiedzi na: AT";
+                          << "Timeout. Brak odpowiedzi na: AT"
+                          << "AT\r";
     QTest::newRow("secret masked") << QByteArray("DOST:1,tajne1;") << false << false << 0
-                                   << QList<bool>{false} << "Timeout. Brak odpowiedzi na: DOST:1,***;";
+                                   << QList<bool>{false} << "Timeout. Brak odpowiedzi na: DOST:1,***;"
+                                   << "DOST:1,***;";
 }
 
 void TstCGdaka::przekroczenieCzasu()
@@ -292,6 +298,7 @@ void TstCGdaka::przekroczenieCzasu()
     QFETCH(int, dostarczen);
     QFETCH(QList<bool>, paski);
     QFETCH(QString, wLogu);
+    QFETCH(QString, wRuchu);
 
     Stanowisko s;
     QVERIFY(s.otworz());
@@ -306,7 +313,7 @@ void TstCGdaka::przekroczenieCzasu()
     const QVector<WpisRuchu> bez = s.wpisy(RWBrakOdpowiedzi);
     QCOMPARE(bez.size(), 1);
     QCOMPARE(bez.at(0).limitMs, 120);
-    QCOMPARE(bez.at(0).tekst, zamaskujSekrety(QString::fromLatin1(rozkaz)));
+    QCOMPARE(bez.at(0).tekst, wRuchu);
     QCOMPARE(s.paski(), paski);
     QCOMPARE(s.wyniki.count(), dostarczen);
     for (int i = 0; i < dostarczen; ++i) {

@@ -4,6 +4,7 @@
 
 #include "stanowisko.h"
 
+#include <QMutex>
 #include <QThread>
 #include <QtTest>
 
@@ -14,11 +15,25 @@ struct Uslyszane {
     QList<int> jak;
     QString odmowa;
     QThread *watek = nullptr;
+    // A sender in another thread writes while the test's thread reads: both
+    // under this lock.
+    mutable QMutex zamek;
+    int ile() const
+    {
+        QMutexLocker blokada(&zamek);
+        return jak.size();
+    }
+    QThread *czyjWatek() const
+    {
+        QMutexLocker blokada(&zamek);
+        return watek;
+    }
 };
 
 void sluchaj(const PolecenieWsk &p, QObject *kontekst, Uslyszane *u)
 {
     p->poRozstrzygnieciu(kontekst, [u](const PolecenieWsk &q, Rozstrzygniecie jak) {
+        QMutexLocker blokada(&u->zamek);
         u->jak << jak;
         u->odmowa = q->odmowa;
         u->watek = QThread::currentThread();
@@ -130,8 +145,8 @@ void TstCGdakaOdbiorca::wWatkuNadawcy()
         Stanowisko s;
         s.gdaka.pognaj(p);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(u.jak.size(), 1, 3000);
-    QCOMPARE(u.watek, &watek);
+    QTRY_COMPARE_WITH_TIMEOUT(u.ile(), 1, 3000);
+    QCOMPARE(u.czyjWatek(), &watek);
     QThread *glowny = QThread::currentThread();
     QMetaObject::invokeMethod(
         &nadawca, [&] { nadawca.moveToThread(glowny); }, Qt::BlockingQueuedConnection);

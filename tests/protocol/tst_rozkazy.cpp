@@ -23,6 +23,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace
+{
+// What a command does to the modem's "> " prompt.
+enum Zacheta { ZBrak, ZZostawia, ZOdpowiada };
+} // namespace
+
 // What each command puts on the wire, byte for byte, and how long it waits.
 class TstRozkazy : public QObject
 {
@@ -150,25 +156,31 @@ void TstRozkazy::skrypty()
 void TstRozkazy::sms_data()
 {
     kolumnyBajtow();
+    // What the command does to the modem's "> " prompt: the worker answers a
+    // prompt left open with the message text or with ESC, and must never
+    // take an ordinary command for the text.
+    QTest::addColumn<int>("zacheta");
     const QString numer = QStringLiteral("+48 600 100 200");
     QTest::newRow("CMGS faza 1") << PolecenieWsk(new C_AT_CMGS(numer, QStringLiteral("x"), 1))
-                                 << QByteArray("AT+CMGS=48600100200\r");
+                                 << QByteArray("AT+CMGS=48600100200\r") << int(ZZostawia);
     QTest::newRow("CMGS faza 2 pusta")
-        << PolecenieWsk(new C_AT_CMGS(numer, QString(), 2)) << QByteArray("\x1A");
-    QTest::newRow("CMGS faza 2 tekst")
-        << PolecenieWsk(new C_AT_CMGS(numer, QStringLiteral("Cześć ó"), 2)) << QByteArray("Czesc \xF3\x1A");
-    QTest::newRow("CMGL") << PolecenieWsk(new C_AT_CMGL) << QByteArray("AT+CMGL=\"ALL\"\r");
-    QTest::newRow("CMGD jedna") << PolecenieWsk(new C_AT_CMGD(3, false)) << QByteArray("AT+CMGD=3,0\r");
-    QTest::newRow("CMGD wszystkie") << PolecenieWsk(new C_AT_CMGD(1, true)) << QByteArray("AT+CMGD=1,4\r");
+        << PolecenieWsk(new C_AT_CMGS(numer, QString(), 2)) << QByteArray("\x1A") << int(ZOdpowiada);
+    QTest::newRow("CMGS faza 2 tekst") << PolecenieWsk(new C_AT_CMGS(numer, QStringLiteral("Cześć ó"), 2))
+                                       << QByteArray("Czesc \xF3\x1A") << int(ZOdpowiada);
+    QTest::newRow("CMGL") << PolecenieWsk(new C_AT_CMGL) << QByteArray("AT+CMGL=\"ALL\"\r") << int(ZBrak);
+    QTest::newRow("CMGD jedna") << PolecenieWsk(new C_AT_CMGD(3, false)) << QByteArray("AT+CMGD=3,0\r")
+                                << int(ZBrak);
+    QTest::newRow("CMGD wszystkie") << PolecenieWsk(new C_AT_CMGD(1, true)) << QByteArray("AT+CMGD=1,4\r")
+                                    << int(ZBrak);
 }
 
 void TstRozkazy::sms()
 {
     sprawdzBajty();
     QFETCH(PolecenieWsk, polecenie);
-    if (qobject_cast<C_AT_CMGL *>(dynamic_cast<QObject *>(polecenie.data()))) {
-        QCOMPARE(polecenie->rozkaz.size(), 14);
-    }
+    QFETCH(int, zacheta);
+    QCOMPARE(polecenie->zostawiaZachete, zacheta == ZZostawia);
+    QCOMPARE(polecenie->odpowiadaNaZachete, zacheta == ZOdpowiada);
 }
 
 void TstRozkazy::czasyIFlagi_data()
@@ -233,7 +245,8 @@ void TstRozkazy::kodZdarzeniaPamietaCoWyslal()
     QCOMPARE(p.flaga, QStringLiteral("1"));
     QCOMPARE(p.indeksZdarzenia, 16);
     QCOMPARE(p.kodWyslany, QStringLiteral("215"));
-    QCOMPARE(p.listaKodow, kodyZdarzen());
+    QCOMPARE(p.listaKodow, QStringList({"008", "009", "010", "011", "012", "013", "014", "015", "016", "017",
+                                        "018", "019", "020", "021", "210", "214", "215"}));
 }
 
 QTEST_GUILESS_MAIN(TstRozkazy)

@@ -6,8 +6,10 @@
 #include "rejestratorwizyt.h"
 #include "roznicakonfiguracji.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -62,8 +64,12 @@ void TestRejestr::wizytaIHistoria()
     QCOMPARE(h.wersjaAplikacji, w.wersjaAplikacji);
     QCOMPARE(h.stanSim, w.stanSim);
     QCOMPARE(h.sygnal, 21);
-    QCOMPARE(h.konfiguracja, Rejestr::kanoniczny(odczyt));
-    QCOMPARE(h.odcisk, Rejestr::odcisk(odczyt));
+    // Kept as the same document in compact form (the exact text and its
+    // fingerprint are pinned on a small document in konfiguracjaTylkoProfilu).
+    QCOMPARE(QJsonDocument::fromJson(h.konfiguracja), QJsonDocument::fromJson(odczyt));
+    QVERIFY(!h.konfiguracja.contains('\n') && !h.konfiguracja.contains(": "));
+    QCOMPARE(h.odcisk, QString::fromLatin1(
+                           QCryptographicHash::hash(h.konfiguracja, QCryptographicHash::Sha256).toHex()));
     QCOMPARE(h.zapisy.size(), 2);
     QCOMPARE(h.zapisy.at(0).nowa, QStringLiteral("\"+48600100300\""));
     QVERIFY(h.zapisy.at(0).udany);
@@ -120,6 +126,18 @@ void TestRejestr::konfiguracjaTylkoProfilu()
     QVERIFY(id > 0);
     QVERIFY(r.wizyta(id).konfiguracja.isEmpty());
     QVERIFY(!r.wizyta(id).konfiguracjaPo.contains("tajne123"));
+
+    // A sound profile is kept in one form whatever its layout: compact, keys
+    // sorted; its fingerprint is the SHA-256 of that text.
+    const QByteArray rozlozony = "{ \"version\": 1,\n"
+                                 "  \"smsLimit\": { \"period\": 3, \"count\": 40 },\n"
+                                 "  \"format\": \"vrm4-profile\" }\n";
+    const qint64 drugi = r.zapiszWizyte(wizyta(QStringLiteral("B"), QString(), rozlozony));
+    QVERIFY(drugi > 0);
+    QCOMPARE(r.wizyta(drugi).konfiguracja,
+             QByteArray(R"({"format":"vrm4-profile","smsLimit":{"count":40,"period":3},"version":1})"));
+    QCOMPARE(r.wizyta(drugi).odcisk,
+             QStringLiteral("ed241dce22d9f308d89d209293b22677a916f20bc1ba5ef21ebc13be183c9e43"));
 }
 
 void TestRejestr::szukanie_data()

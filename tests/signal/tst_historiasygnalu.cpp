@@ -135,18 +135,14 @@ void TestHistoriaSygnalu::csv()
     h.dodaj(pomiar(0, {"21", "99"}));
     h.dodaj(pomiar(3, {"99", "99"}));
     h.dodaj(pomiar(6, {}));
-    const auto czas = [](qint64 s) {
-        const QDateTime t = QDateTime::fromMSecsSinceEpoch(kStart + s * 1000);
-        return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODateWithMs);
-    };
     // Every cell quoted (a Polish spreadsheet splits on ";"); a level below
-    // zero is a number, not a formula to defuse.
-    const QString oczekiwany = QStringLiteral("\"time\",\"rssi\",\"ber\",\"dBm\"\r\n\"") + czas(0) +
-                               QStringLiteral("\",\"21\",\"99\",\"-71\"\r\n\"") + czas(3) +
-                               QStringLiteral("\",\"99\",\"99\",\"\"\r\n\"") + czas(6) +
-                               QStringLiteral("\",\"\",\"\",\"\"\r\n");
+    // zero is a number, not a formula to defuse. Local time with its offset,
+    // in the zone main() fixes (CET in December).
+    const QString oczekiwany = QStringLiteral("\"time\",\"rssi\",\"ber\",\"dBm\"\r\n"
+                                              "\"2026-12-13T09:00:00.000+01:00\",\"21\",\"99\",\"-71\"\r\n"
+                                              "\"2026-12-13T09:00:03.000+01:00\",\"99\",\"99\",\"\"\r\n"
+                                              "\"2026-12-13T09:00:06.000+01:00\",\"\",\"\",\"\"\r\n");
     QCOMPARE(h.csv(), oczekiwany);
-    QVERIFY(czas(0).contains(QLatin1Char('T')));
 
     QBuffer bufor;
     QVERIFY(bufor.open(QIODevice::WriteOnly));
@@ -169,5 +165,13 @@ void TestHistoriaSygnalu::ograniczonaPamiec()
     QVERIFY(h.pomiary().empty());
 }
 
-QTEST_GUILESS_MAIN(TestHistoriaSygnalu)
+int main(int argc, char *argv[])
+{
+    // The CSV gives local times with their offset: one zone, with summer time,
+    // for every machine, so the expected lines can be written out.
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    QCoreApplication app(argc, argv);
+    TestHistoriaSygnalu test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_historiasygnalu.moc"

@@ -11,6 +11,21 @@ bool pusty(const CPasekZaglady &p)
 {
     return !p.isTextVisible() && p.value() == 0 && p.maximum() == 1 && p.pozostale == 0 && p.suma == 1;
 }
+
+// The share of the bar's middle row, between the fractions `od` and `do_` of
+// its width, painted exactly in `kolor`.
+double udzialKoloru(const QImage &obraz, QRgb kolor, double od, double do_)
+{
+    const int y = obraz.height() / 2;
+    const int x0 = int(obraz.width() * od), x1 = int(obraz.width() * do_);
+    int trafione = 0;
+    for (int x = x0; x < x1; ++x)
+        trafione += (obraz.pixel(x, y) & 0xffffff) == (kolor & 0xffffff);
+    return double(trafione) / (x1 - x0);
+}
+
+const QRgb kCzerwonyPasek = qRgb(0xff, 0x33, 0x00); // the failure style's chunk
+const QRgb kCzerwoneTlo = qRgb(0x80, 0x00, 0x00);   // and its background
 } // namespace
 
 class TestPasekZaglady : public QObject
@@ -172,23 +187,41 @@ void TestPasekZaglady::poAngielsku()
 
 void TestPasekZaglady::zrzut()
 {
-    // The states side by side, for a look when VRM4_ZRZUTY names a folder.
+    // The states as the installer sees them, painted: red only after a
+    // failure, the chunk as far as the batch got. Saved for a look when
+    // VRM4_ZRZUTY names a folder.
     const QString folder = qEnvironmentVariable("VRM4_ZRZUTY");
-    if (folder.isEmpty())
-        QSKIP("VRM4_ZRZUTY not set");
+    const auto obraz = [&folder](CPasekZaglady &p, const char *nazwa) {
+        const QImage i = p.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!folder.isEmpty())
+            i.save(folder + QLatin1Char('/') + QLatin1String(nazwa));
+        return i;
+    };
     CPasekZaglady p;
     p.resize(750, 20);
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-pusty.png")));
+    QImage i = obraz(p, "pasek-pusty.png");
+    QCOMPARE(udzialKoloru(i, kCzerwonyPasek, 0, 1), 0.0);
+    QCOMPARE(udzialKoloru(i, kCzerwoneTlo, 0, 1), 0.0);
+
     p.dopodajTransakcji(3);
     p.dekrementuj(true);
-    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-1z3.png")));
+    i = obraz(p, "pasek-1z3.png");
+    QCOMPARE(udzialKoloru(i, kCzerwonyPasek, 0, 1), 0.0);
+    QCOMPARE(udzialKoloru(i, kCzerwoneTlo, 0, 1), 0.0);
+
+    // Two of three done, the second failed: the chunk red over two thirds
+    // (the count is centred, so the ends are clear of it), the rest dark red.
     p.dekrementuj(false);
-    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-blad.png")));
+    i = obraz(p, "pasek-blad.png");
+    QVERIFY(udzialKoloru(i, kCzerwonyPasek, 0.05, 0.30) > 0.95);
+    QVERIFY(udzialKoloru(i, kCzerwoneTlo, 0.75, 0.95) > 0.95);
+
     p.dekrementuj(false);
     p.tajmaut();
-    QVERIFY(p.grab().save(folder + QStringLiteral("/pasek-po-bledzie.png")));
+    i = obraz(p, "pasek-po-bledzie.png");
+    QCOMPARE(udzialKoloru(i, kCzerwonyPasek, 0, 1), 0.0); // emptied: no chunk left
 }
 
 QTEST_MAIN(TestPasekZaglady)

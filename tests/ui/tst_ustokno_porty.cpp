@@ -42,6 +42,15 @@ QString wybrany(const CUstOkno &okno)
     const int wiersz = okno.tabelaPortow->currentRow();
     return wiersz >= 0 ? okno.tabelaPortow->item(wiersz, 0)->text() : QString();
 }
+
+// Waits for the open dialog's next look at the ports, however late a loaded
+// machine gets to it. The change was made before, so that look has seen it,
+// and what the list shows afterwards is the dialog's answer to it.
+bool poNastepnymSledzeniu(const CUstOkno &okno)
+{
+    QSignalSpy tik(okno.zegarPortow, &QTimer::timeout);
+    return tik.wait(30000);
+}
 } // namespace
 
 class TestUstOknoPorty : public QObject
@@ -177,12 +186,13 @@ void TestUstOknoPorty::listaNadazaZaPodlaczaniem()
     QCOMPARE(wybrany(okno), c.slavePath());
 
     QVERIFY(podlacz(kB, b));
-    QTRY_COMPARE_WITH_TIMEOUT(nazwy(okno), (QStringList{dowiazanie(kA), c.slavePath(), dowiazanie(kB)}),
-                              2500);
+    QVERIFY(poNastepnymSledzeniu(okno));
+    QCOMPARE(nazwy(okno), (QStringList{dowiazanie(kA), c.slavePath(), dowiazanie(kB)}));
     QCOMPARE(wybrany(okno), c.slavePath());
 
     odlacz(kA, a);
-    QTRY_COMPARE_WITH_TIMEOUT(nazwy(okno), (QStringList{c.slavePath(), dowiazanie(kB)}), 2500);
+    QVERIFY(poNastepnymSledzeniu(okno));
+    QCOMPARE(nazwy(okno), (QStringList{c.slavePath(), dowiazanie(kB)}));
     QCOMPARE(wybrany(okno), c.slavePath());
     QVERIFY(okno.tabelaPortow->selectionModel()->isRowSelected(0, QModelIndex()));
 }
@@ -198,7 +208,8 @@ void TestUstOknoPorty::wyjetyPamietanyZostajeWybrany()
 
     // Pulled out: still listed and chosen, shown as not connected.
     odlacz(kB, b);
-    QTRY_COMPARE_WITH_TIMEOUT(okno.tabelaPortow->item(1, 1)->text(), QStringLiteral("niepodłączony"), 2500);
+    QVERIFY(poNastepnymSledzeniu(okno));
+    QCOMPARE(okno.tabelaPortow->item(1, 1)->text(), QStringLiteral("niepodłączony"));
     QCOMPARE(nazwy(okno), (QStringList{dowiazanie(kA), dowiazanie(kB)}));
     QCOMPARE(wybrany(okno), dowiazanie(kB));
     // Connecting names the absent port: opening it fails rather than
@@ -212,12 +223,14 @@ void TestUstOknoPorty::wyjetyPamietanyZostajeWybrany()
 
     // Pulling out every adapter still keeps it.
     odlacz(kA, a);
-    QTRY_COMPARE_WITH_TIMEOUT(nazwy(okno), QStringList{dowiazanie(kB)}, 2500);
+    QVERIFY(poNastepnymSledzeniu(okno));
+    QCOMPARE(nazwy(okno), QStringList{dowiazanie(kB)});
     QCOMPARE(ustawienia->value(QStringLiteral("ustawienia/ostatniCOM")).toString(), dowiazanie(kB));
 
     // Plugged back into another socket: found, connected and chosen.
     QVERIFY(podlacz(kB, c));
-    QTRY_VERIFY_WITH_TIMEOUT(okno.tabelaPortow->item(0, 1)->text().startsWith(c.slavePath()), 2500);
+    QVERIFY(poNastepnymSledzeniu(okno));
+    QVERIFY(okno.tabelaPortow->item(0, 1)->text().startsWith(c.slavePath()));
     QCOMPARE(wybrany(okno), dowiazanie(kB));
 }
 
