@@ -151,7 +151,10 @@ void TestWyjscie::zamkniecieWTrakcieZapisu()
     QTRY_VERIFY_WITH_TIMEOUT(!st->statusLog().filter(QStringLiteral("Zapis adresata 2 zakończony")).isEmpty(),
                              kCzekaj);
 
+    // Each answer now takes a while, so the write is surely still running
+    // (a few commands confirmed, most not) when the window is closed.
     st->zgoda = true;
+    st->sim->simulator()->ustawOpoznienie(150);
     const int przed = st->wyslane.size();
     Stanowisko::klik(panel->dawajGuzikZapiszAdresata());
     QTRY_VERIFY_WITH_TIMEOUT(st->wyslaneBezOdpytywania(przed).size() >= 3, kCzekaj);
