@@ -7,11 +7,9 @@
 #include "cpodgladrejestru.h"
 #include "cwizytapolaczenia.h"
 #include "czaswizyty.h"
-#include "instalator.h"
 #include "profilkonfiguracji.h"
 #include "rejestr.h"
 #include "rejestratorwizyt.h"
-#include "trescraportu.h"
 #include "ustawienierejestru.h"
 #include "wizyta.h"
 
@@ -41,6 +39,11 @@ CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport
         podglad = std::make_unique<CPodgladRejestru>(adres);
         connect(podglad.get(), &CPodgladRejestru::odpowiedziano, this, &CObslugaRejestru::odpowiedziano);
         connect(podglad.get(), &CPodgladRejestru::blad, this, &CObslugaRejestru::zglosBlad);
+        // Nothing is stored: the note says so once, and no site is asked for.
+        connect(podglad.get(), &CPodgladRejestru::tylkoDoOdczytu, this, [this](const QString &uwaga) {
+            rejestrDoOdczytu = true;
+            zglosBlad(uwaga);
+        });
     } else {
         // Said when the first visit would be recorded: nobody listens yet.
         bladAdresu = blad;
@@ -115,17 +118,13 @@ void CObslugaRejestru::odczytano(const DaneKonfiguracji &dane)
         return;
     if (!bladAdresu.isEmpty())
         zglosBlad(bladAdresu);
-    Wizyta w;
-    w.obiekt = panel->dawajPoleObiektu()->text().trimmed();
-    w.instalator = Instalator::zUstawien(ustawienia->value(CObslugaRaportu::kluczInstalatora()).toString());
-    w.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
-    w.port = nazwaPortu;
-    w.wersjaAplikacji = raport->wersjaAplikacjiPolaczenia();
-    w.stanSim = raport->stanSimPolaczenia();
     // The last poll's level; the first poll may not have been answered yet.
+    std::optional<int> sygnal;
     if (!historia->pomiary().empty() && historia->pomiary().back().maPoziom())
-        w.sygnal = historia->pomiary().back().dbm;
-    w.konfiguracja = CWizytaPolaczenia::konfiguracja(dane);
+        sygnal = historia->pomiary().back().dbm;
+    const Wizyta w = CWizytaPolaczenia::nowa(
+        panel->dawajPoleObiektu()->text(), ustawienia->value(CObslugaRaportu::kluczInstalatora()).toString(),
+        nazwaPortu, raport->wersjaAplikacjiPolaczenia(), raport->stanSimPolaczenia(), sygnal, dane);
     wizyta->odczytano(w);
     wysylka({PolecenieWsk(new CDawajNumerSeryjny)});
 }
@@ -151,6 +150,8 @@ void CObslugaRejestru::numerSeryjny(const QString &numer)
         podglad->zapytaj(numer, wizyta->wizyta().konfiguracja);
         return;
     }
+    if (rejestrDoOdczytu)
+        return;
     emit cpnijWDobryLog(numer.isEmpty()
                             ? tr("Modem nie podał numeru seryjnego: wpisz nazwę obiektu w polu „Obiekt”.")
                             : tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
@@ -173,7 +174,8 @@ void CObslugaRejestru::odpowiedziano(const QString &numer, const QString &obiekt
     }
     // A transmitter the register has never placed: the visit waits for its
     // site's name (or for the end of the connection) while work goes on.
-    emit cpnijWDobryLog(tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
+    if (!rejestrDoOdczytu)
+        emit cpnijWDobryLog(tr("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”."));
     pokaz(dryf);
 }
 
@@ -211,6 +213,11 @@ void CObslugaRejestru::przerwij()
     for (auto i = sledzone.cbegin(); i != sledzone.cend(); ++i)
         wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(i.value(), {}, false, tr("połączenie zakończone")));
     sledzone.clear();
+    for (ZapisWizyty z : qAsConst(sledzoneUstawienia)) {
+        z.wynik = tr("połączenie zakończone");
+        wizyta->dopiszZapisy({z});
+    }
+    sledzoneUstawienia.clear();
     wizyta->zakoncz();
     ostatniDryf = DryfKonfiguracji();
     panel->dawajLabelNumeruSeryjnego()->clear();
@@ -257,15 +264,28 @@ void CObslugaRejestru::sledzZapis(const PolecenieWsk &polecenie, const QVector<R
         sledzone.insert(polecenie.data(), zamierzone);
 }
 
+void CObslugaRejestru::sledzUstawienie(const PolecenieWsk &polecenie, const ZapisWizyty &zapis)
+{
+    sledzoneUstawienia.insert(polecenie.data(), zapis);
+}
+
 void CObslugaRejestru::rozstrzygnieto(PolecenieWsk polecenie, Rozstrzygniecie jak)
 {
+    static const char *const kJak[] = {QT_TR_NOOP("potwierdzony"), QT_TR_NOOP("odrzucony"),
+                                       QT_TR_NOOP("bez odpowiedzi"), QT_TR_NOOP("niewysłany")};
+    const auto u = sledzoneUstawienia.find(polecenie.data());
+    if (u != sledzoneUstawienia.end()) {
+        ZapisWizyty z = u.value();
+        sledzoneUstawienia.erase(u);
+        z.udany = jak == RPotwierdzone;
+        z.wynik = z.udany ? QStringLiteral("OK") : tr(kJak[jak]);
+        wizyta->dopiszZapisy({z});
+    }
     const auto i = sledzone.find(polecenie.data());
     if (i == sledzone.end())
         return;
     const QVector<RoznicaPola> zamierzone = i.value();
     sledzone.erase(i);
-    static const char *const kJak[] = {QT_TR_NOOP("potwierdzony"), QT_TR_NOOP("odrzucony"),
-                                       QT_TR_NOOP("bez odpowiedzi"), QT_TR_NOOP("niewysłany")};
     wizyta->dopiszZapisy(CWizytaPolaczenia::zapisy(zamierzone, {}, jak == RPotwierdzone, tr(kJak[jak])));
 }
 

@@ -5,6 +5,7 @@
 #include "roznicapola.h"
 #include "rozstrzygniecie.h"
 #include "wynikpolecenia.h"
+#include "zapiswizyty.h"
 
 #include <QHash>
 #include <QObject>
@@ -67,6 +68,9 @@ public:
     // A single write command whose fields are recorded once the worker
     // settles it: confirmed, or failed with how.
     void sledzZapis(const PolecenieWsk &polecenie, const QVector<RoznicaPola> &zamierzone);
+    // A change outside the profile's fields (the configuration wiped, the
+    // password, PIN or SMS language), recorded likewise once settled.
+    void sledzUstawienie(const PolecenieWsk &polecenie, const ZapisWizyty &zapis);
 
 public slots:
     // A connection opened on `port`.
@@ -110,8 +114,9 @@ private:
 
     std::unique_ptr<Rejestr> rejestrWatku;
     bool probowanoOtworzyc = false;
-    QString bladAdresu; // the register setting could not be used
-    QString zgloszony;  // the last register problem said
+    QString bladAdresu;            // the register setting could not be used
+    QString zgloszony;             // the last register problem said
+    bool rejestrDoOdczytu = false; // visits are not stored: no site is asked for
     std::unique_ptr<RejestratorWizyt> rejestratorWizyt;
     std::unique_ptr<CPodgladRejestru> podglad;
     CWizytaPolaczenia *wizyta = nullptr;
@@ -119,5 +124,6 @@ private:
     QCompleter *uzupelnianie = nullptr;
 
     DryfKonfiguracji ostatniDryf;
-    QHash<CAbsPolecenie *, QVector<RoznicaPola>> sledzone; // writes waiting for their outcome
+    QHash<CAbsPolecenie *, QVector<RoznicaPola>> sledzone;  // writes waiting for their outcome
+    QHash<CAbsPolecenie *, ZapisWizyty> sledzoneUstawienia; // likewise, outside the profile
 };

@@ -28,6 +28,7 @@
 #include "ctemplog.h"
 #include "ctimerdostepu.h"
 #include "custokno.h"
+#include "cwizytapolaczenia.h"
 #include "czapiswtoku.h"
 #include "czapodajileokno.h"
 #include "kluczeustawien.h"
@@ -374,8 +375,12 @@ void MainWindow::zmienPin()
     const QString pin = inne->dawajPolePIN()->text();
     const QString puk = inne->dawajPolePUK()->text();
     if (zgoda(KontrolaRamki::sprawdzTelefon(pin, tr("PIN"))) &&
-        zgoda(KontrolaRamki::sprawdzTelefon(puk, tr("PUK"))))
-        wyslijAkcje(tr("Zmiana PIN"), new CDawajCPIN(pin, puk, true));
+        zgoda(KontrolaRamki::sprawdzTelefon(puk, tr("PUK")))) {
+        const PolecenieWsk zmiana(new CDawajCPIN(pin, puk, true));
+        obslugaRejestru->sledzUstawienie(
+            zmiana, CWizytaPolaczenia::ustawienie(CWizytaPolaczenia::Pin, pin, false, {}));
+        wyslijAkcje(tr("Zmiana PIN"), {zmiana});
+    }
 }
 
 // A number the selector has no entry for (also a negative one) is reported
@@ -396,7 +401,11 @@ void MainWindow::wyslijJezykSms()
         loguj(tr("Nie zmieniono języka SMS: najpierw odczytaj dostępne języki."));
         return;
     }
-    wyslijAkcje(tr("Zmiana języka SMS"), new C_Zmien_Jezyk_SMS(inne->dawajKomboBoxOzorow()->currentIndex()));
+    const PolecenieWsk zmiana(new C_Zmien_Jezyk_SMS(inne->dawajKomboBoxOzorow()->currentIndex()));
+    obslugaRejestru->sledzUstawienie(
+        zmiana, CWizytaPolaczenia::ustawienie(CWizytaPolaczenia::JezykSms,
+                                              inne->dawajKomboBoxOzorow()->currentText(), false, {}));
+    wyslijAkcje(tr("Zmiana języka SMS"), {zmiana});
 }
 
 void MainWindow::wypiszJezyki()
@@ -427,6 +436,8 @@ void MainWindow::zmienHaslo()
     if (zgoda(KontrolaRamki::sprawdzHaslo(stare, tr("Stare hasło"))) &&
         zgoda(KontrolaRamki::sprawdzHaslo(nowe, tr("Nowe hasło")))) {
         const PolecenieWsk zmiana(new C_ZmienHaslo(stare, nowe));
+        obslugaRejestru->sledzUstawienie(
+            zmiana, CWizytaPolaczenia::ustawienie(CWizytaPolaczenia::HasloDostepu, nowe, false, {}));
         // A refusal (a wrong old password) is not delivered: its line is the
         // command's own "not changed" result, with the device's words.
         zmiana->poRozstrzygnieciu(this, [this](const PolecenieWsk &p, Rozstrzygniecie jak) {

@@ -5,6 +5,9 @@
 // happened and leaves the window where the next step works.
 #include "mainwindow.h"
 
+#include "cobslugarejestru.h"
+#include "cwizytapolaczenia.h"
+
 #include "c_operatorlogu.h"
 #include "cdostep.h"
 #include "cgdaka.h"
@@ -84,6 +87,9 @@ void MainWindow::sledzUsuwanieKonfiguracji(const QVector<PolecenieWsk> &poleceni
         if (!usuwaKonfiguracje(p))
             continue;
         usuwa = true;
+        // The tool's own wipe, in the visit: the next one then finds the
+        // factory state expected, not a change made behind its back.
+        obslugaRejestru->sledzUstawienie(p, CWizytaPolaczenia::usuniecieKonfiguracji(false, QString()));
         p->poRozstrzygnieciu(this, [this, seria](const PolecenieWsk &, Rozstrzygniecie jak) {
             if (seria != numerUsuwania || jak != RPotwierdzone)
                 return;

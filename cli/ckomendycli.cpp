@@ -1,4 +1,5 @@
 #include "ckomendycli.h"
+#include "powagakodu.h"
 
 #include "c_wypisz_jezyki.h"
 #include "cdawajkonfig.h"
@@ -198,6 +199,8 @@ int CKomendyCli::wSesji(const std::function<int(CSesjaCli &)> &praca)
     koniecPostepu();
     sesja.rozlacz();
     // The register's recorder finishes after the port is closed.
+    if (wizytaCli)
+        kod = PowagaKodu::powazniejszy(kod, wizytaCli->zakoncz());
     wizytaCli.reset();
     slad.uwaga(QStringLiteral("exit status %1").arg(kod));
     // The trace is part of the output a script asked for.

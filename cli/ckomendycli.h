@@ -14,6 +14,8 @@
 #include <memory>
 
 class CSesjaCli;
+class Rejestr;
+struct WpisWizyty;
 class CWizytaCli;
 class DaneKonfiguracji;
 class PlanZapisu;
@@ -50,6 +52,13 @@ private:
     // Site register commands (ckomendycli_rejestr.cpp).
     int sprawdzRejestr();
     int rejestr();
+    int rejestrLista(Rejestr &r);
+    int rejestrZapomnij(Rejestr &r);
+    int rejestrHistoria(const QVector<WpisWizyty> &wizyty);
+    int rejestrRoznica(const QVector<WpisWizyty> &wizyty);
+    int rejestrEksport(Rejestr &r, const QVector<WpisWizyty> &wizyty);
+    // The register's failure, with the exit status of its kind.
+    int bladRejestru(const Rejestr &r);
     // Commands through a session (ckomendycli.cpp).
     int info(CSesjaCli &sesja);
     int sygnal(CSesjaCli &sesja);

@@ -71,6 +71,11 @@ int CKomendyCli::sprawdzRejestr()
     return KWGotowe;
 }
 
+int CKomendyCli::bladRejestru(const Rejestr &r)
+{
+    return blad(kodRejestru(r.rodzaj()), r.blad());
+}
+
 int CKomendyCli::rejestr()
 {
     // The option, else the window's setting, else the default file.
@@ -85,119 +90,156 @@ int CKomendyCli::rejestr()
         return blad(KWUzycie, powod);
     Rejestr r;
     if (!r.otworz(adres))
-        return blad(KWRejestr, r.blad());
+        return bladRejestru(r);
     if (!r.uwaga().isEmpty())
         uwaga(r.uwaga());
 
     const QString k = opcje.komenda();
     const QString obiekt = opcje.slowa.value(2);
-    if (k == QLatin1String("register sites") || k == QLatin1String("register find")) {
-        const QVector<WierszObiektu> lista =
-            r.obiekty(k == QLatin1String("register find") ? obiekt : QString());
-        if (!r.blad().isEmpty())
-            return blad(KWRejestr, r.blad());
-        if (opcje.json) {
-            out << json(EksportRejestru::listaJson(lista));
-        } else {
-            for (const WierszObiektu &w : lista)
-                out << kolumna(w.obiekt.isEmpty() ? QStringLiteral("(no site)") : w.obiekt) << '\t'
-                    << kolumna(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)")
-                                                        : w.numerSeryjny)
-                    << '\t' << lokalnie(w.ostatniaWizyta) << '\t' << kolumna(w.ostatniInstalator) << '\t'
-                    << (w.dryf ? QStringLiteral("changed") : QString()) << '\n';
-        }
-        // find: whether anything matched, as grep says it.
-        return k == QLatin1String("register find") && lista.isEmpty() ? KWOdmowa : KWGotowe;
-    }
-    if (k == QLatin1String("register forget")) {
-        if (!r.istniejeObiekt(obiekt))
-            return blad(
-                r.blad().isEmpty() ? KWOdmowa : KWRejestr,
-                r.blad().isEmpty()
-                    ? QStringLiteral("no site \"%1\" in the register %2").arg(kolumna(obiekt), adres.opis())
-                    : r.blad());
-        if (!r.zapomnij(obiekt))
-            return blad(KWRejestr, r.blad());
-        if (opcje.json)
-            out << QString::fromUtf8(
-                       QJsonDocument(QJsonObject{{"forgotten", obiekt}}).toJson(QJsonDocument::Compact))
-                << '\n';
-        return KWGotowe;
-    }
+    if (k == QLatin1String("register sites") || k == QLatin1String("register find"))
+        return rejestrLista(r);
+    if (k == QLatin1String("register forget"))
+        return rejestrZapomnij(r);
 
     bool znaleziony = true;
     const QVector<WpisWizyty> wizyty =
         obiekt.isEmpty() ? QVector<WpisWizyty>() : r.wizytyObiektu(obiekt, &znaleziony);
     if (!r.blad().isEmpty())
-        return blad(KWRejestr, r.blad());
+        return bladRejestru(r);
     if (!znaleziony)
         return blad(KWOdmowa,
                     QStringLiteral("no site \"%1\" in the register %2").arg(kolumna(obiekt), adres.opis()));
+    if (k == QLatin1String("register history"))
+        return rejestrHistoria(wizyty);
+    if (k == QLatin1String("register diff"))
+        return rejestrRoznica(wizyty);
+    return rejestrEksport(r, wizyty);
+}
 
-    if (k == QLatin1String("register history")) {
-        if (opcje.json) {
-            out << json(EksportRejestru::historiaJson(wizyty));
-            return KWGotowe;
-        }
-        for (const WpisWizyty &w : wizyty) {
-            out << '#' << w.id << '\t' << lokalnie(w.czas) << '\t'
+int CKomendyCli::rejestrLista(Rejestr &r)
+{
+    const bool szukaj = opcje.komenda() == QLatin1String("register find");
+    const QVector<WierszObiektu> lista = r.obiekty(szukaj ? opcje.slowa.value(2) : QString());
+    if (!r.blad().isEmpty())
+        return bladRejestru(r);
+    if (opcje.json) {
+        out << json(EksportRejestru::listaJson(lista));
+    } else {
+        for (const WierszObiektu &w : lista)
+            out << kolumna(w.obiekt.isEmpty() ? QStringLiteral("(no site)") : w.obiekt) << '\t'
                 << kolumna(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)") : w.numerSeryjny)
-                << '\t' << kolumna(w.instalator) << '\t' << kolumna(w.port) << '\t'
-                << kolumna(w.wersjaAplikacji) << '\t' << kolumna(w.stanSim) << '\t'
-                << (w.sygnal < 0 ? QStringLiteral("-") : QString::number(w.sygnal)) << '\t'
-                << w.odcisk.left(16) << (w.dryf ? QStringLiteral("\tchanged") : QString()) << '\n';
-            for (const ZapisWizyty &z : w.zapisy)
-                out << "  write " << kolumna(EksportRejestru::linia(z)) << '\n';
-            for (const RaportWizyty &rp : w.raporty)
-                out << "  report " << kolumna(rp.plik) << '\n';
-        }
+                << '\t' << lokalnie(w.ostatniaWizyta) << '\t' << kolumna(w.ostatniInstalator) << '\t'
+                << (w.dryf ? QStringLiteral("changed") : QString()) << '\n';
+    }
+    // find: whether anything matched, as grep says it.
+    return szukaj && lista.isEmpty() ? KWOdmowa : KWGotowe;
+}
+
+int CKomendyCli::rejestrZapomnij(Rejestr &r)
+{
+    const QString obiekt = opcje.slowa.value(2);
+    if (!r.istniejeObiekt(obiekt)) {
+        if (!r.blad().isEmpty())
+            return bladRejestru(r);
+        return blad(
+            KWOdmowa,
+            QStringLiteral("no site \"%1\" in the register %2").arg(kolumna(obiekt), r.adres().opis()));
+    }
+    Rejestr::Zapomniane z;
+    if (!r.zapomnij(obiekt, &z))
+        return bladRejestru(r);
+    // What went, so that nobody believes less (or more) is gone.
+    if (opcje.json) {
+        out << QString::fromUtf8(
+                   QJsonDocument(QJsonObject{{"forgotten", obiekt},
+                                             {"visits", z.wizyty},
+                                             {"siteLessVisits", z.wizytyBezObiektu},
+                                             {"serials", QJsonArray::fromStringList(z.nadajniki)},
+                                             {"erasedFromLog", z.usunieteZDziennika}})
+                       .toJson(QJsonDocument::Compact))
+            << '\n';
+    } else {
+        out << QStringLiteral("forgotten: site \"%1\" with %2 visit(s)").arg(kolumna(obiekt)).arg(z.wizyty);
+        if (z.wizytyBezObiektu > 0)
+            out << QStringLiteral(", and %1 visit(s) recorded under no site of its transmitter(s) %2")
+                       .arg(z.wizytyBezObiektu)
+                       .arg(kolumna(z.nadajniki.join(QStringLiteral(", "))));
+        out << '\n';
+    }
+    if (z.usunieteZDziennika)
+        return KWGotowe;
+    return blad(KWRejestr,
+                QStringLiteral("the deleted visits are still in the register's write-ahead log (%1-wal): "
+                               "another program has the register open; they are erased once it closes it")
+                    .arg(r.adres().sciezka()));
+}
+
+int CKomendyCli::rejestrHistoria(const QVector<WpisWizyty> &wizyty)
+{
+    if (opcje.json) {
+        out << json(EksportRejestru::historiaJson(wizyty));
         return KWGotowe;
     }
-
-    if (k == QLatin1String("register diff")) {
-        const WpisWizyty *a = nullptr;
-        const WpisWizyty *b = nullptr;
-        if (opcje.slowa.size() == 5) {
-            const qint64 ida = opcje.slowa.at(3).toLongLong();
-            const qint64 idb = opcje.slowa.at(4).toLongLong();
-            for (const WpisWizyty &w : wizyty) {
-                if (w.id == ida)
-                    a = &w;
-                if (w.id == idb)
-                    b = &w;
-            }
-            if (!a || !b)
-                return blad(KWUzycie, QStringLiteral("visit %1 is not one of \"%2\" (see register history)")
-                                          .arg(a ? opcje.slowa.at(4) : opcje.slowa.at(3), kolumna(obiekt)));
-        } else {
-            if (wizyty.size() < 2)
-                return blad(KWOdmowa,
-                            QStringLiteral("\"%1\" has fewer than two visits").arg(kolumna(obiekt)));
-            a = &wizyty.at(1); // older first
-            b = &wizyty.at(0);
-        }
-        const QVector<RoznicaPola> roznice = RoznicaKonfiguracji::porownaj(a->konfiguracja, b->konfiguracja);
-        if (opcje.json) {
-            QJsonArray lista;
-            for (const RoznicaPola &r : roznice)
-                lista.append(
-                    QJsonObject{{"field", r.pole.sciezka()}, {"old", r.nadajnik}, {"new", r.profil}});
-            out << json(QJsonObject{{"from", a->id}, {"to", b->id}, {"differences", lista}});
-        } else {
-            for (const RoznicaPola &r : roznice)
-                out << kolumna(r.linia()) << '\n';
-        }
-        return roznice.isEmpty() ? KWGotowe : KWOdmowa;
+    for (const WpisWizyty &w : wizyty) {
+        out << '#' << w.id << '\t' << lokalnie(w.czas) << '\t'
+            << kolumna(w.numerSeryjny.isEmpty() ? QStringLiteral("(no serial number)") : w.numerSeryjny)
+            << '\t' << kolumna(w.instalator) << '\t' << kolumna(w.port) << '\t' << kolumna(w.wersjaAplikacji)
+            << '\t' << kolumna(w.stanSim) << '\t'
+            << (w.sygnal ? QString::number(*w.sygnal) : QStringLiteral("-")) << '\t' << w.odcisk.left(16)
+            << (w.dryf ? QStringLiteral("\tchanged") : QString()) << '\n';
+        for (const ZapisWizyty &z : w.zapisy)
+            out << "  write " << kolumna(EksportRejestru::linia(z)) << '\n';
+        for (const RaportWizyty &rp : w.raporty)
+            out << "  report " << kolumna(rp.plik) << '\n';
     }
+    return KWGotowe;
+}
 
-    // register export
-    const QString tresc = opcje.json
-                              ? json(obiekt.isEmpty() ? QJsonValue(EksportRejestru::listaJson(r.obiekty()))
-                                                      : QJsonValue(EksportRejestru::historiaJson(wizyty)))
-                          : obiekt.isEmpty() ? EksportRejestru::listaCsv(r.obiekty())
-                                             : EksportRejestru::historiaCsv(wizyty);
+int CKomendyCli::rejestrRoznica(const QVector<WpisWizyty> &wizyty)
+{
+    const QString obiekt = opcje.slowa.value(2);
+    const WpisWizyty *a = nullptr;
+    const WpisWizyty *b = nullptr;
+    if (opcje.slowa.size() == 5) {
+        const qint64 ida = opcje.slowa.at(3).toLongLong();
+        const qint64 idb = opcje.slowa.at(4).toLongLong();
+        for (const WpisWizyty &w : wizyty) {
+            if (w.id == ida)
+                a = &w;
+            if (w.id == idb)
+                b = &w;
+        }
+        if (!a || !b)
+            return blad(KWUzycie, QStringLiteral("visit %1 is not one of \"%2\" (see register history)")
+                                      .arg(a ? opcje.slowa.at(4) : opcje.slowa.at(3), kolumna(obiekt)));
+    } else {
+        if (wizyty.size() < 2)
+            return blad(KWOdmowa, QStringLiteral("\"%1\" has fewer than two visits").arg(kolumna(obiekt)));
+        a = &wizyty.at(1); // older first
+        b = &wizyty.at(0);
+    }
+    const QVector<RoznicaPola> roznice = RoznicaKonfiguracji::porownaj(a->konfiguracja, b->konfiguracja);
+    if (opcje.json) {
+        QJsonArray lista;
+        for (const RoznicaPola &r : roznice)
+            lista.append(QJsonObject{{"field", r.pole.sciezka()}, {"old", r.nadajnik}, {"new", r.profil}});
+        out << json(QJsonObject{{"from", a->id}, {"to", b->id}, {"differences", lista}});
+    } else {
+        for (const RoznicaPola &r : roznice)
+            out << kolumna(r.linia()) << '\n';
+    }
+    return roznice.isEmpty() ? KWGotowe : KWOdmowa;
+}
+
+int CKomendyCli::rejestrEksport(Rejestr &r, const QVector<WpisWizyty> &wizyty)
+{
+    const bool obiekt = !opcje.slowa.value(2).isEmpty();
+    const QString tresc = opcje.json ? json(obiekt ? QJsonValue(EksportRejestru::historiaJson(wizyty))
+                                                   : QJsonValue(EksportRejestru::listaJson(r.obiekty())))
+                          : obiekt   ? EksportRejestru::historiaCsv(wizyty)
+                                     : EksportRejestru::listaCsv(r.obiekty());
     if (!r.blad().isEmpty())
-        return blad(KWRejestr, r.blad());
+        return bladRejestru(r);
     if (opcje.plikWyjscia.isEmpty()) {
         out << tresc;
         return KWGotowe;

@@ -4,16 +4,16 @@
 #include "cjakoscsygnalu.h"
 #include "csesjacli.h"
 #include "cwizytapolaczenia.h"
-#include "instalator.h"
 #include "kanalrodzicacli.h"
 #include "kodwyjscia.h"
 #include "opcjecli.h"
 #include "pomiarsygnalu.h"
 #include "rejestratorwizyt.h"
-#include "trescraportu.h"
 #include "ustawienierejestru.h"
 #include "wizyta.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QSettings>
 #include <QTimer>
@@ -22,6 +22,9 @@ namespace
 {
 // How long a read waits for the register's drift answer before going on.
 constexpr int kCzekanieNaDryfMs = 10000;
+// How long the end of a run waits for its visit to be stored: past the
+// register's own busy time-out, so a busy register still has its say.
+constexpr int kCzekanieNaRejestrMs = 20000;
 } // namespace
 
 CWizytaCli::CWizytaCli(const OpcjeCli &_opcje, const QString &_port, const QString &_instalator,
@@ -34,6 +37,7 @@ CWizytaCli::CWizytaCli(const OpcjeCli &_opcje, const QString &_port, const QStri
                                    &powod)) {
         err << "vrm4-cli: register: " << powod << '\n';
         err.flush();
+        bladAdresu = true;
     } else {
         rejestrator = std::make_unique<RejestratorWizyt>(adres);
         QObject::connect(rejestrator.get(), &RejestratorWizyt::blad, rejestrator.get(),
@@ -58,15 +62,6 @@ void CWizytaCli::poOdczycie(CSesjaCli &sesja, const DaneKonfiguracji &dane, cons
     if (odczytana)
         return;
     odczytana = true;
-    Wizyta w;
-    w.obiekt = opcje.obiekt.trimmed();
-    w.instalator = Instalator::zUstawien(instalator);
-    w.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
-    w.port = port;
-    w.wersjaAplikacji = sesja.wersja();
-    w.stanSim = stanSim;
-    w.konfiguracja = CWizytaPolaczenia::konfiguracja(dane);
-
     // The signal level, then the serial number: refused or unanswered, the
     // visit still goes in, without a number.
     const PolecenieWsk sygnal(new CjakoscSygnalu);
@@ -77,7 +72,9 @@ void CWizytaCli::poOdczycie(CSesjaCli &sesja, const DaneKonfiguracji &dane, cons
     const QStringList csq = sygnal->rozbierzOdpowiedz();
     const int dbm =
         csq.size() == 2 ? PomiarSygnalu::poziomDbm(csq.first().toInt()) : PomiarSygnalu::kBrakPoziomu;
-    w.sygnal = dbm == PomiarSygnalu::kBrakPoziomu ? -1 : dbm;
+    const Wizyta w = CWizytaPolaczenia::nowa(
+        opcje.obiekt, instalator, port, sesja.wersja(), stanSim,
+        dbm == PomiarSygnalu::kBrakPoziomu ? std::nullopt : std::optional<int>(dbm), dane);
     numer = CDawajNumerSeryjny::numerZOdpowiedzi(numerSeryjny->odpowiedz);
     wizyta->odczytano(w);
     wizyta->numerSeryjny(numer);
@@ -111,11 +108,35 @@ void CWizytaCli::raport(const QString &plik)
     wizyta->dopiszRaport(plik);
 }
 
-void CWizytaCli::zakoncz()
+int CWizytaCli::zakoncz()
 {
-    if (!wizyta)
-        return;
+    if (!wizyta || zakonczona)
+        return kodKonca;
+    zakonczona = true;
+    const bool byla = wizyta->odczytana();
     wizyta->zakoncz();
-    if (rejestrator)
-        rejestrator->zaczekaj();
+    // A run that named its site expects its visit in the register: one not
+    // stored is its failure. Other runs record by the way, and only say so.
+    const bool wymagana = !opcje.obiekt.trimmed().isEmpty() && byla;
+    if (bladAdresu && wymagana)
+        kodKonca = KWUzycie;
+    if (!rejestrator || !byla)
+        return kodKonca;
+    const bool zdazyl = rejestrator->zaczekaj(kCzekanieNaRejestrMs);
+    // The recorder's own line, if it has one still on its way, comes first.
+    QCoreApplication::sendPostedEvents(rejestrator.get(), QEvent::MetaCall);
+    const PracaRejestratora::Zaleglosci z = rejestrator->zaleglosci();
+    if (zdazyl && z.wizyty == 0)
+        return kodKonca;
+    if (!zdazyl || !zgloszono) {
+        const QString powod =
+            zdazyl
+                ? z.blad
+                : QStringLiteral("the register did not answer within %1 s").arg(kCzekanieNaRejestrMs / 1000);
+        err << "vrm4-cli: the visit was not stored in the site register: " << powod << '\n';
+        err.flush();
+    }
+    if (wymagana)
+        kodKonca = kodRejestru(zdazyl ? z.rodzaj : RodzajBleduRejestru::Nieosiagalny);
+    return kodKonca;
 }

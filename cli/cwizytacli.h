@@ -19,7 +19,8 @@ struct OpcjeCli;
 // after the run's first configuration read it asks the modem's serial number,
 // hands the visit to the register's recorder and waits briefly for its drift
 // answer; writes and reports follow it. A register that cannot be written
-// costs one line on standard error; the command goes on.
+// costs one line on standard error and the command goes on; at the end, a
+// run that named its site (--site) fails when its visit was not stored.
 class CWizytaCli
 {
 public:
@@ -34,8 +35,10 @@ public:
     void poOdczycie(CSesjaCli &sesja, const DaneKonfiguracji &dane, const QString &stanSim);
     void zapisano(const QVector<ZapisWizyty> &zapisy);
     void raport(const QString &plik);
-    // Waits until the recorder has stored everything.
-    void zakoncz();
+    // Waits (boundedly) until the recorder has stored everything; the run's
+    // exit status as far as the register goes (KWGotowe, or why the visit of
+    // a --site run was not stored, after saying so on standard error).
+    int zakoncz();
 
     QString numerSeryjny() const { return numer; }
     bool znanyNumer() const { return odczytana; }
@@ -50,6 +53,9 @@ private:
     std::unique_ptr<CWizytaPolaczenia> wizyta;
     bool odczytana = false;
     bool zgloszono = false;
+    bool bladAdresu = false; // the register's address could not be used
+    bool zakonczona = false;
+    int kodKonca = 0;
     QString numer;
     DryfKonfiguracji ostatniDryf;
 };

@@ -6,6 +6,7 @@
 #include "kodwyjscia.h"
 #include "opcjecli.h"
 #include "przerwaniecli.h"
+#include "rejestratorwizyt.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -13,6 +14,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -58,7 +60,15 @@ int zakoncz(int kod, QTextStream &wyjscie, QTextStream &bledy)
             kod = KWWyjscie;
     }
     bledy.flush();
-    return PrzerwanieCli::sygnal() != 0 ? PrzerwanieCli::kodWyjscia() : kod;
+    kod = PrzerwanieCli::sygnal() != 0 ? PrzerwanieCli::kodWyjscia() : kod;
+    // A register that never answered keeps its thread inside the database's
+    // call; the ordinary exit would tear the database's state down under it.
+    // Everything said is flushed: the process ends here.
+    if (RejestratorWizyt::pozostawionoWatek()) {
+        std::fflush(nullptr);
+        std::_Exit(kod);
+    }
+    return kod;
 }
 } // namespace
 

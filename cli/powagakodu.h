@@ -17,6 +17,8 @@ inline int ranga(int kod)
     case KWOdmowa:
         return 1;
     case KWRejestr:
+    case KWRejestrDoOdczytu:
+    case KWRejestrNieuzywalny:
         return 2;
     case KWWyjscie:
         return 3;

@@ -68,10 +68,10 @@ bool AdresRejestru::zTekstu(const QString &tekst, AdresRejestru *adres, QString 
         return false;
     }
     // A password written into the URI would end up in the settings file and
-    // in the process list; libpq's password file or the keyring holds it.
+    // in the process list; libpq's password file holds it.
     if (!url.password().isEmpty()) {
         *blad = tr("adres rejestru nie może zawierać hasła: zapisz je w pliku haseł PostgreSQL "
-                   "(~/.pgpass) albo w pęku kluczy");
+                   "(~/.pgpass albo plik wskazany przez PGPASSFILE)");
         return false;
     }
     AdresRejestru a;
@@ -100,7 +100,7 @@ bool AdresRejestru::zTekstu(const QString &tekst, AdresRejestru *adres, QString 
             a.nazwaBazy = wartosc;
         } else if (klucz == QLatin1String("password")) {
             *blad = tr("adres rejestru nie może zawierać hasła: zapisz je w pliku haseł PostgreSQL "
-                       "(~/.pgpass) albo w pęku kluczy");
+                       "(~/.pgpass albo plik wskazany przez PGPASSFILE)");
             return false;
         } else if (dozwoloneOpcje().contains(klucz) && bezpiecznaWartosc(wartosc)) {
             opcje << klucz + QLatin1Char('=') + wartosc;

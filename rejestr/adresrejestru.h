@@ -7,7 +7,7 @@
 // folder) or a PostgreSQL database named by libpq's URI form
 // "postgresql://user@host:port/db?sslmode=require" (the host may be a socket
 // folder given as "?host=/path"). A URI never carries a password: libpq finds
-// it in its own password file (~/.pgpass, PGPASSFILE) or the keyring gives it.
+// it in its own password file (~/.pgpass, PGPASSFILE).
 class AdresRejestru
 {
     Q_DECLARE_TR_FUNCTIONS(AdresRejestru)

@@ -42,7 +42,7 @@ QString EksportRejestru::historiaCsv(const QVector<WpisWizyty> &wizyty)
             raporty << r.plik;
         t += EksportCsv::wiersz({QString::number(w.id), czas(w.czas), w.obiekt, w.numerSeryjny, w.instalator,
                                  w.wersjaNarzedzia, w.port, w.wersjaAplikacji, w.stanSim,
-                                 w.sygnal < 0 ? QString() : QString::number(w.sygnal), w.odcisk,
+                                 w.sygnal ? QString::number(*w.sygnal) : QString(), w.odcisk,
                                  zapisy.join(QLatin1Char('\n')), raporty.join(QLatin1Char('\n'))});
     }
     return t;
@@ -78,7 +78,7 @@ QJsonObject EksportRejestru::json(const WpisWizyty &w)
                        {"port", w.port},
                        {"appVersion", w.wersjaAplikacji},
                        {"sim", w.stanSim},
-                       {"signal", w.sygnal < 0 ? QJsonValue() : QJsonValue(w.sygnal)},
+                       {"signal", w.sygnal ? QJsonValue(*w.sygnal) : QJsonValue()},
                        {"fingerprint", w.odcisk},
                        {"drift", w.dryf},
                        {"configuration", QJsonDocument::fromJson(w.konfiguracja).object()},

@@ -2,6 +2,7 @@
 
 #include "plikwlasny.h"
 #include "schematrejestru.h"
+#include "transakcjarejestru.h"
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
@@ -26,11 +27,6 @@ QAtomicInt licznikPolaczen;
 // moment: each transaction is short, so the second waits milliseconds.
 constexpr int kCzasZajetosciMs = 15000;
 
-Rejestr::ZrodloHasla &zrodloHasla()
-{
-    static Rejestr::ZrodloHasla zrodlo;
-    return zrodlo;
-}
 } // namespace
 
 Rejestr::Rejestr()
@@ -41,11 +37,6 @@ Rejestr::Rejestr()
 Rejestr::~Rejestr()
 {
     zamknij();
-}
-
-void Rejestr::ustawZrodloHasla(ZrodloHasla zrodlo)
-{
-    zrodloHasla() = std::move(zrodlo);
 }
 
 bool Rejestr::otwarty() const
@@ -64,42 +55,6 @@ void Rejestr::zamknij()
     wersja = 0;
 }
 
-// A database's own messages may run over several lines (libpq's do): one
-// line each, for the status log and standard error.
-static QString jednaLinia(const QString &tekst)
-{
-    QString t = tekst.trimmed();
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
-}
-
-bool Rejestr::odmowa(const QString &powod)
-{
-    ostatniBlad = jednaLinia(powod);
-    zamknij();
-    return false;
-}
-
-bool Rejestr::bladZapytania(const QSqlQuery &zapytanie)
-{
-    // Two writers at once: PostgreSQL ends one of them on a deadlock or a
-    // serialization failure (SQLSTATE 40P01, 40001), SQLite answers busy or
-    // locked (5, 6) once its time-out has passed. Each is expected of a
-    // shared database and cured by running the transaction again.
-    const QString kod = zapytanie.lastError().nativeErrorCode();
-    bladPrzejsciowy = adresRejestru.czySQLite()
-                          ? (kod == QLatin1String("5") || kod == QLatin1String("6"))
-                          : (kod == QLatin1String("40P01") || kod == QLatin1String("40001"));
-    ostatniBlad = jednaLinia(tr("rejestr %1: %2").arg(adresRejestru.opis(), zapytanie.lastError().text()));
-    return false;
-}
-
-bool Rejestr::bladBazy(const QString &co)
-{
-    ostatniBlad = tr("rejestr %1: %2").arg(adresRejestru.opis(), co);
-    return false;
-}
-
 bool Rejestr::wykonaj(QSqlQuery &zapytanie)
 {
     return zapytanie.exec() || bladZapytania(zapytanie);
@@ -108,21 +63,21 @@ bool Rejestr::wykonaj(QSqlQuery &zapytanie)
 bool Rejestr::poczatek()
 {
     if (doOdczytu)
-        return bladBazy(uwagaOtwarcia.isEmpty() ? tr("otwarty tylko do odczytu") : uwagaOtwarcia);
+        return bladBazy(uwagaOtwarcia.isEmpty() ? tr("otwarty tylko do odczytu") : uwagaOtwarcia,
+                        rodzajUwagi);
+    if (!sprawdzSpojnosc())
+        return false;
     QSqlQuery q(db);
     return q.exec(db.driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
                                                               : QStringLiteral("BEGIN")) ||
            bladZapytania(q);
 }
 
+// A failed COMMIT leaves the transaction to its owner, who rolls it back once.
 bool Rejestr::zatwierdz()
 {
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("COMMIT")))
-        return true;
-    bladZapytania(q);
-    wycofaj();
-    return false;
+    return q.exec(QStringLiteral("COMMIT")) || bladZapytania(q);
 }
 
 void Rejestr::wycofaj()
@@ -136,7 +91,10 @@ bool Rejestr::otworz(const AdresRejestru &adres)
     zamknij();
     adresRejestru = adres;
     ostatniBlad.clear();
+    rodzajBledu = RodzajBleduRejestru::Brak;
     uwagaOtwarcia.clear();
+    rodzajUwagi = RodzajBleduRejestru::Brak;
+    spojnoscSprawdzona = false;
     const bool otwarto = adres.czySQLite() ? otworzSQLite() : otworzPostgreSQL();
     if (!otwarto || !sprawdzIUaktualnij())
         return false;
@@ -178,11 +136,13 @@ bool Rejestr::otworzSQLite()
     if (!zapisywalny) {
         opcje += QStringLiteral(";QSQLITE_OPEN_READONLY");
         doOdczytu = true;
+        rodzajUwagi = RodzajBleduRejestru::TylkoDoOdczytu;
         uwagaOtwarcia = tr("rejestr %1 jest tylko do odczytu: wizyty nie są zapisywane").arg(sciezka);
     }
     db.setConnectOptions(opcje);
     if (!db.open())
-        return odmowa(tr("rejestr %1: %2").arg(sciezka, db.lastError().text()));
+        return odmowa(tr("rejestr %1: %2").arg(sciezka, tekstBledu(db.lastError())),
+                      rodzajZ(db.lastError(), true));
     return true;
 }
 
@@ -198,17 +158,13 @@ bool Rejestr::otworzPostgreSQL()
         db.setPort(adresRejestru.port());
     db.setDatabaseName(adresRejestru.baza());
     db.setUserName(adresRejestru.uzytkownik());
-    if (zrodloHasla()) {
-        const QString haslo = zrodloHasla()(adresRejestru);
-        if (!haslo.isEmpty())
-            db.setPassword(haslo);
-    }
     QString opcje = adresRejestru.opcje();
     if (!opcje.contains(QLatin1String("connect_timeout=")))
         opcje += (opcje.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=10");
     db.setConnectOptions(opcje);
     if (!db.open())
-        return odmowa(tr("rejestr %1: %2").arg(adresRejestru.opis(), db.lastError().text()));
+        return odmowa(tr("rejestr %1: %2").arg(adresRejestru.opis(), tekstBledu(db.lastError())),
+                      rodzajZ(db.lastError(), false));
     return true;
 }
 
@@ -216,15 +172,26 @@ bool Rejestr::sprawdzIUaktualnij()
 {
     const bool postgres = !adresRejestru.czySQLite();
     QString powod;
-    SchematRejestru::Stan stan = SchematRejestru::rozpoznaj(db, &wersja, &powod);
+    QSqlError bladOdczytu;
+    SchematRejestru::Stan stan = SchematRejestru::rozpoznaj(db, &wersja, &powod, &bladOdczytu);
     const QString opis = adresRejestru.opis();
+    // A read that failed for a reason of its own (a folder that cannot be
+    // written, a full disk, an I/O error, a server gone) says that reason:
+    // the file may be a sound register.
+    const RodzajBleduRejestru rodzajOdczytu = rodzajZ(bladOdczytu, !postgres);
+    if (bladOdczytu.isValid() && rodzajOdczytu != RodzajBleduRejestru::Uszkodzony &&
+        rodzajOdczytu != RodzajBleduRejestru::Inny)
+        return odmowa(tr("rejestr %1: %2").arg(opis, tekstBledu(bladOdczytu)), rodzajOdczytu);
     if (stan == SchematRejestru::Uszkodzony)
         return odmowa(tr("%1 nie jest rejestrem obiektów albo jest uszkodzony (%2); nie został zmieniony")
-                          .arg(opis, powod));
+                          .arg(opis, powod),
+                      RodzajBleduRejestru::Uszkodzony);
     if (stan == SchematRejestru::Obcy)
-        return odmowa(tr("%1 nie jest rejestrem obiektów (%2); nie został zmieniony").arg(opis, powod));
+        return odmowa(tr("%1 nie jest rejestrem obiektów (%2); nie został zmieniony").arg(opis, powod),
+                      RodzajBleduRejestru::Obcy);
     if (stan == SchematRejestru::Rejestr && wersja > SchematRejestru::kWersja) {
         doOdczytu = true;
+        rodzajUwagi = RodzajBleduRejestru::NowszySchemat;
         uwagaOtwarcia =
             tr("rejestr %1 ma schemat w wersji %2, nowszej niż ten program (%3): otwarty tylko do "
                "odczytu, wizyty nie są zapisywane")
@@ -246,7 +213,7 @@ bool Rejestr::sprawdzIUaktualnij()
         q.exec(postgres ? QStringLiteral("SET default_transaction_read_only = on")
                         : QStringLiteral("PRAGMA query_only = ON"));
         if (stan == SchematRejestru::Pusty)
-            return odmowa(uwagaOtwarcia);
+            return odmowa(uwagaOtwarcia, rodzajUwagi);
         return true;
     }
     if (!postgres) {
@@ -262,39 +229,37 @@ bool Rejestr::sprawdzIUaktualnij()
                zegar.elapsed() < kCzasZajetosciMs)
             QThread::msleep(10);
         if (!wal)
-            return odmowa(tr("rejestr %1: %2").arg(opis, q.lastError().text()));
+            return odmowa(tr("rejestr %1: %2").arg(opis, tekstBledu(q.lastError())),
+                          rodzajZ(q.lastError(), true));
         q.finish();
     }
     if (stan == SchematRejestru::Rejestr && wersja == SchematRejestru::kWersja)
         return true;
     // Migrations run in one transaction, after the state is read again under
     // the lock: two programs opening a new register at once migrate it once.
-    if (!poczatek())
-        return odmowa(ostatniBlad);
-    if (postgres && !q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7246813)"))) {
-        wycofaj();
-        return odmowa(tr("rejestr %1: %2").arg(opis, q.lastError().text()));
-    }
+    TransakcjaRejestru t(*this);
+    if (!t.rozpoczeta())
+        return odmowa(ostatniBlad, rodzajBledu);
+    if (postgres && !q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(7246813)")))
+        return odmowa(tr("rejestr %1: %2").arg(opis, tekstBledu(q.lastError())),
+                      rodzajZ(q.lastError(), false));
     stan = SchematRejestru::rozpoznaj(db, &wersja, &powod);
-    if (stan != SchematRejestru::Pusty && stan != SchematRejestru::Rejestr) {
-        wycofaj();
-        return odmowa(tr("%1 nie jest rejestrem obiektów (%2); nie został zmieniony").arg(opis, powod));
-    }
+    if (stan != SchematRejestru::Pusty && stan != SchematRejestru::Rejestr)
+        return odmowa(tr("%1 nie jest rejestrem obiektów (%2); nie został zmieniony").arg(opis, powod),
+                      RodzajBleduRejestru::Obcy);
     for (int w = wersja + 1; w <= SchematRejestru::kWersja; ++w) {
         const QStringList polecenia = SchematRejestru::migracja(w, postgres);
         for (const QString &p : polecenia) {
-            if (!q.exec(p)) {
-                const QString tekst = q.lastError().text();
-                wycofaj();
+            if (!q.exec(p))
                 return odmowa(tr("rejestr %1: nie udało się uaktualnić schematu do wersji %2: %3")
                                   .arg(opis)
                                   .arg(w)
-                                  .arg(tekst));
-            }
+                                  .arg(tekstBledu(q.lastError())),
+                              rodzajZ(q.lastError(), !postgres));
         }
     }
-    if (!zatwierdz())
-        return odmowa(ostatniBlad);
+    if (!t.zatwierdz())
+        return odmowa(ostatniBlad, rodzajBledu);
     wersja = SchematRejestru::kWersja;
     return true;
 }

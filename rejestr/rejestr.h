@@ -3,6 +3,7 @@
 #include "adresrejestru.h"
 #include "dryfkonfiguracji.h"
 #include "przeniesienienadajnika.h"
+#include "rodzajbledurejestru.h"
 #include "wierszobiektu.h"
 #include "wizyta.h"
 #include "wpiswizyty.h"
@@ -15,6 +16,9 @@
 
 #include <functional>
 
+class QSqlError;
+class QSqlQuery;
+
 // The site register: sites, the transmitters found at them (by serial
 // number) and every visit, on SQLite or PostgreSQL with the same schema.
 //
@@ -25,7 +29,8 @@
 //
 // Opening checks what it finds before changing anything: a file or database
 // that is not a register, or is damaged, is refused with a clear message
-// and never altered; one made by a newer program is opened read-only.
+// and never altered; one made by a newer program is opened read-only. Every
+// failure carries its kind beside its text (rodzajBledu()).
 class Rejestr
 {
     Q_DECLARE_TR_FUNCTIONS(Rejestr)
@@ -36,11 +41,6 @@ public:
     Rejestr(const Rejestr &) = delete;
     Rejestr &operator=(const Rejestr &) = delete;
 
-    // Gives the password of a PostgreSQL register when libpq's own password
-    // file has none (the keyring); an empty answer leaves it to libpq.
-    using ZrodloHasla = std::function<QString(const AdresRejestru &)>;
-    static void ustawZrodloHasla(ZrodloHasla zrodlo);
-
     // Opens (and on first use creates, or brings up to date) the register.
     // False with the reason in blad() when it cannot be used at all. A
     // register opened read-only (a newer schema, a file that cannot be
@@ -50,7 +50,11 @@ public:
     bool otwarty() const;
     bool tylkoDoOdczytu() const { return doOdczytu; }
     QString blad() const { return ostatniBlad; }
+    // The kind of the last failure (Brak after a success that cleared it).
+    RodzajBleduRejestru rodzaj() const { return rodzajBledu; }
     QString uwaga() const { return uwagaOtwarcia; }
+    // Why a register opened read-only: TylkoDoOdczytu or NowszySchemat; Brak otherwise.
+    RodzajBleduRejestru rodzajUwagiOtwarcia() const { return rodzajUwagi; }
     const AdresRejestru &adres() const { return adresRejestru; }
     int wersjaSchematu() const { return wersja; }
 
@@ -89,9 +93,22 @@ public:
     // visit left. Nothing known for an empty serial number.
     DryfKonfiguracji dryf(const QString &numerSeryjny, const QByteArray &konfiguracja);
 
-    // Deletes a site with its visits, writes and reports; its transmitters
-    // stay known but belong to no site. False when not found or on failure.
-    bool zapomnij(const QString &obiekt);
+    // Deletes a site with its visits, writes and reports, and the visits
+    // recorded under no site of the transmitters that were there (they hold
+    // the same recipients' numbers); the transmitters stay known but belong
+    // to no site. False when not found or on failure. What went in *wynik.
+    struct Zapomniane {
+        int wizyty = 0;           // the site's own visits
+        int wizytyBezObiektu = 0; // its transmitters' visits under no site
+        QStringList nadajniki;    // those transmitters' serial numbers
+        // On SQLite: whether the deleted rows left the write-ahead log too.
+        // Another program reading the file holds them there until it closes.
+        bool usunieteZDziennika = true;
+    };
+    bool zapomnij(const QString &obiekt, Zapomniane *wynik = nullptr);
+
+    // The kind's own words, for messages; empty for Brak and Inny.
+    static QString opisRodzaju(RodzajBleduRejestru rodzaj);
 
     // The name as matched: surrounding spaces dropped, case folded.
     static QString kluczNazwy(const QString &nazwa);
@@ -103,14 +120,22 @@ public:
 
 private:
     friend class SchematRejestru;
+    friend class TransakcjaRejestru;
     bool otworzSQLite();
     bool otworzPostgreSQL();
     bool sprawdzIUaktualnij();
-    bool odmowa(const QString &powod);
-    bool bladZapytania(const class QSqlQuery &zapytanie);
-    bool bladBazy(const QString &co);
-    // A write transaction: on SQLite one that takes the write lock at once,
-    // so a second writer waits out the busy time-out instead of failing.
+    bool odmowa(const QString &powod, RodzajBleduRejestru rodzaj = RodzajBleduRejestru::Inny);
+    bool bladZapytania(const QSqlQuery &zapytanie);
+    bool bladBazy(const QString &co, RodzajBleduRejestru rodzaj = RodzajBleduRejestru::Inny);
+    static RodzajBleduRejestru rodzajZ(const QSqlError &blad, bool sqlite);
+    QString tekstBledu(const QSqlError &blad) const;
+    bool sprawdzSpojnosc();
+    bool wyczyscDziennik();
+    // How long forgetting waits for another program reading the file.
+    static constexpr int kCzasCheckpointuMs = 2000;
+    // A write transaction (see TransakcjaRejestru): on SQLite one that takes
+    // the write lock at once, so a second writer waits out the busy time-out
+    // instead of failing.
     bool poczatek();
     bool zatwierdz();
     void wycofaj();
@@ -139,6 +164,9 @@ private:
     bool doOdczytu = false;
     int wersja = 0;
     QString ostatniBlad;
+    RodzajBleduRejestru rodzajBledu = RodzajBleduRejestru::Brak;
     bool bladPrzejsciowy = false; // the last error came from meeting another writer
     QString uwagaOtwarcia;
+    RodzajBleduRejestru rodzajUwagi = RodzajBleduRejestru::Brak;
+    bool spojnoscSprawdzona = false; // the file passed its quick check since opening
 };

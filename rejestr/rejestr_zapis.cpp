@@ -3,6 +3,7 @@
 
 #include "czytnikprofilu.h"
 #include "profilkonfiguracji.h"
+#include "transakcjarejestru.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,6 +60,16 @@ QByteArray stanPoZapisach(const QByteArray &odczyt, const QVector<ZapisWizyty> &
     for (const ZapisWizyty &z : zapisy) {
         if (!z.udany)
             continue;
+        // The configuration wiped (the application switched off, the factory
+        // reset): what the transmitter holds after it replaces everything.
+        if (z.sciezka == ZapisWizyty::calaKonfiguracja()) {
+            ProfilKonfiguracji nowy;
+            if (CzytnikProfilu::czytaj(z.nowa.toUtf8(), &nowy).isEmpty()) {
+                p = nowy;
+                zmiana = true;
+            }
+            continue;
+        }
         const QJsonDocument d = QJsonDocument::fromJson("[" + z.nowa.toUtf8() + "]");
         if (!d.isArray() || d.array().size() != 1)
             continue;
@@ -188,7 +199,8 @@ qint64 Rejestr::zapiszWizyteRaz(const Wizyta &w)
     const QByteArray konfiguracja = tylkoProfil(w.konfiguracja);
     const QString odciskOdczytu = odcisk(konfiguracja);
     const QString czas = czasTekst(w.czas);
-    if (!poczatek())
+    TransakcjaRejestru t(*this);
+    if (!t.rozpoczeta())
         return 0;
     qint64 obiekt = w.obiekt.trimmed().isEmpty() ? 0 : idObiektu(w.obiekt, true);
     qint64 nadajnik = 0;
@@ -215,27 +227,30 @@ qint64 Rejestr::zapiszWizyteRaz(const Wizyta &w)
     qint64 nowa = 0;
     if (ok) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO wizyty (obiekt, nadajnik, czas, instalator, wersja_narzedzia, "
-                                 "port, wersja_aplikacji, "
-                                 "stan_sim, sygnal, konfiguracja, odcisk, konfiguracja_po, odcisk_po, dryf) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
-        q.addBindValue(id(obiekt));
-        q.addBindValue(id(nadajnik));
-        q.addBindValue(czas);
-        q.addBindValue(napis(w.instalator));
-        q.addBindValue(napis(w.wersjaNarzedzia));
-        q.addBindValue(napis(w.port));
-        q.addBindValue(napis(w.wersjaAplikacji));
-        q.addBindValue(napis(w.stanSim));
-        q.addBindValue(w.sygnal);
-        q.addBindValue(napis(QString::fromUtf8(konfiguracja)));
-        q.addBindValue(napis(odciskOdczytu));
-        q.addBindValue(napis(QString::fromUtf8(konfiguracja)));
-        q.addBindValue(napis(odciskOdczytu));
-        q.addBindValue(dryf ? 1 : 0);
+        q.prepare(QStringLiteral(
+            "INSERT INTO wizyty (obiekt, nadajnik, czas, instalator, wersja_narzedzia, port, "
+            "wersja_aplikacji, stan_sim, poziom, konfiguracja, odcisk, konfiguracja_po, odcisk_po, dryf) "
+            "VALUES (:obiekt, "
+            ":nadajnik, :czas, :instalator, :wersja_narzedzia, :port, :wersja_aplikacji, :stan_sim, :poziom, "
+            ":konfiguracja, :odcisk, :konfiguracja_po, :odcisk_po, :dryf) RETURNING id"));
+        q.bindValue(QStringLiteral(":obiekt"), id(obiekt));
+        q.bindValue(QStringLiteral(":nadajnik"), id(nadajnik));
+        q.bindValue(QStringLiteral(":czas"), czas);
+        q.bindValue(QStringLiteral(":instalator"), napis(w.instalator));
+        q.bindValue(QStringLiteral(":wersja_narzedzia"), napis(w.wersjaNarzedzia));
+        q.bindValue(QStringLiteral(":port"), napis(w.port));
+        q.bindValue(QStringLiteral(":wersja_aplikacji"), napis(w.wersjaAplikacji));
+        q.bindValue(QStringLiteral(":stan_sim"), napis(w.stanSim));
+        q.bindValue(QStringLiteral(":poziom"), w.sygnal ? QVariant(*w.sygnal) : QVariant());
+        // The state left starts as the state read; the writes are applied below.
+        q.bindValue(QStringLiteral(":konfiguracja"), napis(QString::fromUtf8(konfiguracja)));
+        q.bindValue(QStringLiteral(":odcisk"), napis(odciskOdczytu));
+        q.bindValue(QStringLiteral(":konfiguracja_po"), napis(QString::fromUtf8(konfiguracja)));
+        q.bindValue(QStringLiteral(":odcisk_po"), napis(odciskOdczytu));
+        q.bindValue(QStringLiteral(":dryf"), dryf ? 1 : 0);
         ok = wykonaj(q) && q.next();
         if (ok)
-            nowa = q.value(0).toLongLong();
+            nowa = q.value(QStringLiteral("id")).toLongLong();
     }
     for (int i = 0; ok && i < w.zapisy.size(); ++i)
         ok = zapiszZapis(nowa, w.zapisy.at(i));
@@ -243,34 +258,30 @@ qint64 Rejestr::zapiszWizyteRaz(const Wizyta &w)
         ok = zapiszRaport(nowa, w.raporty.at(i));
     if (ok)
         ok = odswiezStan(nowa);
-    if (!ok || !zatwierdz()) {
-        wycofaj();
-        return 0;
-    }
-    return nowa;
+    return ok && t.zatwierdz() ? nowa : 0;
 }
 
 bool Rejestr::zapiszZapis(qint64 wizyta, const ZapisWizyty &z)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO zapisy (wizyta, sciezka, stara, nowa, udany, wynik) VALUES (?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(wizyta);
-    q.addBindValue(napis(z.sciezka));
-    q.addBindValue(napis(z.stara));
-    q.addBindValue(napis(z.nowa));
-    q.addBindValue(z.udany ? 1 : 0);
-    q.addBindValue(napis(z.wynik));
+    q.prepare(QStringLiteral("INSERT INTO zapisy (wizyta, sciezka, stara, nowa, udany, wynik) "
+                             "VALUES (:wizyta, :sciezka, :stara, :nowa, :udany, :wynik)"));
+    q.bindValue(QStringLiteral(":wizyta"), wizyta);
+    q.bindValue(QStringLiteral(":sciezka"), napis(z.sciezka));
+    q.bindValue(QStringLiteral(":stara"), napis(z.stara));
+    q.bindValue(QStringLiteral(":nowa"), napis(z.nowa));
+    q.bindValue(QStringLiteral(":udany"), z.udany ? 1 : 0);
+    q.bindValue(QStringLiteral(":wynik"), napis(z.wynik));
     return wykonaj(q);
 }
 
 bool Rejestr::zapiszRaport(qint64 wizyta, const RaportWizyty &r)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO raporty (wizyta, plik, czas) VALUES (?, ?, ?)"));
-    q.addBindValue(wizyta);
-    q.addBindValue(napis(r.plik));
-    q.addBindValue(czasTekst(r.czas));
+    q.prepare(QStringLiteral("INSERT INTO raporty (wizyta, plik, czas) VALUES (:wizyta, :plik, :czas)"));
+    q.bindValue(QStringLiteral(":wizyta"), wizyta);
+    q.bindValue(QStringLiteral(":plik"), napis(r.plik));
+    q.bindValue(QStringLiteral(":czas"), czasTekst(r.czas));
     return wykonaj(q);
 }
 
@@ -279,20 +290,20 @@ bool Rejestr::zapiszRaport(qint64 wizyta, const RaportWizyty &r)
 bool Rejestr::odswiezStan(qint64 wizyta)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT obiekt, nadajnik, konfiguracja FROM wizyty WHERE id = ?"));
-    q.addBindValue(wizyta);
+    q.prepare(QStringLiteral("SELECT obiekt, nadajnik, konfiguracja FROM wizyty WHERE id = :id"));
+    q.bindValue(QStringLiteral(":id"), wizyta);
     if (!wykonaj(q))
         return false;
     if (!q.next())
         return bladBazy(tr("nie ma wizyty %1").arg(wizyta));
-    const qint64 obiekt = q.value(0).toLongLong();
-    const qint64 nadajnik = q.value(1).toLongLong();
-    const QByteArray odczyt = q.value(2).toString().toUtf8();
+    const qint64 obiekt = q.value(QStringLiteral("obiekt")).toLongLong();
+    const qint64 nadajnik = q.value(QStringLiteral("nadajnik")).toLongLong();
+    const QByteArray odczyt = q.value(QStringLiteral("konfiguracja")).toString().toUtf8();
     const QByteArray po = stanPoZapisach(odczyt, zapisyWizyty(wizyta));
-    q.prepare(QStringLiteral("UPDATE wizyty SET konfiguracja_po = ?, odcisk_po = ? WHERE id = ?"));
-    q.addBindValue(napis(QString::fromUtf8(po)));
-    q.addBindValue(napis(odcisk(po)));
-    q.addBindValue(wizyta);
+    q.prepare(QStringLiteral("UPDATE wizyty SET konfiguracja_po = :po, odcisk_po = :odcisk WHERE id = :id"));
+    q.bindValue(QStringLiteral(":po"), napis(QString::fromUtf8(po)));
+    q.bindValue(QStringLiteral(":odcisk"), napis(odcisk(po)));
+    q.bindValue(QStringLiteral(":id"), wizyta);
     if (!wykonaj(q))
         return false;
     return (nadajnik <= 0 || odswiezNadajnik(nadajnik)) && (obiekt <= 0 || odswiezObiekt(obiekt));
@@ -357,26 +368,16 @@ bool Rejestr::odswiezWiersz(const QString &tabela, qint64 id, const QString &zap
 bool Rejestr::dopiszZapis(qint64 wizyta, const ZapisWizyty &zapis)
 {
     return zPonowieniem([&]() -> qint64 {
-               if (!poczatek())
-                   return 0;
-               if (!zapiszZapis(wizyta, zapis) || !odswiezStan(wizyta) || !zatwierdz()) {
-                   wycofaj();
-                   return 0;
-               }
-               return 1;
+               TransakcjaRejestru t(*this);
+               return t.rozpoczeta() && zapiszZapis(wizyta, zapis) && odswiezStan(wizyta) && t.zatwierdz();
            }) > 0;
 }
 
 bool Rejestr::dopiszRaport(qint64 wizyta, const RaportWizyty &raport)
 {
     return zPonowieniem([&]() -> qint64 {
-               if (!poczatek())
-                   return 0;
-               if (!zapiszRaport(wizyta, raport) || !zatwierdz()) {
-                   wycofaj();
-                   return 0;
-               }
-               return 1;
+               TransakcjaRejestru t(*this);
+               return t.rozpoczeta() && zapiszRaport(wizyta, raport) && t.zatwierdz();
            }) > 0;
 }
 
@@ -384,7 +385,8 @@ bool Rejestr::ustawObiekt(const QString &nazwa, const QString &adres, const QStr
 {
     if (kluczNazwy(nazwa).isEmpty())
         return bladBazy(tr("pusta nazwa obiektu"));
-    if (!poczatek())
+    TransakcjaRejestru t(*this);
+    if (!t.rozpoczeta())
         return false;
     const qint64 obiekt = idObiektu(nazwa, true);
     QSqlQuery q(db);
@@ -397,9 +399,5 @@ bool Rejestr::ustawObiekt(const QString &nazwa, const QString &adres, const QStr
         q.addBindValue(obiekt);
         ok = wykonaj(q) && odswiezObiekt(obiekt);
     }
-    if (!ok || !zatwierdz()) {
-        wycofaj();
-        return false;
-    }
-    return true;
+    return ok && t.zatwierdz();
 }

@@ -3,8 +3,10 @@
 #include "rejestr.h"
 
 #include "roznicakonfiguracji.h"
+#include "transakcjarejestru.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
@@ -36,27 +38,48 @@ QString wzorzecLike(const QString &tekst)
 }
 
 const QString kPolaWizyty = QStringLiteral(
-    "w.id, w.czas, o.nazwa, n.numer, w.instalator, w.wersja_narzedzia, w.port, w.wersja_aplikacji, "
-    "w.stan_sim, w.sygnal, w.konfiguracja, w.odcisk, w.konfiguracja_po, w.dryf "
+    "w.id, w.czas, o.nazwa AS obiekt, n.numer, w.instalator, w.wersja_narzedzia, w.port, w.wersja_aplikacji, "
+    "w.stan_sim, w.poziom, w.konfiguracja, w.odcisk, w.konfiguracja_po, w.dryf "
     "FROM wizyty w LEFT JOIN obiekty o ON o.id = w.obiekt LEFT JOIN nadajniki n ON n.id = w.nadajnik ");
 
-WpisWizyty wpisZ(const QSqlQuery &q)
+// The columns of kPolaWizyty by name, looked up once per query.
+struct KolumnyWizyty {
+    explicit KolumnyWizyty(const QSqlRecord &r)
+        : id(r.indexOf(QStringLiteral("id"))), czas(r.indexOf(QStringLiteral("czas"))),
+          obiekt(r.indexOf(QStringLiteral("obiekt"))), numer(r.indexOf(QStringLiteral("numer"))),
+          instalator(r.indexOf(QStringLiteral("instalator"))),
+          wersjaNarzedzia(r.indexOf(QStringLiteral("wersja_narzedzia"))),
+          port(r.indexOf(QStringLiteral("port"))),
+          wersjaAplikacji(r.indexOf(QStringLiteral("wersja_aplikacji"))),
+          stanSim(r.indexOf(QStringLiteral("stan_sim"))), poziom(r.indexOf(QStringLiteral("poziom"))),
+          konfiguracja(r.indexOf(QStringLiteral("konfiguracja"))),
+          odcisk(r.indexOf(QStringLiteral("odcisk"))),
+          konfiguracjaPo(r.indexOf(QStringLiteral("konfiguracja_po"))),
+          dryf(r.indexOf(QStringLiteral("dryf")))
+    {
+    }
+    int id, czas, obiekt, numer, instalator, wersjaNarzedzia, port, wersjaAplikacji, stanSim, poziom,
+        konfiguracja, odcisk, konfiguracjaPo, dryf;
+};
+
+WpisWizyty wpisZ(const QSqlQuery &q, const KolumnyWizyty &k)
 {
     WpisWizyty w;
-    w.id = q.value(0).toLongLong();
-    w.czas = czasZTekstu(q.value(1));
-    w.obiekt = q.value(2).toString();
-    w.numerSeryjny = q.value(3).toString();
-    w.instalator = q.value(4).toString();
-    w.wersjaNarzedzia = q.value(5).toString();
-    w.port = q.value(6).toString();
-    w.wersjaAplikacji = q.value(7).toString();
-    w.stanSim = q.value(8).toString();
-    w.sygnal = q.value(9).toInt();
-    w.konfiguracja = q.value(10).toString().toUtf8();
-    w.odcisk = q.value(11).toString();
-    w.konfiguracjaPo = q.value(12).toString().toUtf8();
-    w.dryf = q.value(13).toInt() != 0;
+    w.id = q.value(k.id).toLongLong();
+    w.czas = czasZTekstu(q.value(k.czas));
+    w.obiekt = q.value(k.obiekt).toString();
+    w.numerSeryjny = q.value(k.numer).toString();
+    w.instalator = q.value(k.instalator).toString();
+    w.wersjaNarzedzia = q.value(k.wersjaNarzedzia).toString();
+    w.port = q.value(k.port).toString();
+    w.wersjaAplikacji = q.value(k.wersjaAplikacji).toString();
+    w.stanSim = q.value(k.stanSim).toString();
+    if (!q.value(k.poziom).isNull())
+        w.sygnal = q.value(k.poziom).toInt();
+    w.konfiguracja = q.value(k.konfiguracja).toString().toUtf8();
+    w.odcisk = q.value(k.odcisk).toString();
+    w.konfiguracjaPo = q.value(k.konfiguracjaPo).toString().toUtf8();
+    w.dryf = q.value(k.dryf).toInt() != 0;
     return w;
 }
 } // namespace
@@ -126,12 +149,13 @@ QVector<WpisWizyty> Rejestr::wizytyObiektu(const QString &obiekt, bool *znalezio
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT ") + kPolaWizyty +
-              QStringLiteral("WHERE w.obiekt = ? ORDER BY w.czas DESC, w.id DESC"));
-    q.addBindValue(id);
+              QStringLiteral("WHERE w.obiekt = :obiekt ORDER BY w.czas DESC, w.id DESC"));
+    q.bindValue(QStringLiteral(":obiekt"), id);
     if (!wykonaj(q))
         return wynik;
+    const KolumnyWizyty k(q.record());
     while (q.next())
-        wynik.append(wpisZ(q));
+        wynik.append(wpisZ(q, k));
     for (WpisWizyty &w : wynik) {
         w.zapisy = zapisyWizyty(w.id);
         w.raporty = raportyWizyty(w.id);
@@ -142,11 +166,11 @@ QVector<WpisWizyty> Rejestr::wizytyObiektu(const QString &obiekt, bool *znalezio
 WpisWizyty Rejestr::wizyta(qint64 id)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT ") + kPolaWizyty + QStringLiteral("WHERE w.id = ?"));
-    q.addBindValue(id);
+    q.prepare(QStringLiteral("SELECT ") + kPolaWizyty + QStringLiteral("WHERE w.id = :id"));
+    q.bindValue(QStringLiteral(":id"), id);
     if (!wykonaj(q) || !q.next())
         return WpisWizyty();
-    WpisWizyty w = wpisZ(q);
+    WpisWizyty w = wpisZ(q, KolumnyWizyty(q.record()));
     w.zapisy = zapisyWizyty(w.id);
     w.raporty = raportyWizyty(w.id);
     return w;
@@ -250,53 +274,101 @@ QStringList Rejestr::nazwyObiektow()
     return wynik;
 }
 
-bool Rejestr::zapomnij(const QString &obiekt)
+// The ids a query gives in its first column.
+static bool idsZapytania(QSqlQuery &q, QVector<qint64> *ids)
 {
-    if (!poczatek())
+    while (q.next())
+        ids->append(q.value(0).toLongLong());
+    return true;
+}
+
+bool Rejestr::zapomnij(const QString &obiekt, Zapomniane *wynik)
+{
+    Zapomniane z;
+    TransakcjaRejestru t(*this);
+    if (!t.rozpoczeta())
         return false;
     const qint64 id = idObiektu(obiekt, false);
     if (id <= 0) {
-        wycofaj();
         if (id == 0)
             bladBazy(tr("nie ma obiektu „%1”").arg(obiekt));
         return false;
     }
     // The transmitters that were there or were visited there: their latest
-    // visit and search text are taken again from what stays.
+    // visit and search text are taken again from what stays, and their
+    // visits recorded under no site (before the site was named, say) hold
+    // the same recipients' numbers, so they go too.
     QVector<qint64> nadajniki;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id FROM nadajniki WHERE obiekt = ? "
-                             "UNION SELECT nadajnik FROM wizyty WHERE obiekt = ? AND nadajnik IS NOT NULL"));
-    q.addBindValue(id);
-    q.addBindValue(id);
-    bool ok = wykonaj(q);
-    while (ok && q.next())
-        nadajniki.append(q.value(0).toLongLong());
-    const QStringList polecenia{
-        QStringLiteral("UPDATE nadajniki SET obiekt = NULL, ostatnia_wizyta = NULL WHERE obiekt = ?"),
-        QStringLiteral("UPDATE nadajniki SET ostatnia_wizyta = NULL WHERE ostatnia_wizyta IN "
-                       "(SELECT id FROM wizyty WHERE obiekt = ?)"),
-        QStringLiteral("DELETE FROM zapisy WHERE wizyta IN (SELECT id FROM wizyty WHERE obiekt = ?)"),
-        QStringLiteral("DELETE FROM raporty WHERE wizyta IN (SELECT id FROM wizyty WHERE obiekt = ?)"),
-        QStringLiteral("DELETE FROM wizyty WHERE obiekt = ?"),
-        QStringLiteral("DELETE FROM przeniesienia WHERE z_obiektu = ? OR do_obiektu = ?"),
-        QStringLiteral("DELETE FROM obiekty WHERE id = ?")};
-    for (const QString &p : polecenia) {
-        if (!ok)
-            break;
-        q.prepare(p);
-        for (int i = 0; i < p.count(QLatin1Char('?')); ++i)
-            q.addBindValue(id);
+    q.prepare(
+        QStringLiteral("SELECT id FROM nadajniki WHERE obiekt = :obiekt "
+                       "UNION SELECT nadajnik FROM wizyty WHERE obiekt = :obiekt AND nadajnik IS NOT NULL"));
+    q.bindValue(QStringLiteral(":obiekt"), id);
+    bool ok = wykonaj(q) && idsZapytania(q, &nadajniki);
+    QVector<qint64> wizyty; // the site's own visits, then its transmitters' site-less ones
+    if (ok) {
+        q.prepare(QStringLiteral("SELECT id FROM wizyty WHERE obiekt = :obiekt"));
+        q.bindValue(QStringLiteral(":obiekt"), id);
+        ok = wykonaj(q) && idsZapytania(q, &wizyty);
+        z.wizyty = wizyty.size();
+    }
+    for (int i = 0; ok && i < nadajniki.size(); ++i) {
+        q.prepare(QStringLiteral("SELECT w.id, n.numer FROM wizyty w JOIN nadajniki n ON n.id = w.nadajnik "
+                                 "WHERE w.nadajnik = :nadajnik AND w.obiekt IS NULL"));
+        q.bindValue(QStringLiteral(":nadajnik"), nadajniki.at(i));
+        ok = wykonaj(q);
+        while (ok && q.next()) {
+            wizyty.append(q.value(QStringLiteral("id")).toLongLong());
+            const QString numer = q.value(QStringLiteral("numer")).toString();
+            if (!z.nadajniki.contains(numer))
+                z.nadajniki << numer;
+        }
+    }
+    z.wizytyBezObiektu = wizyty.size() - z.wizyty;
+    const QStringList poWizycie{
+        QStringLiteral("UPDATE nadajniki SET ostatnia_wizyta = NULL WHERE ostatnia_wizyta = :id"),
+        QStringLiteral("UPDATE obiekty SET ostatnia_wizyta = NULL WHERE ostatnia_wizyta = :id"),
+        QStringLiteral("DELETE FROM zapisy WHERE wizyta = :id"),
+        QStringLiteral("DELETE FROM raporty WHERE wizyta = :id"),
+        QStringLiteral("DELETE FROM wizyty WHERE id = :id")};
+    for (int i = 0; ok && i < wizyty.size(); ++i) {
+        for (int j = 0; ok && j < poWizycie.size(); ++j) {
+            q.prepare(poWizycie.at(j));
+            q.bindValue(QStringLiteral(":id"), wizyty.at(i));
+            ok = wykonaj(q);
+        }
+    }
+    const QStringList poObiekcie{
+        QStringLiteral("UPDATE nadajniki SET obiekt = NULL, ostatnia_wizyta = NULL WHERE obiekt = :obiekt"),
+        QStringLiteral("DELETE FROM przeniesienia WHERE z_obiektu = :obiekt OR do_obiektu = :obiekt"),
+        QStringLiteral("DELETE FROM obiekty WHERE id = :obiekt")};
+    for (int j = 0; ok && j < poObiekcie.size(); ++j) {
+        q.prepare(poObiekcie.at(j));
+        q.bindValue(QStringLiteral(":obiekt"), id);
         ok = wykonaj(q);
     }
     for (int i = 0; ok && i < nadajniki.size(); ++i)
         ok = odswiezNadajnik(nadajniki.at(i));
-    if (!ok || !zatwierdz()) {
-        wycofaj();
+    if (!ok || !t.zatwierdz())
         return false;
-    }
-    // What was deleted must not linger in the write-ahead log either.
     if (adresRejestru.czySQLite())
-        q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        z.usunieteZDziennika = wyczyscDziennik();
+    if (wynik)
+        *wynik = z;
     return true;
+}
+
+// What was deleted must not linger in the write-ahead log either. Another
+// program reading the file keeps its frames there until it lets go; that is
+// waited for only briefly, and told, never taken for done.
+bool Rejestr::wyczyscDziennik()
+{
+    QSqlQuery q(db);
+    const int czas = q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next() ? q.value(0).toInt() : 0;
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kCzasCheckpointuMs));
+    const bool zrobiony = q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && q.next() &&
+                          q.value(0).toInt() == 0 && q.value(1).toInt() == q.value(2).toInt();
+    q.finish();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(czas));
+    return zrobiony;
 }

@@ -1,95 +1,82 @@
 #include "rejestratorwizyt.h"
 
-#include "rejestr.h"
-
 #include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace
+{
+std::atomic<bool> pozostawiony{false};
+} // namespace
+
+bool RejestratorWizyt::pozostawionoWatek()
+{
+    return pozostawiony.load();
+}
 
 RejestratorWizyt::RejestratorWizyt(const AdresRejestru &adres, QObject *parent)
-    : QObject(parent), kontekst(new QObject), adresRejestru(adres)
+    : QObject(parent), watek(new QThread), praca(new PracaRejestratora(adres))
 {
     qRegisterMetaType<DryfKonfiguracji>();
-    watek.setObjectName(QStringLiteral("rejestr"));
-    kontekst->moveToThread(&watek);
-    connect(&watek, &QThread::finished, kontekst, &QObject::deleteLater);
-    watek.start();
+    watek->setObjectName(QStringLiteral("rejestr"));
+    praca->moveToThread(watek);
+    connect(praca, &PracaRejestratora::sprawdzono, this, &RejestratorWizyt::sprawdzono);
+    connect(praca, &PracaRejestratora::zapisano, this, &RejestratorWizyt::zapisano);
+    connect(praca, &PracaRejestratora::blad, this, &RejestratorWizyt::blad);
+    connect(watek, &QThread::finished, praca, &QObject::deleteLater);
+    watek->start();
 }
 
 RejestratorWizyt::~RejestratorWizyt()
 {
+    disconnect(praca, nullptr, this, nullptr);
+    PracaRejestratora *p = praca;
     // The connection belongs to the thread: it is closed there, after the queue.
-    wWatku([this] { rejestr.reset(); });
-    watek.quit();
-    watek.wait();
-}
-
-void RejestratorWizyt::wWatku(std::function<void()> praca)
-{
-    QMetaObject::invokeMethod(kontekst, std::move(praca), Qt::QueuedConnection);
-}
-
-bool RejestratorWizyt::gotowy()
-{
-    if (rejestr && rejestr->otwarty())
-        return true;
-    rejestr = std::make_shared<Rejestr>();
-    if (!rejestr->otworz(adresRejestru)) {
-        zglos(false, rejestr->blad());
-        return false;
-    }
-    if (rejestr->tylkoDoOdczytu()) {
-        zglos(false, rejestr->uwaga());
-        return false;
-    }
-    return true;
-}
-
-void RejestratorWizyt::zglos(bool udane, const QString &tekst)
-{
-    if (udane) {
-        zgloszono = false;
+    wWatku([p] { p->zakoncz(); });
+    watek->quit();
+    if (watek->wait(kCzasKoncaMs)) {
+        delete watek;
         return;
     }
-    // One line for a register that stays unwritable, not one per visit.
-    if (!zgloszono)
-        emit blad(tekst);
-    zgloszono = true;
+    // Still inside a call the register does not answer: the thread, its
+    // work and its connection stay behind until the process ends (deleting
+    // a running thread would abort the program).
+    qWarning("rejestr: brak odpowiedzi rejestru po %d ms, wizyty nie zapisane", kCzasKoncaMs);
+    pozostawiony = true;
+    connect(watek, &QThread::finished, watek, &QObject::deleteLater);
+}
+
+void RejestratorWizyt::wWatku(std::function<void()> zadanie)
+{
+    QMetaObject::invokeMethod(praca, std::move(zadanie), Qt::QueuedConnection);
 }
 
 quint64 RejestratorWizyt::rozpocznij(const Wizyta &wizyta)
 {
     const quint64 token = nastepnyToken++;
-    wWatku([this, token, wizyta] {
-        if (!gotowy())
-            return;
-        emit sprawdzono(token, rejestr->dryf(wizyta.numerSeryjny, wizyta.konfiguracja));
-        const qint64 id = rejestr->zapiszWizyte(wizyta);
-        zglos(id > 0, rejestr->blad());
-        if (id > 0) {
-            wizyty.insert(token, id);
-            emit zapisano(token, id);
-        }
-    });
+    PracaRejestratora *p = praca;
+    wWatku([p, token, wizyta] { p->rozpocznij(token, wizyta); });
     return token;
 }
 
 void RejestratorWizyt::dopiszZapis(quint64 token, const ZapisWizyty &zapis)
 {
-    wWatku([this, token, zapis] {
-        const qint64 id = wizyty.value(token);
-        if (id <= 0 || !gotowy())
-            return; // the visit itself could not be stored: already reported
-        zglos(rejestr->dopiszZapis(id, zapis), rejestr->blad());
-    });
+    PracaRejestratora *p = praca;
+    wWatku([p, token, zapis] { p->dopiszZapis(token, zapis); });
 }
 
 void RejestratorWizyt::dopiszRaport(quint64 token, const RaportWizyty &raport)
 {
-    wWatku([this, token, raport] {
-        const qint64 id = wizyty.value(token);
-        if (id <= 0 || !gotowy())
-            return;
-        zglos(rejestr->dopiszRaport(id, raport), rejestr->blad());
-    });
+    PracaRejestratora *p = praca;
+    wWatku([p, token, raport] { p->dopiszRaport(token, raport); });
+}
+
+void RejestratorWizyt::ponow()
+{
+    PracaRejestratora *p = praca;
+    wWatku([p] { p->ponow(); });
 }
 
 bool RejestratorWizyt::zaczekaj(int ms)
@@ -97,4 +84,9 @@ bool RejestratorWizyt::zaczekaj(int ms)
     auto koniec = std::make_shared<QSemaphore>();
     wWatku([koniec] { koniec->release(); });
     return koniec->tryAcquire(1, ms);
+}
+
+PracaRejestratora::Zaleglosci RejestratorWizyt::zaleglosci() const
+{
+    return praca->zaleglosci();
 }

@@ -9,7 +9,8 @@ QString SchematRejestru::znacznik()
     return QStringLiteral("vrm4-rejestr");
 }
 
-SchematRejestru::Stan SchematRejestru::rozpoznaj(QSqlDatabase &db, int *wersja, QString *powod)
+SchematRejestru::Stan SchematRejestru::rozpoznaj(QSqlDatabase &db, int *wersja, QString *powod,
+                                                 QSqlError *blad)
 {
     *wersja = 0;
     const bool postgres = db.driverName() == QLatin1String("QPSQL");
@@ -21,6 +22,8 @@ SchematRejestru::Stan SchematRejestru::rozpoznaj(QSqlDatabase &db, int *wersja, 
                                     : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'");
     if (!q.exec(tabele)) {
         *powod = q.lastError().text();
+        if (blad)
+            *blad = q.lastError();
         return Uszkodzony;
     }
     QStringList nazwy;
@@ -34,6 +37,8 @@ SchematRejestru::Stan SchematRejestru::rozpoznaj(QSqlDatabase &db, int *wersja, 
     }
     if (!q.exec(QStringLiteral("SELECT aplikacja, wersja FROM schemat"))) {
         *powod = q.lastError().text();
+        if (blad)
+            *blad = q.lastError();
         return Uszkodzony;
     }
     if (!q.next() || q.value(0).toString() != znacznik()) {
@@ -108,6 +113,15 @@ QStringList SchematRejestru::migracja(int doWersji, bool postgres)
                             "plik TEXT NOT NULL, czas TEXT NOT NULL)")
                  .arg(id)
           << QStringLiteral("CREATE INDEX raporty_wizyta ON raporty (wizyta)");
+        break;
+    case 2:
+        // A signal level is a real "none" (NULL), not -1: -1 told "not
+        // measured" in the first schema, and readers took any negative level
+        // (every real one, in dBm) for it. SQLite cannot drop the first
+        // column's NOT NULL, so the level moves to a column of its own; the
+        // old one stays, unread, for programs of the first schema.
+        s << QStringLiteral("ALTER TABLE wizyty ADD COLUMN poziom INTEGER")
+          << QStringLiteral("UPDATE wizyty SET poziom = sygnal WHERE sygnal <> -1");
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -14,15 +15,17 @@ class SchematRejestru
     Q_DECLARE_TR_FUNCTIONS(SchematRejestru)
 
 public:
-    static constexpr int kWersja = 1;
+    static constexpr int kWersja = 2;
     // The name in the version row that tells a register from any other database.
     static QString znacznik(); // "vrm4-rejestr"
 
     enum Stan { Pusty, Rejestr, Obcy, Uszkodzony };
 
     // What the database holds, read without changing anything; the version
-    // found in *wersja, the reason of Obcy/Uszkodzony in *powod.
-    static Stan rozpoznaj(QSqlDatabase &db, int *wersja, QString *powod);
+    // found in *wersja, the reason of Obcy/Uszkodzony in *powod, and the
+    // database's own error in *blad when a read failed (its kind may say the
+    // file is sound but cannot be read here: a folder, a disk, a server).
+    static Stan rozpoznaj(QSqlDatabase &db, int *wersja, QString *powod, QSqlError *blad = nullptr);
 
     // The statements of the migration to version `doWersji`, for db's dialect.
     static QStringList migracja(int doWersji, bool postgres);

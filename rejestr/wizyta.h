@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 // What one connection that read the configuration leaves in the register.
 // The configuration is the profile document (ProfilKonfiguracji::doJson),
 // which never holds a password, PIN or PUK. A visit with no serial number
@@ -21,8 +23,8 @@ struct Wizyta {
     QString port;
     QString wersjaAplikacji;
     QString stanSim;
-    int sygnal = -1;         // signal level as the tool shows it; -1 unknown
-    QByteArray konfiguracja; // profile JSON as read; anything else is not kept
+    std::optional<int> sygnal; // signal level in dBm as the tool shows it; none when not measured
+    QByteArray konfiguracja;   // profile JSON as read; anything else is not kept
     QVector<ZapisWizyty> zapisy;
     QVector<RaportWizyty> raporty;
 };

@@ -11,4 +11,9 @@ struct ZapisWizyty {
     QString nowa;
     bool udany = false;
     QString wynik; // the outcome as the tool reported it ("OK", or the reason)
+
+    // The path of a write that replaced the whole configuration (the
+    // application switched off, the factory reset): `nowa` is the profile
+    // JSON the transmitter holds after it.
+    static QString calaKonfiguracja() { return QStringLiteral("configuration"); }
 };

@@ -36,6 +36,8 @@ void CPodgladRejestru::zapytaj(const QString &numer, const QByteArray &konfigura
                     emit odpowiedziano(numer, QString(), QStringList(), DryfKonfiguracji());
                     return;
                 }
+                if (rejestr->tylkoDoOdczytu())
+                    emit tylkoDoOdczytu(rejestr->uwaga());
             }
             const QString obiekt = numer.isEmpty() ? QString() : rejestr->obiektNadajnika(numer);
             const DryfKonfiguracji dryf =

@@ -33,6 +33,9 @@ signals:
     void odpowiedziano(const QString &numer, const QString &obiekt, const QStringList &nazwy,
                        const DryfKonfiguracji &dryf);
     void blad(const QString &tekst);
+    // The register opened read-only (a file or folder that cannot be
+    // written, a newer schema): visits are not stored, with the reason.
+    void tylkoDoOdczytu(const QString &uwaga);
 
 private:
     QThread watek;

@@ -1,8 +1,11 @@
 #include "cwizytapolaczenia.h"
 
 #include "danekonfiguracji.h"
+#include "instalator.h"
 #include "profilkonfiguracji.h"
+#include "rejestr.h"
 #include "rejestratorwizyt.h"
+#include "trescraportu.h"
 
 #include <QDateTime>
 
@@ -13,10 +16,28 @@ CWizytaPolaczenia::CWizytaPolaczenia(RejestratorWizyt *_rejestrator, QObject *pa
         connect(rejestrator, &RejestratorWizyt::sprawdzono, this, &CWizytaPolaczenia::odpowiedz);
 }
 
+Wizyta CWizytaPolaczenia::nowa(const QString &obiekt, const QString &instalator, const QString &port,
+                               const QString &wersjaAplikacji, const QString &stanSim,
+                               std::optional<int> sygnal, const DaneKonfiguracji &dane)
+{
+    Wizyta w;
+    w.obiekt = obiekt.trimmed();
+    w.instalator = Instalator::zUstawien(instalator);
+    w.wersjaNarzedzia = TrescRaportu::wersjaNarzedzia();
+    w.port = port;
+    w.wersjaAplikacji = wersjaAplikacji;
+    w.stanSim = stanSim;
+    w.sygnal = sygnal;
+    w.konfiguracja = konfiguracja(dane);
+    return w;
+}
+
 void CWizytaPolaczenia::odczytano(const Wizyta &wizyta)
 {
     if (jestOdczyt)
         return;
+    // A new connection's visit: what arrives from now on is its own.
+    tokenZakonczonej = 0;
     const QVector<ZapisWizyty> wczesniejsze = dane.zapisy;
     const QVector<RaportWizyty> raporty = dane.raporty;
     const QString obiekt = dane.obiekt;
@@ -52,6 +73,12 @@ void CWizytaPolaczenia::rozpocznij()
 
 void CWizytaPolaczenia::dopiszZapisy(const QVector<ZapisWizyty> &zapisy)
 {
+    if (token == 0 && tokenZakonczonej != 0) {
+        if (rejestrator)
+            for (const ZapisWizyty &z : zapisy)
+                rejestrator->dopiszZapis(tokenZakonczonej, z);
+        return;
+    }
     if (token == 0) {
         dane.zapisy += zapisy;
         return;
@@ -66,6 +93,11 @@ void CWizytaPolaczenia::dopiszRaport(const QString &plik)
     RaportWizyty raport;
     raport.plik = plik;
     raport.czas = QDateTime::currentDateTimeUtc();
+    if (token == 0 && tokenZakonczonej != 0) {
+        if (rejestrator)
+            rejestrator->dopiszRaport(tokenZakonczonej, raport);
+        return;
+    }
     if (token == 0) {
         dane.raporty << raport;
         return;
@@ -77,6 +109,8 @@ void CWizytaPolaczenia::dopiszRaport(const QString &plik)
 void CWizytaPolaczenia::zakoncz()
 {
     rozpocznij();
+    if (token != 0)
+        tokenZakonczonej = token;
     dane = Wizyta();
     jestOdczyt = false;
     jestNumer = false;
@@ -112,4 +146,26 @@ QVector<ZapisWizyty> CWizytaPolaczenia::zapisy(const QVector<RoznicaPola> &zamie
         wynik << z;
     }
     return wynik;
+}
+
+ZapisWizyty CWizytaPolaczenia::usuniecieKonfiguracji(bool udany, const QString &wynik)
+{
+    ZapisWizyty z;
+    z.sciezka = ZapisWizyty::calaKonfiguracja();
+    z.nowa = QString::fromUtf8(Rejestr::kanoniczny(konfiguracja(DaneKonfiguracji())));
+    z.udany = udany;
+    z.wynik = wynik;
+    return z;
+}
+
+ZapisWizyty CWizytaPolaczenia::ustawienie(Ustawienie co, const QString &wartosc, bool udany,
+                                          const QString &wynik)
+{
+    static const char *const kSciezki[] = {"password", "pin", "smsLanguage"};
+    ZapisWizyty z;
+    z.sciezka = QLatin1String(kSciezki[co]);
+    z.nowa = PoleProfilu::tekstJson(co == JezykSms ? wartosc : QStringLiteral("***"));
+    z.udany = udany;
+    z.wynik = wynik;
+    return z;
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class DaneKonfiguracji;
 class RejestratorWizyt;
 
@@ -17,8 +19,11 @@ class RejestratorWizyt;
 // first configuration read of the connection makes it, the modem's serial
 // number completes it, and it is handed to the recorder when the caller says
 // (at once when the site is known, or once the user has named it). Writes and
-// reports made before that travel inside it; those made after follow it.
-// Nothing here waits for the database: the recorder works on its own thread.
+// reports made before that travel inside it; those made after follow it,
+// and so do those that arrive after the connection ended (a write cut by a
+// lost port is settled after the end): until the next connection's read,
+// they belong to the visit that ended. Nothing here waits for the database:
+// the recorder works on its own thread.
 class CWizytaPolaczenia : public QObject
 {
     Q_OBJECT
@@ -30,6 +35,13 @@ public:
     bool odczytana() const { return jestOdczyt; }
     bool rozpoczeta() const { return token != 0; }
     const Wizyta &wizyta() const { return dane; }
+
+    // The visit a connection's first read makes, as the window and vrm4-cli
+    // both build it: `instalator` as set (empty: the system user's name),
+    // `sygnal` the level in dBm when one was measured.
+    static Wizyta nowa(const QString &obiekt, const QString &instalator, const QString &port,
+                       const QString &wersjaAplikacji, const QString &stanSim, std::optional<int> sygnal,
+                       const DaneKonfiguracji &dane);
 
     // The connection's first complete read: `wizyta` holds everything but the
     // serial number, which numerSeryjny() brings. Later reads are ignored.
@@ -58,6 +70,15 @@ public:
                                        const QVector<RoznicaPola> &niezgodne, bool sprawdzony,
                                        const QString &powod);
 
+    // The changes the tool makes outside the profile's fields, recorded as
+    // writes so that the next visit does not take them for changes made
+    // behind its back. Switching the application off and the factory reset
+    // wipe the configuration: the state after them is the factory one.
+    static ZapisWizyty usuniecieKonfiguracji(bool udany, const QString &wynik);
+    enum Ustawienie { HasloDostepu, Pin, JezykSms };
+    // A secret's value (password, PIN) is never recorded: "***" stands for it.
+    static ZapisWizyty ustawienie(Ustawienie co, const QString &wartosc, bool udany, const QString &wynik);
+
 signals:
     // The register's answer for this visit: whether the read differs from the
     // state the transmitter's last visit left.
@@ -71,4 +92,5 @@ private:
     bool jestOdczyt = false;
     bool jestNumer = false;
     quint64 token = 0;
+    quint64 tokenZakonczonej = 0; // the visit of the connection that ended last
 };

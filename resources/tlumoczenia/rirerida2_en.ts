@@ -2481,8 +2481,8 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>invalid register address: %1</translation>
     </message>
     <message>
-        <source>adres rejestru nie może zawierać hasła: zapisz je w pliku haseł PostgreSQL (~/.pgpass) albo w pęku kluczy</source>
-        <translation>a register address may not hold a password: put it in the PostgreSQL password file (~/.pgpass) or the keyring</translation>
+        <source>adres rejestru nie może zawierać hasła: zapisz je w pliku haseł PostgreSQL (~/.pgpass albo plik wskazany przez PGPASSFILE)</source>
+        <translation>a register address may not hold a password: put it in the PostgreSQL password file (~/.pgpass, or the file PGPASSFILE names)</translation>
     </message>
     <message>
         <source>niepoprawny port w adresie rejestru: %1</source>
@@ -2569,7 +2569,54 @@ BER: %6   No level: %7 of %8 polls</translation>
     </message>
 </context>
 <context>
+    <name>PracaRejestratora</name>
+    <message>
+        <source>%1. Wizyta nie została zapisana w rejestrze; zostanie zapisana, gdy rejestr na to pozwoli.</source>
+        <translation>%1. The visit was not stored in the register; it will be stored once the register allows it.</translation>
+    </message>
+</context>
+<context>
     <name>Rejestr</name>
+    <message>
+        <source>błąd odczytu lub zapisu pliku (dysk pełny, odłączony albo uszkodzony)</source>
+        <translation>the file could not be read or written (a full, disconnected or failing disk)</translation>
+    </message>
+    <message>
+        <source>zajęty przez inny zapis</source>
+        <translation>busy with another write</translation>
+    </message>
+    <message>
+        <source>zablokowany przez inny program</source>
+        <translation>locked by another program</translation>
+    </message>
+    <message>
+        <source>nie można w nim zapisywać (plik, folder albo baza tylko do odczytu)</source>
+        <translation>it cannot be written (a read-only file, folder or database)</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>uszkodzony</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>to nie jest rejestr obiektów</source>
+        <translation>not a site register</translation>
+    </message>
+    <message>
+        <source>zapisany przez nowszy program</source>
+        <translation>made by a newer program</translation>
+    </message>
+    <message>
+        <source>nieosiągalny (błąd odczytu lub zapisu albo brak połączenia)</source>
+        <translation>unreachable (a read or write error, or no connection)</translation>
+    </message>
+    <message>
+        <source>plik jest uszkodzony (%1); nic nie zostało w nim zapisane</source>
+        <translation>the file is damaged (%1); nothing was written into it</translation>
+    </message>
     <message>
         <source>rejestr %1: %2</source>
         <translation>register %1: %2</translation>

@@ -11,10 +11,13 @@
 #include "uruchomieniecli.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +46,8 @@ private slots:
     void modemBezNumeruSeryjnego();
     void rejestrNieDoUzycia();
     void tekstZmienionyPrzyZapisieNieJestDryfem();
+    void wizytaNiezapisana_data() { bazy(); }
+    void wizytaNiezapisana();
 
 private:
     bool start(const QStringList &opcje);
@@ -189,7 +194,7 @@ void TestCliWizyty::odczytZapisRaportIDryf()
     QVERIFY(w.at(1).zapisy.at(0).udany);
     QCOMPARE(w.at(0).raporty.size(), 1);
     QCOMPARE(w.at(0).raporty.at(0).plik, html);
-    QVERIFY(w.at(0).sygnal < 0 && w.at(0).sygnal != -1); // a level in dBm
+    QVERIFY(w.at(0).sygnal && *w.at(0).sygnal < 0); // a level in dBm
 
     // No drift while nothing changed behind the tool's back.
     u = cli({"read", "--json", "--site", kObiekt});
@@ -275,7 +280,8 @@ void TestCliWizyty::modemBezNumeruSeryjnego()
 }
 
 // --register naming a file that is not a register: one line on standard
-// error, the file left as it was, the profile written all the same.
+// error, the file left as it was, the profile written all the same, and the
+// run fails as its --site visit was not stored (10: not a register to use).
 void TestCliWizyty::rejestrNieDoUzycia()
 {
     QVERIFY2(start({}), qPrintable(sim->errorText()));
@@ -287,11 +293,56 @@ void TestCliWizyty::rejestrNieDoUzycia()
     f.close();
     const QString profil = katalog->filePath(QStringLiteral("p.json"));
     const UruchomienieCli u = cli({"read", "-o", profil, "--site", kObiekt, "--register", obcy});
-    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QVERIFY2(u.kod == 10, qPrintable(u.bledy));
     QVERIFY(QFile::exists(profil));
     QCOMPARE(u.bledy.count(obcy), 1);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), tresc);
+}
+
+// A register another program keeps locked for longer than a run can wait:
+// the run ends within its bounds, says the visit was not stored, and fails
+// with 8 (try again later); the profile is written all the same.
+void TestCliWizyty::wizytaNiezapisana()
+{
+    wybierzBaze();
+    QVERIFY2(start({"--imei", kImei}), qPrintable(sim->errorText()));
+    {
+        Rejestr r;
+        QVERIFY2(r.otworz(adres), qPrintable(r.blad()));
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        adres.czySQLite() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), QStringLiteral("blokada"));
+    if (adres.czySQLite()) {
+        db.setDatabaseName(adres.sciezka());
+    } else {
+        db.setHostName(adres.host());
+        db.setDatabaseName(adres.baza());
+        db.setUserName(adres.uzytkownik());
+    }
+    QVERIFY(db.open());
+    {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(adres.czySQLite() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")));
+        if (!adres.czySQLite())
+            QVERIFY(q.exec(QStringLiteral("LOCK TABLE wizyty IN EXCLUSIVE MODE")));
+        const QString profil = katalog->filePath(QStringLiteral("p.json"));
+        QElapsedTimer zegar;
+        zegar.start();
+        const UruchomienieCli u = cli({"read", "-o", profil, "--site", kObiekt});
+        QVERIFY2(zegar.elapsed() < 90000, qPrintable(QString::number(zegar.elapsed())));
+        QVERIFY2(u.kod == 8, qPrintable(QString::number(u.kod) + u.bledy));
+        QVERIFY2(u.bledy.contains(QLatin1String("not stored")), qPrintable(u.bledy));
+        QVERIFY(QFile::exists(profil));
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("blokada"));
+    // With the register free again, the run records as ever.
+    const UruchomienieCli u = cli({"read", "--json", "--site", kObiekt});
+    QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    QCOMPARE(wizyty(kObiekt).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliWizyty)

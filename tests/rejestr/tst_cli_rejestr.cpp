@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace wspolne;
@@ -174,9 +176,28 @@ void TestCliRejestr::zapomnij()
 {
     QFETCH(QString, baza);
     const QString rejestr = wypelniony(baza);
+    {
+        // The transmitter's first visit, before its site was named.
+        AdresRejestru adres;
+        QString blad;
+        QVERIFY(AdresRejestru::zTekstu(rejestr, &adres, &blad));
+        Rejestr r;
+        QVERIFY(r.otworz(adres));
+        Wizyta w =
+            wizyta(QString(), QStringLiteral("356938035643809"), konfiguracja(QStringLiteral("48600100999")));
+        w.czas = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
+        QVERIFY(r.zapiszWizyte(w) > 0);
+    }
     UruchomienieCli u = cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"),
                              QStringLiteral("forget"), QStringLiteral("Apteka"), QStringLiteral("--yes")});
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));
+    // What went is said, the site-less visit with its transmitter's number among it.
+    QVERIFY2(u.wyjscie.contains(QLatin1String("2 visit(s)")), qPrintable(u.wyjscie));
+    QVERIFY2(u.wyjscie.contains(QLatin1String("1 visit(s) recorded under no site")), qPrintable(u.wyjscie));
+    QVERIFY2(u.wyjscie.contains(QLatin1String("356938035643809")), qPrintable(u.wyjscie));
+    u = cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"), QStringLiteral("find"),
+             QStringLiteral("600100999")});
+    QCOMPARE(u.kod, 1);
     u = cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"), QStringLiteral("sites"),
              QStringLiteral("--json")});
     const QJsonArray lista = QJsonDocument::fromJson(u.wyjscie.toUtf8()).array();
@@ -205,30 +226,56 @@ void TestCliRejestr::rejestrZUstawien()
     QVERIFY(QFile::exists(bazy.folder() + QStringLiteral("/vrm4/rejestr.sqlite")));
 }
 
+// The exit status follows the register's kind of failure: 8 try again
+// later, 9 the register cannot be written, 10 not a register to use.
 void TestCliRejestr::rejestrNieDoUzycia_data()
 {
     QTest::addColumn<QString>("rejestr");
+    QTest::addColumn<QString>("komenda");
     QTest::addColumn<int>("kod");
-    QTest::newRow("not a register") << QStringLiteral("TEKST") << 8;
-    QTest::newRow("no such server") << QStringLiteral("postgresql://vrm4@/b1?host=/nonexistent") << 8;
-    QTest::newRow("password in the URI") << QStringLiteral("postgresql://vrm4:tajne@/b1?host=/tmp") << 2;
+    QTest::newRow("not a register") << QStringLiteral("TEKST") << QStringLiteral("sites") << 10;
+    QTest::newRow("another program's database") << QStringLiteral("OBCY") << QStringLiteral("sites") << 10;
+    QTest::newRow("no such server") << QStringLiteral("postgresql://vrm4@/b1?host=/nonexistent")
+                                    << QStringLiteral("sites") << 8;
+    QTest::newRow("made by a newer program, forget")
+        << QStringLiteral("NOWSZY") << QStringLiteral("forget") << 9;
+    QTest::newRow("password in the URI")
+        << QStringLiteral("postgresql://vrm4:tajne@/b1?host=/tmp") << QStringLiteral("sites") << 2;
 }
 
 void TestCliRejestr::rejestrNieDoUzycia()
 {
     QFETCH(QString, rejestr);
+    QFETCH(QString, komenda);
     QFETCH(int, kod);
     if (rejestr == QLatin1String("TEKST")) {
         rejestr = bazy.folder() + QStringLiteral("/notatki.txt");
         QFile f(rejestr);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("nie rejestr\n");
+    } else if (rejestr == QLatin1String("OBCY") || rejestr == QLatin1String("NOWSZY")) {
+        const bool obcy = rejestr == QLatin1String("OBCY");
+        rejestr =
+            obcy ? bazy.folder() + QStringLiteral("/obcy.sqlite") : wypelniony(QStringLiteral("sqlite"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inny"));
+        db.setDatabaseName(rejestr);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(obcy ? QStringLiteral("CREATE TABLE klienci (nazwa TEXT)")
+                            : QStringLiteral("UPDATE schemat SET wersja = 99")));
+        q.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("inny"));
     }
-    const UruchomienieCli u =
-        cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"), QStringLiteral("sites")});
+    QStringList argumenty{QStringLiteral("--register"), rejestr, QStringLiteral("register"), komenda};
+    if (komenda == QLatin1String("forget"))
+        argumenty << QStringLiteral("Apteka") << QStringLiteral("--yes");
+    const UruchomienieCli u = cli(argumenty);
     QCOMPARE(u.kod, kod);
-    QCOMPARE(u.bledy.count(QLatin1Char('\n')), 1);
     QVERIFY(!u.bledy.contains(QLatin1String("tajne")));
+    if (kod != 9) // the read-only notice comes before the refusal
+        QCOMPARE(u.bledy.count(QLatin1Char('\n')), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliRejestr)

@@ -5,6 +5,7 @@
 #include "rejestr.h"
 #include "rejestratorwizyt.h"
 #include "roznicakonfiguracji.h"
+#include "schematrejestru.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -26,7 +27,7 @@ void TestRejestr::wizytaIHistoria()
     QFETCH(QString, baza);
     Rejestr r;
     QVERIFY2(r.otworz(bazy.nowy(baza)), qPrintable(r.blad()));
-    QCOMPARE(r.wersjaSchematu(), 1);
+    QCOMPARE(r.wersjaSchematu(), SchematRejestru::kWersja);
 
     const QByteArray odczyt = konfiguracja(QStringLiteral("48600100200"), QStringLiteral("Alarm"));
     Wizyta w = wizyta(QStringLiteral("Apteka Kowalski"), QStringLiteral("356938035643809"), odczyt);
@@ -444,6 +445,8 @@ void TestRejestr::adres()
     if (!ok) {
         QVERIFY(!blad.isEmpty());
         QVERIFY2(!blad.contains(QLatin1String("tajne")), qPrintable(blad));
+        // Only where the register really looks: libpq's password file.
+        QVERIFY2(!blad.contains(QLatin1String("pęku kluczy")), qPrintable(blad));
         return;
     }
     QFETCH(QString, host);

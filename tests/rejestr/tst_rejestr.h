@@ -46,9 +46,35 @@ private slots:
     void plikTylkoDoOdczytu();
     void pelnyDysk();
 
+    // tst_rejestr_rodzaje.cpp: failures by their kind.
+    void uszkodzonyDalej();
+    void folderTylkoDoOdczytu();
+    void pelnyDyskPrzyOtwarciu();
+    void rodzajePostgreSQL_data();
+    void rodzajePostgreSQL();
+
+    // tst_rejestr_wizyty.cpp: a visit's level, forgetting, the tool's own
+    // changes, and the recorder that keeps what the register refused.
+    void sygnal_data() { wspolne::Bazy::wiersze(); }
+    void sygnal();
+    void migracjaSygnalu_data() { wspolne::Bazy::wiersze(); }
+    void migracjaSygnalu();
+    void zapomnijBezObiektu_data() { wspolne::Bazy::wiersze(); }
+    void zapomnijBezObiektu();
+    void zapomnijZCzytelnikiem();
+    void wlasneZmianyToNieDryf_data() { wspolne::Bazy::wiersze(); }
+    void wlasneZmianyToNieDryf();
+    void rejestratorPonawia_data() { wspolne::Bazy::wiersze(); }
+    void rejestratorPonawia();
+
 private:
     wspolne::Bazy bazy;
 };
 
 // The suite's own program as a child: "--dziecko ROLE ADRES", see tst_rejestr_awarie.cpp.
 int dzieckoRejestru(const QString &rola, const QString &adres);
+// Starts that child; as another user (`jakoUzytkownik`), a copy of it in
+// `folder` runs, since the build tree may be closed to that user.
+class QProcess;
+QProcess *dziecko(const QString &rola, const QString &adres, const QString &jakoUzytkownik = QString(),
+                  const QString &folder = QString());

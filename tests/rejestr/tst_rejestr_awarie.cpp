@@ -52,28 +52,6 @@ Wizyta wizytaZZapisami(int n)
     return w;
 }
 
-// The suite's own program as a child, with a role; its answer on standard
-// output. Another user runs a copy in `folder`, since the build tree may be
-// closed to it.
-QProcess *dziecko(const QString &rola, const QString &adres, const QString &jakoUzytkownik = QString(),
-                  const QString &folder = QString())
-{
-    auto *p = new QProcess;
-    const QStringList argumenty{QStringLiteral("--dziecko"), rola, adres};
-    if (jakoUzytkownik.isEmpty()) {
-        p->start(QCoreApplication::applicationFilePath(), argumenty);
-        return p;
-    }
-    const QString kopia = folder + QStringLiteral("/dziecko-rejestru");
-    QFile::remove(kopia);
-    QFile::copy(QCoreApplication::applicationFilePath(), kopia);
-    QFile::setPermissions(kopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
-    p->start(QStringLiteral("runuser"),
-             QStringList{QStringLiteral("-u"), jakoUzytkownik, QStringLiteral("--"), kopia} + argumenty);
-    return p;
-}
-
 // Every visit of `ids` is there whole (its two writes and its report), and
 // the register holds `razem` visits in all (-1: not counted).
 void sprawdzWizyty(Rejestr &r, const QList<qint64> &ids, int razem)
@@ -93,6 +71,28 @@ void sprawdzWizyty(Rejestr &r, const QList<qint64> &ids, int razem)
 }
 } // namespace
 
+// The suite's own program as a child, with a role; its answer on standard
+// output. Another user runs a copy in `folder`, since the build tree may be
+// closed to it.
+QProcess *dziecko(const QString &rola, const QString &adres, const QString &jakoUzytkownik,
+                  const QString &folder)
+{
+    auto *p = new QProcess;
+    const QStringList argumenty{QStringLiteral("--dziecko"), rola, adres};
+    if (jakoUzytkownik.isEmpty()) {
+        p->start(QCoreApplication::applicationFilePath(), argumenty);
+        return p;
+    }
+    const QString kopia = folder + QStringLiteral("/dziecko-rejestru");
+    QFile::remove(kopia);
+    QFile::copy(QCoreApplication::applicationFilePath(), kopia);
+    QFile::setPermissions(kopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+    p->start(QStringLiteral("runuser"),
+             QStringList{QStringLiteral("-u"), jakoUzytkownik, QStringLiteral("--"), kopia} + argumenty);
+    return p;
+}
+
 int dzieckoRejestru(const QString &rola, const QString &tekst)
 {
     AdresRejestru adres;
@@ -102,11 +102,23 @@ int dzieckoRejestru(const QString &rola, const QString &tekst)
     Rejestr r;
     QFile wyjscie;
     wyjscie.open(stdout, QIODevice::WriteOnly);
-    if (rola == QLatin1String("tylko-odczyt")) {
+    if (rola == QLatin1String("tylko-odczyt") || rola == QLatin1String("pelny-przy-otwarciu")) {
+        if (rola == QLatin1String("pelny-przy-otwarciu")) {
+            // No file may grow past 1 KiB: the index SQLite makes beside the
+            // register (32 KiB) cannot be made, as on a disk with no room.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1024, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         const bool otwarty = r.otworz(adres);
-        const QJsonObject o{{"otwarty", otwarty}, {"tylkoDoOdczytu", r.tylkoDoOdczytu()},
-                            {"uwaga", r.uwaga()}, {"wizyta", r.zapiszWizyte(wizytaZZapisami(1))},
-                            {"blad", r.blad()},   {"obiekty", r.obiekty().size()}};
+        const int rodzaj = static_cast<int>(otwarty ? r.rodzajUwagiOtwarcia() : r.rodzaj());
+        const QJsonObject o{{"otwarty", otwarty},
+                            {"tylkoDoOdczytu", r.tylkoDoOdczytu()},
+                            {"uwaga", r.uwaga()},
+                            {"rodzaj", rodzaj},
+                            {"wizyta", otwarty ? r.zapiszWizyte(wizytaZZapisami(1)) : 0},
+                            {"blad", r.blad()},
+                            {"obiekty", otwarty ? r.obiekty().size() : 0}};
         wyjscie.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
         return 0;
     }
@@ -273,10 +285,13 @@ void TestRejestr::nowszySchemat()
 void TestRejestr::obcyLubUszkodzony_data()
 {
     QTest::addColumn<QString>("rodzaj");
-    QTest::newRow("another program's SQLite database") << QStringLiteral("obca");
-    QTest::newRow("a register-like table of another program") << QStringLiteral("obcy-schemat");
-    QTest::newRow("a text file") << QStringLiteral("tekst");
-    QTest::newRow("a register with its first page damaged") << QStringLiteral("uszkodzony");
+    QTest::addColumn<int>("rodzajBledu");
+    const int obcy = static_cast<int>(RodzajBleduRejestru::Obcy);
+    const int uszkodzony = static_cast<int>(RodzajBleduRejestru::Uszkodzony);
+    QTest::newRow("another program's SQLite database") << QStringLiteral("obca") << obcy;
+    QTest::newRow("a register-like table of another program") << QStringLiteral("obcy-schemat") << obcy;
+    QTest::newRow("a text file") << QStringLiteral("tekst") << uszkodzony;
+    QTest::newRow("a register with its first page damaged") << QStringLiteral("uszkodzony") << uszkodzony;
 }
 
 void TestRejestr::obcyLubUszkodzony()
@@ -326,6 +341,7 @@ void TestRejestr::obcyLubUszkodzony()
     QVERIFY(!r.otworz(adres));
     QVERIFY2(r.blad().contains(QLatin1String("nie jest rejestrem")), qPrintable(r.blad()));
     QVERIFY2(r.blad().contains(adres.sciezka()), qPrintable(r.blad()));
+    QTEST(static_cast<int>(r.rodzaj()), "rodzajBledu");
     QVERIFY(!r.otwarty());
     // Left exactly as it was: its bytes, its mode, and nothing beside it.
     QCOMPARE(skrotPliku(adres.sciezka()), przed);
@@ -376,6 +392,7 @@ void TestRejestr::plikTylkoDoOdczytu()
     QVERIFY2(o.value("otwarty").toBool(), odpowiedz.constData());
     QVERIFY(o.value("tylkoDoOdczytu").toBool());
     QVERIFY2(o.value("uwaga").toString().contains(QLatin1String("tylko do odczytu")), odpowiedz.constData());
+    QCOMPARE(o.value("rodzaj").toInt(), static_cast<int>(RodzajBleduRejestru::TylkoDoOdczytu));
     QCOMPARE(o.value("wizyta").toInt(), 0);
     QVERIFY(!o.value("blad").toString().isEmpty());
     QCOMPARE(o.value("obiekty").toInt(), 1);

@@ -1,13 +1,17 @@
 // One connection's visit on its way to a real SQLite register: what a write
 // meant and what it achieved becomes one entry per field, writes and reports
 // made before the visit is handed over travel inside it and those made after
-// follow it, and texts nobody gave (no version read) do not cost the visit.
+// follow it (those settled after the connection ended included), and texts
+// nobody gave (no version read) do not cost the visit.
+#include "cpodgladrejestru.h"
 #include "cwizytapolaczenia.h"
 #include "danekonfiguracji.h"
 #include "poleprofilu.h"
 #include "rejestr.h"
 #include "rejestratorwizyt.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +40,8 @@ private slots:
     void zapisyZRoznic_data();
     void zapisyZRoznic();
     void zapisyIRaportyPrzedIPoPrzekazaniu();
+    void spoznioneZapisyNalezaDoSwojejWizyty();
+    void podgladRejestruTylkoDoOdczytu();
 };
 
 // Two fields written: recipient 1's number and recipient 2's third input text,
@@ -120,6 +126,77 @@ void TestWizytaPolaczenia::zapisyIRaportyPrzedIPoPrzekazaniu()
     QCOMPARE(wpisy.at(0).raporty.size(), 1);
     QCOMPARE(wpisy.at(0).raporty.at(0).plik, QStringLiteral("/tmp/raport.pdf"));
     QVERIFY(!wizyta.odczytana());
+}
+
+// A write cut by a lost port is settled after the connection ended: it is
+// that connection's, not the next one's (whose drift would then name it).
+void TestWizytaPolaczenia::spoznioneZapisyNalezaDoSwojejWizyty()
+{
+    QTemporaryDir katalog;
+    const AdresRejestru adres = AdresRejestru::plik(katalog.filePath(QStringLiteral("rejestr.sqlite")));
+    RejestratorWizyt rejestrator(adres);
+    CWizytaPolaczenia wizyta(&rejestrator);
+    const PoleProfilu numer(PoleProfilu::Numer, 0);
+    DaneKonfiguracji dane;
+    dane.adresaci[0].tel = QStringLiteral("48600100200");
+    const Wizyta w =
+        CWizytaPolaczenia::nowa(QStringLiteral("Hala 3"), QStringLiteral("Jan"),
+                                QStringLiteral("/dev/ttyUSB0"), QString(), QString(), std::nullopt, dane);
+
+    wizyta.odczytano(w);
+    wizyta.numerSeryjny(QStringLiteral("490154203237518"));
+    wizyta.rozpocznij();
+    wizyta.zakoncz();
+    // Settled after the end: the write and the report of the first connection.
+    wizyta.dopiszZapisy(CWizytaPolaczenia::zapisy(
+        {roznica(numer, QStringLiteral("+48600100200"), QStringLiteral("+48600100300"))}, {}, false,
+        QStringLiteral("bez odpowiedzi")));
+    wizyta.dopiszRaport(QStringLiteral("/tmp/raport.pdf"));
+    // The next connection's visit, of the same transmitter.
+    wizyta.odczytano(w);
+    wizyta.numerSeryjny(QStringLiteral("490154203237518"));
+    wizyta.rozpocznij();
+    wizyta.zakoncz();
+    QVERIFY(rejestrator.zaczekaj());
+
+    Rejestr r;
+    QVERIFY(r.otworz(adres));
+    const QVector<WpisWizyty> wpisy = r.wizytyObiektu(QStringLiteral("Hala 3"));
+    QCOMPARE(wpisy.size(), 2);
+    // Newest first.
+    QCOMPARE(wpisy.at(1).zapisy.size(), 1);
+    QCOMPARE(wpisy.at(1).raporty.size(), 1);
+    QCOMPARE(wpisy.at(0).zapisy.size(), 0);
+    QCOMPARE(wpisy.at(0).raporty.size(), 0);
+    QVERIFY(!wpisy.at(0).dryf);
+}
+
+// A register made by a newer program is only read: the connection's lookups
+// say so, so that the window does not ask for a site as if it were stored.
+void TestWizytaPolaczenia::podgladRejestruTylkoDoOdczytu()
+{
+    QTemporaryDir katalog;
+    const AdresRejestru adres = AdresRejestru::plik(katalog.filePath(QStringLiteral("rejestr.sqlite")));
+    {
+        Rejestr r;
+        QVERIFY(r.otworz(adres));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nowszy"));
+        db.setDatabaseName(adres.sciezka());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE schemat SET wersja = 99")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("nowszy"));
+    CPodgladRejestru podglad(adres);
+    QSignalSpy doOdczytu(&podglad, &CPodgladRejestru::tylkoDoOdczytu);
+    QSignalSpy odpowiedzi(&podglad, &CPodgladRejestru::odpowiedziano);
+    podglad.zapytaj(QStringLiteral("490154203237518"), QByteArray());
+    QVERIFY(odpowiedzi.wait(10000));
+    QCOMPARE(doOdczytu.size(), 1);
+    QVERIFY(doOdczytu.at(0).at(0).toString().contains(QLatin1String("99")));
 }
 
 QTEST_GUILESS_MAIN(TestWizytaPolaczenia)

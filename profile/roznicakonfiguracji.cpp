@@ -6,7 +6,7 @@
 namespace
 {
 // A document that cannot be read holds no field.
-ProfilKonfiguracji wczytaj(const QByteArray &json)
+ProfilKonfiguracji profilZJson(const QByteArray &json)
 {
     return CzytnikProfilu::dokument(json).value_or(ProfilKonfiguracji());
 }
@@ -14,8 +14,8 @@ ProfilKonfiguracji wczytaj(const QByteArray &json)
 
 QVector<RoznicaPola> RoznicaKonfiguracji::porownaj(const QByteArray &pierwsza, const QByteArray &druga)
 {
-    const ProfilKonfiguracji a = wczytaj(pierwsza);
-    const ProfilKonfiguracji b = wczytaj(druga);
+    const ProfilKonfiguracji a = profilZJson(pierwsza);
+    const ProfilKonfiguracji b = profilZJson(druga);
     // The second one's fields against the first's values: a field only the
     // first holds still differs (it was dropped), so both sides are walked.
     QVector<RoznicaPola> wynik;
