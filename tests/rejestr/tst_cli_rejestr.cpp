@@ -177,33 +177,36 @@ void TestCliRejestr::zapomnij()
     QFETCH(QString, baza);
     const QString rejestr = wypelniony(baza);
     {
-        // The transmitter's first visit, before its site was named.
+        // A second transmitter's first visit, before its site was named, then
+        // its visit there.
         AdresRejestru adres;
         QString blad;
         QVERIFY(AdresRejestru::zTekstu(rejestr, &adres, &blad));
         Rejestr r;
         QVERIFY(r.otworz(adres));
-        Wizyta w =
-            wizyta(QString(), QStringLiteral("356938035643809"), konfiguracja(QStringLiteral("48600100999")));
-        w.czas = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
-        QVERIFY(r.zapiszWizyte(w) > 0);
+        QVERIFY(r.zapiszWizyte(wizyta(QString(), QStringLiteral("490154203237518"),
+                                      konfiguracja(QStringLiteral("48600100999")))) > 0);
+        QVERIFY(r.zapiszWizyte(wizyta(QStringLiteral("Apteka"), QStringLiteral("490154203237518"),
+                                      konfiguracja(QStringLiteral("48600100888")))) > 0);
     }
     UruchomienieCli u = cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"),
                              QStringLiteral("forget"), QStringLiteral("Apteka"), QStringLiteral("--yes")});
     QVERIFY2(u.kod == 0, qPrintable(u.bledy));
     // What went is said, the site-less visit with its transmitter's number among it.
-    QVERIFY2(u.wyjscie.contains(QLatin1String("2 visit(s)")), qPrintable(u.wyjscie));
+    QVERIFY2(u.wyjscie.contains(QLatin1String("3 visit(s)")), qPrintable(u.wyjscie));
     QVERIFY2(u.wyjscie.contains(QLatin1String("1 visit(s) recorded under no site")), qPrintable(u.wyjscie));
-    QVERIFY2(u.wyjscie.contains(QLatin1String("356938035643809")), qPrintable(u.wyjscie));
+    QVERIFY2(u.wyjscie.contains(QLatin1String("490154203237518")), qPrintable(u.wyjscie));
     u = cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"), QStringLiteral("find"),
              QStringLiteral("600100999")});
     QCOMPARE(u.kod, 1);
     u = cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"), QStringLiteral("sites"),
              QStringLiteral("--json")});
     const QJsonArray lista = QJsonDocument::fromJson(u.wyjscie.toUtf8()).array();
-    QCOMPARE(lista.size(), 2);
-    QCOMPARE(lista.at(0).toObject().value("site").toString(), QString()); // the transmitter, under no site
-    QCOMPARE(lista.at(1).toObject().value("site").toString(), QStringLiteral("=cmd|'/c calc'!A1"));
+    QCOMPARE(lista.size(), 3);
+    // The transmitters, under no site.
+    QCOMPARE(lista.at(0).toObject().value("site").toString(), QString());
+    QCOMPARE(lista.at(1).toObject().value("site").toString(), QString());
+    QCOMPARE(lista.at(2).toObject().value("site").toString(), QStringLiteral("=cmd|'/c calc'!A1"));
     u = cli({QStringLiteral("--register"), rejestr, QStringLiteral("register"), QStringLiteral("forget"),
              QStringLiteral("Apteka"), QStringLiteral("--yes")});
     QCOMPARE(u.kod, 1);
