@@ -128,14 +128,14 @@ int CWizytaCli::zakoncz()
     const PracaRejestratora::Zaleglosci z = rejestrator->zaleglosci();
     if (zdazyl && z.wizyty == 0)
         return kodKonca;
-    if (!zdazyl || !zgloszono) {
-        const QString powod =
-            zdazyl
-                ? z.blad
-                : QStringLiteral("the register did not answer within %1 s").arg(kCzekanieNaRejestrMs / 1000);
-        err << "vrm4-cli: the visit was not stored in the site register: " << powod << '\n';
-        err.flush();
-    }
+    // The reason once: the recorder's own line may have said it already.
+    const QString powod =
+        !zdazyl ? QStringLiteral("the register did not answer within %1 s").arg(kCzekanieNaRejestrMs / 1000)
+        : zgloszono ? QString()
+                    : z.blad;
+    err << "vrm4-cli: the visit was not stored in the site register"
+        << (powod.isEmpty() ? QString() : QStringLiteral(": ") + powod) << '\n';
+    err.flush();
     if (wymagana)
         kodKonca = kodRejestru(zdazyl ? z.rodzaj : RodzajBleduRejestru::Nieosiagalny);
     return kodKonca;

@@ -182,10 +182,10 @@ void PracaRejestratora::zglos(bool udane)
         zgloszono = false;
         return;
     }
-    // One line for a register that stays unwritable, not one per visit or try.
+    // One line for a register that stays unwritable, not one per visit or
+    // try, in the register's own words: the window's lookups, which meet
+    // the same register, say the same line, and it is said once.
     if (!zgloszono)
-        emit blad(tr("%1. Wizyta nie została zapisana w rejestrze; zostanie zapisana, gdy rejestr na to "
-                     "pozwoli.")
-                      .arg(bladRejestru));
+        emit blad(bladRejestru);
     zgloszono = true;
 }

@@ -2569,13 +2569,6 @@ BER: %6   No level: %7 of %8 polls</translation>
     </message>
 </context>
 <context>
-    <name>PracaRejestratora</name>
-    <message>
-        <source>%1. Wizyta nie została zapisana w rejestrze; zostanie zapisana, gdy rejestr na to pozwoli.</source>
-        <translation>%1. The visit was not stored in the register; it will be stored once the register allows it.</translation>
-    </message>
-</context>
-<context>
     <name>Rejestr</name>
     <message>
         <source>błąd odczytu lub zapisu pliku (dysk pełny, odłączony albo uszkodzony)</source>

@@ -7,6 +7,7 @@
 // from the "Rejestr…" window. On an SQLite file (the default) and on a real
 // PostgreSQL server named in the settings.
 #include "cdialograportu.h"
+#include "cdostep.h"
 #include "cinne.h"
 #include "cobslugaprofilu.h"
 #include "cobslugaraportu.h"
@@ -40,6 +41,7 @@ private slots:
     void wizytaZapisRaportIDryf();
     void modemBezNumeruSeryjnego();
     void rejestrNieDoUzycia();
+    void zmianaHaslaWWizycie();
 
 private:
     // Everything the recorder was given so far, stored.
@@ -96,8 +98,10 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
     QVERIFY(st->odczytajKonfiguracje());
     QTRY_COMPARE_WITH_TIMEOUT(inne->dawajLabelNumeruSeryjnego()->text(), QStringLiteral("IMEI: ") + kImei,
                               kCzekaj);
-    QVERIFY(st->statusLog().contains(
-        QStringLiteral("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.")));
+    // The register's answer comes from its own thread, after the number.
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(QStringLiteral(
+                                 "Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.")),
+                             kCzekaj);
     QVERIFY(st->wyslane.contains(QStringLiteral("AT+CGSN\r")));
 
     // The site is named while the work goes on.
@@ -213,6 +217,44 @@ void TestE2eRejestr::modemBezNumeruSeryjnego()
     const QVector<WpisWizyty> w = wizyty(kObiekt);
     QCOMPARE(w.size(), 1);
     QVERIFY(w.at(0).numerSeryjny.isEmpty());
+}
+
+// The tool's own change outside the profile's fields is one of the visit's
+// writes, its value never stored: the password change here.
+void TestE2eRejestr::zmianaHaslaWWizycie()
+{
+    QString blad;
+    auto st = Stanowisko::zOknem(kHaslo, &blad, SimHarness::realLine() + QStringList{"--imei", kImei});
+    QVERIFY2(st, qPrintable(blad));
+    adres = AdresRejestru::domyslny(); // the workbench's own file
+    CInne *inne = st->okno->dawajInne();
+    QVERIFY(st->polacz(kHaslo));
+    QVERIFY(st->odczytajKonfiguracje());
+    QTRY_COMPARE_WITH_TIMEOUT(inne->dawajLabelNumeruSeryjnego()->text(), QStringLiteral("IMEI: ") + kImei,
+                              kCzekaj);
+    QTest::keyClicks(inne->dawajPoleObiektu(), kObiekt);
+    QTest::keyClick(inne->dawajPoleObiektu(), Qt::Key_Return);
+    const QString nowe = QStringLiteral("nowe9x");
+    CDostep *dostep = st->okno->dawajDostep();
+    QTest::keyClicks(dostep->poleStaregoHasla(), kHaslo);
+    QTest::keyClicks(dostep->poleNowegoHasla(), nowe);
+    Stanowisko::klik(dostep->guzikZmienHaslo());
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(QStringLiteral("Hasło skutecznie zmienione na nowe.")),
+                             kCzekaj);
+    QCOMPARE(st->sim->state().haslo, nowe);
+    QVERIFY(st->rozlacz());
+    zaczekajNaRejestr(*st);
+    const QVector<WpisWizyty> w = wizyty(kObiekt);
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(w.at(0).zapisy.size(), 1);
+    QCOMPARE(w.at(0).zapisy.at(0).sciezka, QStringLiteral("password"));
+    QCOMPARE(w.at(0).zapisy.at(0).nowa, QStringLiteral("\"***\""));
+    QVERIFY2(w.at(0).zapisy.at(0).udany, qPrintable(w.at(0).zapisy.at(0).wynik));
+    for (const QString &sciezka : {adres.sciezka(), adres.sciezka() + QStringLiteral("-wal")}) {
+        QFile plik(sciezka);
+        if (plik.open(QIODevice::ReadOnly))
+            QVERIFY2(!plik.readAll().contains(nowe.toUtf8()), qPrintable(sciezka));
+    }
 }
 
 // A register setting that names a file which is not a register: one status-log
