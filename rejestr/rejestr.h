@@ -124,6 +124,9 @@ private:
     bool otworzSQLite();
     bool otworzPostgreSQL();
     bool sprawdzIUaktualnij();
+    // Migrations run in one transaction, after the state is read again under
+    // the lock: two programs opening a new register at once migrate it once.
+    bool migruj();
     bool odmowa(const QString &powod, RodzajBleduRejestru rodzaj = RodzajBleduRejestru::Inny);
     bool bladZapytania(const QSqlQuery &zapytanie);
     bool bladBazy(const QString &co, RodzajBleduRejestru rodzaj = RodzajBleduRejestru::Inny);
