@@ -20,6 +20,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
@@ -42,6 +44,7 @@ private slots:
     void modemBezNumeruSeryjnego();
     void rejestrNieDoUzycia();
     void zmianaHaslaWWizycie();
+    void rejestrTylkoDoOdczytu();
 
 private:
     // Everything the recorder was given so far, stored.
@@ -255,6 +258,48 @@ void TestE2eRejestr::zmianaHaslaWWizycie()
         if (plik.open(QIODevice::ReadOnly))
             QVERIFY2(!plik.readAll().contains(nowe.toUtf8()), qPrintable(sciezka));
     }
+}
+
+// A register made by a newer version is only read: the window says so once
+// and does not ask for the new transmitter's site as if its visit were stored.
+void TestE2eRejestr::rejestrTylkoDoOdczytu()
+{
+    Stanowisko st;
+    QString blad;
+    QVERIFY2(st.uruchomSymulator(kHaslo, &blad, SimHarness::realLine() + QStringList{"--imei", kImei}),
+             qPrintable(blad));
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(folder.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    adres = AdresRejestru::plik(folder.filePath(QStringLiteral("rejestr.sqlite")));
+    {
+        Rejestr r;
+        QVERIFY(r.otworz(adres));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nowszy"));
+        db.setDatabaseName(adres.sciezka());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE schemat SET wersja = 99")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("nowszy"));
+    QSettings(st.plikIni(), QSettings::IniFormat)
+        .setValue(QStringLiteral("ustawienia/rejestr"), adres.sciezka());
+    st.otworzOkno();
+    QVERIFY(st.polacz(kHaslo));
+    QVERIFY(st.odczytajKonfiguracje());
+    QTRY_COMPARE_WITH_TIMEOUT(st.okno->dawajInne()->dawajLabelNumeruSeryjnego()->text(),
+                              QStringLiteral("IMEI: ") + kImei, kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        st.statusLog().join(QLatin1Char('\n')).contains(QLatin1String("tylko do odczytu")), kCzekaj);
+    QVERIFY(st.rozlacz());
+    QCoreApplication::processEvents();
+    const QString log = st.statusLog().join(QLatin1Char('\n'));
+    QVERIFY2(!log.contains(QStringLiteral("wpisz nazwę obiektu")), qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("tylko do odczytu")), 1);
 }
 
 // A register setting that names a file which is not a register: one status-log
