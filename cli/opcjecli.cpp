@@ -77,8 +77,8 @@ const OpisKomendy kKomendy[] = {
      "(made readable by its owner only).",
      "o"},
     {"register forget", "register forget SITE --yes",
-     "Delete SITE with every visit, write and report recorded there (its transmitters stay known, "
-     "under no site).",
+     "Delete SITE with every visit, write and report recorded there, and its transmitters' visits "
+     "recorded under no site (the transmitters stay known, under no site); say what went.",
      "yes"},
 };
 
@@ -323,8 +323,11 @@ QString OpcjeCli::pomocOgolna()
         "error, 3 port cannot be opened, 4 no answer or port lost, 5 access refused,\n"
         "6 --remembered-password found none remembered or the keyring did not answer,\n"
         "7 output not written whole (standard output, -o FILE, --trace FILE),\n"
-        "8 the site register cannot be opened or written,\n"
+        "8 the site register is busy, locked or unreachable,\n"
         "9 the transmitter application does not answer (stopped: start it with app start),\n"
+        "10 the site register cannot be written (read-only, full disk, newer version),\n"
+        "11 it is not a register to use (damaged, another program's); a --site run whose\n"
+        "visit was not stored fails with the register's status,\n"
         "129/130/143 interrupted by SIGHUP/SIGINT/SIGTERM, after leaving configuration mode.\n\n"
         "Several ports: each port has its own connection, session and trace; they run at once.\n"
         "The access password is found once (a prompt is asked once) and used for every port.\n"
@@ -336,7 +339,7 @@ QString OpcjeCli::pomocOgolna()
         "(default: the current one), --trace one trace per port into its folder; a file is\n"
         "named after the port and never replaces another (\"-2\", \"-3\" are added).\n"
         "Exit status: 0 when every port is done, else the most serious of theirs, in this\n"
-        "order: interrupted, 4, 3, 9, 5, 6, 2, 7, 8, 1.\n");
+        "order: interrupted, 4, 3, 9, 5, 6, 2, 7, 8/10/11, 1.\n");
     return t;
 }
 
