@@ -133,6 +133,7 @@ private:
     static RodzajBleduRejestru rodzajZ(const QSqlError &blad, bool sqlite);
     QString tekstBledu(const QSqlError &blad) const;
     bool sprawdzSpojnosc();
+    static QString napis(const QString &tekst);
     bool wyczyscDziennik();
     // How long forgetting waits for another program reading the file.
     static constexpr int kCzasCheckpointuMs = 2000;

@@ -21,69 +21,18 @@ QString czasTekst(const QDateTime &czas)
     return c.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-// Texts are NOT NULL columns: a null QString would bind as NULL.
-QString napis(const QString &tekst)
-{
-    return tekst.isNull() ? QStringLiteral("") : tekst;
-}
-
 QVariant id(qint64 wartosc)
 {
     return wartosc > 0 ? QVariant(wartosc) : QVariant();
 }
 
-// What a search finds a transmitter by: every recipient number and input
-// text of its configuration.
-QString tekstyKonfiguracji(const QByteArray &json)
-{
-    const std::optional<ProfilKonfiguracji> p = CzytnikProfilu::dokument(json);
-    if (!p)
-        return QString();
-    QStringList teksty;
-    for (const PoleProfilu &pole : p->pola()) {
-        if (pole.rodzaj() != PoleProfilu::Numer && pole.rodzaj() != PoleProfilu::Tekst)
-            continue;
-        const QString t = pole.wartosc(p->dane()).toString();
-        if (!t.isEmpty())
-            teksty << t;
-    }
-    return teksty.join(QLatin1Char('\n'));
-}
-
-// The state a visit leaves: the read with its successful writes applied.
-QByteArray stanPoZapisach(const QByteArray &odczyt, const QVector<ZapisWizyty> &zapisy)
-{
-    std::optional<ProfilKonfiguracji> p = CzytnikProfilu::dokument(odczyt);
-    if (!p)
-        return odczyt;
-    bool zmiana = false;
-    for (const ZapisWizyty &z : zapisy) {
-        if (!z.udany)
-            continue;
-        // The configuration wiped (the application switched off, the factory
-        // reset): what the transmitter holds after it replaces everything.
-        if (z.sciezka == ZapisWizyty::calaKonfiguracja()) {
-            ProfilKonfiguracji nowy;
-            if (CzytnikProfilu::czytaj(z.nowa.toUtf8(), &nowy).isEmpty()) {
-                p = nowy;
-                zmiana = true;
-            }
-            continue;
-        }
-        const QJsonDocument d = QJsonDocument::fromJson("[" + z.nowa.toUtf8() + "]");
-        if (!d.isArray() || d.array().size() != 1)
-            continue;
-        for (const PoleProfilu &pole : PoleProfilu::wszystkie()) {
-            if (pole.sciezka() == z.sciezka) {
-                p->ustaw(pole, d.array().at(0));
-                zmiana = true;
-                break;
-            }
-        }
-    }
-    return zmiana ? Rejestr::kanoniczny(p->doJson()) : odczyt;
-}
 } // namespace
+
+// Texts are NOT NULL columns: a null QString would bind as NULL.
+QString Rejestr::napis(const QString &tekst)
+{
+    return tekst.isNull() ? QStringLiteral("") : tekst;
+}
 
 // On PostgreSQL a visit locks its site's and transmitter's rows as it finds
 // them: a second writer of the same transmitter then waits, and takes the
@@ -103,20 +52,21 @@ qint64 Rejestr::idObiektu(const QString &nazwa, bool utworz)
     // Two writers may name a new site at once: the second one's insert does
     // nothing (after waiting for the first), and both then find the same row.
     for (int proba = 0; proba < 2; ++proba) {
-        q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = ?") +
+        q.prepare(QStringLiteral("SELECT id FROM obiekty WHERE klucz = :klucz") +
                   (utworz ? blokada() : QString()));
-        q.addBindValue(klucz);
+        q.bindValue(QStringLiteral(":klucz"), klucz);
         if (!wykonaj(q))
             return -1;
         if (q.next())
-            return q.value(0).toLongLong();
+            return q.value(QStringLiteral("id")).toLongLong();
         if (!utworz || proba > 0)
             break;
-        q.prepare(QStringLiteral("INSERT INTO obiekty (nazwa, klucz, szukaj) VALUES (?, ?, ?) "
-                                 "ON CONFLICT (klucz) DO NOTHING"));
-        q.addBindValue(nazwa.trimmed());
-        q.addBindValue(klucz);
-        q.addBindValue(nazwa.trimmed().toLower() + QStringLiteral("\n\n"));
+        q.prepare(
+            QStringLiteral("INSERT INTO obiekty (nazwa, klucz, szukaj) VALUES (:nazwa, :klucz, :szukaj) "
+                           "ON CONFLICT (klucz) DO NOTHING"));
+        q.bindValue(QStringLiteral(":nazwa"), nazwa.trimmed());
+        q.bindValue(QStringLiteral(":klucz"), klucz);
+        q.bindValue(QStringLiteral(":szukaj"), nazwa.trimmed().toLower() + QStringLiteral("\n\n"));
         if (!wykonaj(q))
             return -1;
     }
@@ -128,21 +78,21 @@ qint64 Rejestr::idNadajnika(const QString &numer, bool utworz, qint64 *obiekt)
     *obiekt = 0;
     QSqlQuery q(db);
     for (int proba = 0; proba < 2; ++proba) {
-        q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = ?") +
+        q.prepare(QStringLiteral("SELECT id, obiekt FROM nadajniki WHERE numer = :numer") +
                   (utworz ? blokada() : QString()));
-        q.addBindValue(numer);
+        q.bindValue(QStringLiteral(":numer"), numer);
         if (!wykonaj(q))
             return -1;
         if (q.next()) {
-            *obiekt = q.value(1).toLongLong();
-            return q.value(0).toLongLong();
+            *obiekt = q.value(QStringLiteral("obiekt")).toLongLong();
+            return q.value(QStringLiteral("id")).toLongLong();
         }
         if (!utworz || proba > 0)
             break;
         q.prepare(QStringLiteral(
-            "INSERT INTO nadajniki (numer, szukaj) VALUES (?, ?) ON CONFLICT (numer) DO NOTHING"));
-        q.addBindValue(numer);
-        q.addBindValue(numer.toLower());
+            "INSERT INTO nadajniki (numer, szukaj) VALUES (:numer, :szukaj) ON CONFLICT (numer) DO NOTHING"));
+        q.bindValue(QStringLiteral(":numer"), numer);
+        q.bindValue(QStringLiteral(":szukaj"), numer.toLower());
         if (!wykonaj(q))
             return -1;
     }
@@ -152,17 +102,17 @@ qint64 Rejestr::idNadajnika(const QString &numer, bool utworz, qint64 *obiekt)
 bool Rejestr::przeniesNadajnik(qint64 nadajnik, qint64 zObiektu, qint64 doObiektu, const QString &czas)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE nadajniki SET obiekt = ? WHERE id = ?"));
-    q.addBindValue(id(doObiektu));
-    q.addBindValue(nadajnik);
+    q.prepare(QStringLiteral("UPDATE nadajniki SET obiekt = :obiekt WHERE id = :id"));
+    q.bindValue(QStringLiteral(":obiekt"), id(doObiektu));
+    q.bindValue(QStringLiteral(":id"), nadajnik);
     if (!wykonaj(q))
         return false;
-    q.prepare(QStringLiteral(
-        "INSERT INTO przeniesienia (nadajnik, z_obiektu, do_obiektu, czas) VALUES (?, ?, ?, ?)"));
-    q.addBindValue(nadajnik);
-    q.addBindValue(id(zObiektu));
-    q.addBindValue(id(doObiektu));
-    q.addBindValue(czas);
+    q.prepare(QStringLiteral("INSERT INTO przeniesienia (nadajnik, z_obiektu, do_obiektu, czas) VALUES "
+                             "(:nadajnik, :z, :do, :czas)"));
+    q.bindValue(QStringLiteral(":nadajnik"), nadajnik);
+    q.bindValue(QStringLiteral(":z"), id(zObiektu));
+    q.bindValue(QStringLiteral(":do"), id(doObiektu));
+    q.bindValue(QStringLiteral(":czas"), czas);
     return wykonaj(q);
 }
 
@@ -218,11 +168,13 @@ qint64 Rejestr::zapiszWizyteRaz(const Wizyta &w)
     bool dryf = false;
     if (ok && nadajnik > 0 && !odciskOdczytu.isEmpty()) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT odcisk_po FROM wizyty WHERE nadajnik = ? ORDER BY id DESC LIMIT 1"));
-        q.addBindValue(nadajnik);
+        q.prepare(QStringLiteral(
+            "SELECT odcisk_po FROM wizyty WHERE nadajnik = :nadajnik ORDER BY id DESC LIMIT 1"));
+        q.bindValue(QStringLiteral(":nadajnik"), nadajnik);
         ok = wykonaj(q);
         if (ok && q.next())
-            dryf = !q.value(0).toString().isEmpty() && q.value(0).toString() != odciskOdczytu;
+            dryf = !q.value(QStringLiteral("odcisk_po")).toString().isEmpty() &&
+                   q.value(QStringLiteral("odcisk_po")).toString() != odciskOdczytu;
     }
     qint64 nowa = 0;
     if (ok) {
@@ -285,86 +237,6 @@ bool Rejestr::zapiszRaport(qint64 wizyta, const RaportWizyty &r)
     return wykonaj(q);
 }
 
-// After a visit or anything added to it: the state it left, and what the
-// site list and the search show for its site and transmitter.
-bool Rejestr::odswiezStan(qint64 wizyta)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT obiekt, nadajnik, konfiguracja FROM wizyty WHERE id = :id"));
-    q.bindValue(QStringLiteral(":id"), wizyta);
-    if (!wykonaj(q))
-        return false;
-    if (!q.next())
-        return bladBazy(tr("nie ma wizyty %1").arg(wizyta));
-    const qint64 obiekt = q.value(QStringLiteral("obiekt")).toLongLong();
-    const qint64 nadajnik = q.value(QStringLiteral("nadajnik")).toLongLong();
-    const QByteArray odczyt = q.value(QStringLiteral("konfiguracja")).toString().toUtf8();
-    const QByteArray po = stanPoZapisach(odczyt, zapisyWizyty(wizyta));
-    q.prepare(QStringLiteral("UPDATE wizyty SET konfiguracja_po = :po, odcisk_po = :odcisk WHERE id = :id"));
-    q.bindValue(QStringLiteral(":po"), napis(QString::fromUtf8(po)));
-    q.bindValue(QStringLiteral(":odcisk"), napis(odcisk(po)));
-    q.bindValue(QStringLiteral(":id"), wizyta);
-    if (!wykonaj(q))
-        return false;
-    return (nadajnik <= 0 || odswiezNadajnik(nadajnik)) && (obiekt <= 0 || odswiezObiekt(obiekt));
-}
-
-// A transmitter's latest visit and its search text: its serial number and
-// every recipient number and input text of the state that visit left.
-bool Rejestr::odswiezNadajnik(qint64 nadajnik)
-{
-    return odswiezWiersz(
-        QStringLiteral("nadajniki"), nadajnik,
-        QStringLiteral("SELECT n.numer, w.id, w.konfiguracja_po, w.czas, w.instalator, w.dryf "
-                       "FROM nadajniki n LEFT JOIN wizyty w ON w.id = "
-                       "(SELECT MAX(id) FROM wizyty WHERE nadajnik = n.id) WHERE n.id = ?"));
-}
-
-// A site's latest visit and its search text: its name, address, and the
-// numbers and texts of its latest visit with no serial number (a
-// transmitter's are found through the transmitter).
-bool Rejestr::odswiezObiekt(qint64 obiekt)
-{
-    return odswiezWiersz(
-        QStringLiteral("obiekty"), obiekt,
-        QStringLiteral("SELECT o.nazwa || ? || o.adres, w.id, (SELECT konfiguracja_po FROM wizyty "
-                       "WHERE obiekt = o.id AND nadajnik IS NULL ORDER BY id DESC LIMIT 1), "
-                       "w.czas, w.instalator, w.dryf FROM obiekty o LEFT JOIN wizyty w ON w.id = "
-                       "(SELECT MAX(id) FROM wizyty WHERE obiekt = o.id) WHERE o.id = ?"));
-}
-
-// `zapytanie` gives the row's own text, its latest visit's id, the
-// configuration whose numbers and texts are searched, and that visit's time,
-// installer and drift mark: what the site list shows is kept in the row.
-bool Rejestr::odswiezWiersz(const QString &tabela, qint64 id, const QString &zapytanie)
-{
-    QSqlQuery q(db);
-    q.prepare(zapytanie);
-    if (zapytanie.count(QLatin1Char('?')) == 2)
-        q.addBindValue(QStringLiteral("\n"));
-    q.addBindValue(id);
-    if (!wykonaj(q) || !q.next())
-        return false;
-    const QString szukaj =
-        (q.value(0).toString() + QLatin1Char('\n') + tekstyKonfiguracji(q.value(2).toString().toUtf8()))
-            .toLower();
-    const QVariant ostatnia = q.value(1).isNull() ? QVariant() : q.value(1);
-    const QVariant czas = q.value(3).isNull() ? QVariant() : q.value(3);
-    const QString instalator = q.value(4).toString();
-    const int dryf = q.value(5).toInt();
-    q.prepare(QStringLiteral(
-                  "UPDATE %1 SET ostatnia_wizyta = ?, szukaj = ?, ostatni_czas = ?, ostatni_instalator = ?, "
-                  "ostatni_dryf = ? WHERE id = ?")
-                  .arg(tabela));
-    q.addBindValue(ostatnia);
-    q.addBindValue(szukaj);
-    q.addBindValue(czas);
-    q.addBindValue(napis(instalator));
-    q.addBindValue(dryf);
-    q.addBindValue(id);
-    return wykonaj(q);
-}
-
 bool Rejestr::dopiszZapis(qint64 wizyta, const ZapisWizyty &zapis)
 {
     return zPonowieniem([&]() -> qint64 {
@@ -392,11 +264,12 @@ bool Rejestr::ustawObiekt(const QString &nazwa, const QString &adres, const QStr
     QSqlQuery q(db);
     bool ok = obiekt > 0;
     if (ok) {
-        q.prepare(QStringLiteral("UPDATE obiekty SET nazwa = ?, adres = ?, uwagi = ? WHERE id = ?"));
-        q.addBindValue(nazwa.trimmed());
-        q.addBindValue(napis(adres));
-        q.addBindValue(napis(uwagi));
-        q.addBindValue(obiekt);
+        q.prepare(QStringLiteral(
+            "UPDATE obiekty SET nazwa = :nazwa, adres = :adres, uwagi = :uwagi WHERE id = :id"));
+        q.bindValue(QStringLiteral(":nazwa"), nazwa.trimmed());
+        q.bindValue(QStringLiteral(":adres"), napis(adres));
+        q.bindValue(QStringLiteral(":uwagi"), napis(uwagi));
+        q.bindValue(QStringLiteral(":id"), obiekt);
         ok = wykonaj(q) && odswiezObiekt(obiekt);
     }
     return ok && t.zatwierdz();

@@ -180,14 +180,16 @@ QVector<ZapisWizyty> Rejestr::zapisyWizyty(qint64 wizyta)
 {
     QVector<ZapisWizyty> wynik;
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT sciezka, stara, nowa, udany, wynik FROM zapisy WHERE wizyta = ? ORDER BY id"));
-    q.addBindValue(wizyta);
+    q.prepare(QStringLiteral(
+        "SELECT sciezka, stara, nowa, udany, wynik FROM zapisy WHERE wizyta = :wizyta ORDER BY id"));
+    q.bindValue(QStringLiteral(":wizyta"), wizyta);
     if (!wykonaj(q))
         return wynik;
     while (q.next())
-        wynik.append(ZapisWizyty{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                 q.value(3).toInt() != 0, q.value(4).toString()});
+        wynik.append(ZapisWizyty{
+            q.value(QStringLiteral("sciezka")).toString(), q.value(QStringLiteral("stara")).toString(),
+            q.value(QStringLiteral("nowa")).toString(), q.value(QStringLiteral("udany")).toInt() != 0,
+            q.value(QStringLiteral("wynik")).toString()});
     return wynik;
 }
 
@@ -195,12 +197,13 @@ QVector<RaportWizyty> Rejestr::raportyWizyty(qint64 wizyta)
 {
     QVector<RaportWizyty> wynik;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT plik, czas FROM raporty WHERE wizyta = ? ORDER BY id"));
-    q.addBindValue(wizyta);
+    q.prepare(QStringLiteral("SELECT plik, czas FROM raporty WHERE wizyta = :wizyta ORDER BY id"));
+    q.bindValue(QStringLiteral(":wizyta"), wizyta);
     if (!wykonaj(q))
         return wynik;
     while (q.next())
-        wynik.append(RaportWizyty{q.value(0).toString(), czasZTekstu(q.value(1))});
+        wynik.append(RaportWizyty{q.value(QStringLiteral("plik")).toString(),
+                                  czasZTekstu(q.value(QStringLiteral("czas")))});
     return wynik;
 }
 
@@ -210,18 +213,22 @@ DryfKonfiguracji Rejestr::dryf(const QString &numerSeryjny, const QByteArray &ko
     if (numerSeryjny.isEmpty())
         return d;
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT w.id, w.czas, w.konfiguracja_po, w.odcisk_po FROM wizyty w "
-                       "JOIN nadajniki n ON n.id = w.nadajnik WHERE n.numer = ? ORDER BY w.id DESC LIMIT 1"));
-    q.addBindValue(numerSeryjny);
-    if (!wykonaj(q) || !q.next() || q.value(3).toString().isEmpty())
+    q.prepare(QStringLiteral(
+        "SELECT w.id, w.czas, w.konfiguracja_po, w.odcisk_po FROM wizyty w "
+        "JOIN nadajniki n ON n.id = w.nadajnik WHERE n.numer = :numer ORDER BY w.id DESC LIMIT 1"));
+    q.bindValue(QStringLiteral(":numer"), numerSeryjny);
+    if (!wykonaj(q) || !q.next())
+        return d;
+    const QString odciskPo = q.value(QStringLiteral("odcisk_po")).toString();
+    if (odciskPo.isEmpty())
         return d;
     d.znany = true;
-    d.wizyta = q.value(0).toLongLong();
-    d.odKiedy = czasZTekstu(q.value(1));
-    d.zmieniona = q.value(3).toString() != odcisk(konfiguracja);
+    d.wizyta = q.value(QStringLiteral("id")).toLongLong();
+    d.odKiedy = czasZTekstu(q.value(QStringLiteral("czas")));
+    d.zmieniona = odciskPo != odcisk(konfiguracja);
     if (d.zmieniona)
-        d.roznice = RoznicaKonfiguracji::porownaj(q.value(2).toString().toUtf8(), konfiguracja);
+        d.roznice = RoznicaKonfiguracji::porownaj(
+            q.value(QStringLiteral("konfiguracja_po")).toString().toUtf8(), konfiguracja);
     return d;
 }
 
@@ -235,26 +242,28 @@ QString Rejestr::obiektNadajnika(const QString &numerSeryjny)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
-        "SELECT o.nazwa FROM nadajniki n JOIN obiekty o ON o.id = n.obiekt WHERE n.numer = ?"));
-    q.addBindValue(numerSeryjny);
+        "SELECT o.nazwa FROM nadajniki n JOIN obiekty o ON o.id = n.obiekt WHERE n.numer = :numer"));
+    q.bindValue(QStringLiteral(":numer"), numerSeryjny);
     if (!wykonaj(q) || !q.next())
         return QString();
-    return q.value(0).toString();
+    return q.value(QStringLiteral("nazwa")).toString();
 }
 
 QVector<PrzeniesienieNadajnika> Rejestr::przeniesienia(const QString &numerSeryjny)
 {
     QVector<PrzeniesienieNadajnika> wynik;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT z.nazwa, d.nazwa, p.czas FROM przeniesienia p JOIN nadajniki n ON n.id = p.nadajnik "
-        "LEFT JOIN obiekty z ON z.id = p.z_obiektu LEFT JOIN obiekty d ON d.id = p.do_obiektu "
-        "WHERE n.numer = ? ORDER BY p.id"));
-    q.addBindValue(numerSeryjny);
+    q.prepare(
+        QStringLiteral("SELECT z.nazwa AS z, d.nazwa AS do_, p.czas FROM przeniesienia p JOIN nadajniki n ON "
+                       "n.id = p.nadajnik "
+                       "LEFT JOIN obiekty z ON z.id = p.z_obiektu LEFT JOIN obiekty d ON d.id = p.do_obiektu "
+                       "WHERE n.numer = :numer ORDER BY p.id"));
+    q.bindValue(QStringLiteral(":numer"), numerSeryjny);
     if (!wykonaj(q))
         return wynik;
     while (q.next())
-        wynik.append({q.value(0).toString(), q.value(1).toString(), czasZTekstu(q.value(2))});
+        wynik.append({q.value(QStringLiteral("z")).toString(), q.value(QStringLiteral("do_")).toString(),
+                      czasZTekstu(q.value(QStringLiteral("czas")))});
     return wynik;
 }
 
