@@ -281,7 +281,7 @@ void TestCliWizyty::modemBezNumeruSeryjnego()
 
 // --register naming a file that is not a register: one line on standard
 // error, the file left as it was, the profile written all the same, and the
-// run fails as its --site visit was not stored (10: not a register to use).
+// run fails as its --site visit was not stored (11: not a register to use).
 void TestCliWizyty::rejestrNieDoUzycia()
 {
     QVERIFY2(start({}), qPrintable(sim->errorText()));
@@ -293,7 +293,7 @@ void TestCliWizyty::rejestrNieDoUzycia()
     f.close();
     const QString profil = katalog->filePath(QStringLiteral("p.json"));
     const UruchomienieCli u = cli({"read", "-o", profil, "--site", kObiekt, "--register", obcy});
-    QVERIFY2(u.kod == 10, qPrintable(u.bledy));
+    QVERIFY2(u.kod == 11, qPrintable(u.bledy));
     QVERIFY(QFile::exists(profil));
     QCOMPARE(u.bledy.count(obcy), 1);
     QVERIFY(f.open(QIODevice::ReadOnly));

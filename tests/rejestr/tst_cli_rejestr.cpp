@@ -230,18 +230,18 @@ void TestCliRejestr::rejestrZUstawien()
 }
 
 // The exit status follows the register's kind of failure: 8 try again
-// later, 9 the register cannot be written, 10 not a register to use.
+// later, 10 the register cannot be written, 11 not a register to use.
 void TestCliRejestr::rejestrNieDoUzycia_data()
 {
     QTest::addColumn<QString>("rejestr");
     QTest::addColumn<QString>("komenda");
     QTest::addColumn<int>("kod");
-    QTest::newRow("not a register") << QStringLiteral("TEKST") << QStringLiteral("sites") << 10;
-    QTest::newRow("another program's database") << QStringLiteral("OBCY") << QStringLiteral("sites") << 10;
+    QTest::newRow("not a register") << QStringLiteral("TEKST") << QStringLiteral("sites") << 11;
+    QTest::newRow("another program's database") << QStringLiteral("OBCY") << QStringLiteral("sites") << 11;
     QTest::newRow("no such server") << QStringLiteral("postgresql://vrm4@/b1?host=/nonexistent")
                                     << QStringLiteral("sites") << 8;
     QTest::newRow("made by a newer program, forget")
-        << QStringLiteral("NOWSZY") << QStringLiteral("forget") << 9;
+        << QStringLiteral("NOWSZY") << QStringLiteral("forget") << 10;
     QTest::newRow("password in the URI")
         << QStringLiteral("postgresql://vrm4:tajne@/b1?host=/tmp") << QStringLiteral("sites") << 2;
 }
@@ -277,7 +277,7 @@ void TestCliRejestr::rejestrNieDoUzycia()
     const UruchomienieCli u = cli(argumenty);
     QCOMPARE(u.kod, kod);
     QVERIFY(!u.bledy.contains(QLatin1String("tajne")));
-    if (kod != 9) // the read-only notice comes before the refusal
+    if (kod != 10) // the read-only notice comes before the refusal
         QCOMPARE(u.bledy.count(QLatin1Char('\n')), 1);
 }
 

@@ -47,10 +47,11 @@ void TestRejestr::sygnal()
     QCOMPARE(json.at(1).toObject().value(QStringLiteral("signal")).toInt(), -71);
     QVERIFY(json.at(0).toObject().value(QStringLiteral("signal")).isNull());
     const QStringList csv = EksportRejestru::historiaCsv(h).split(QStringLiteral("\r\n"));
-    const int kolumna = csv.at(0).split(QLatin1Char(',')).indexOf(QStringLiteral("Sygnał"));
+    const int kolumna =
+        csv.at(0).split(QLatin1Char(',')).indexOf(EksportCsv::komorka(QStringLiteral("Sygnał")));
     QVERIFY(kolumna > 0);
     QCOMPARE(csv.at(2).split(QLatin1Char(',')).at(kolumna), EksportCsv::komorka(QStringLiteral("-71")));
-    QCOMPARE(csv.at(1).split(QLatin1Char(',')).at(kolumna), QString());
+    QCOMPARE(csv.at(1).split(QLatin1Char(',')).at(kolumna), EksportCsv::komorka(QString()));
 }
 
 // A register of the first schema, as earlier versions left it (-1 for no
