@@ -9,6 +9,7 @@
 #include "ptypair.h"
 
 #include <QObject>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
 
