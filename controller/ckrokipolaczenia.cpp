@@ -9,32 +9,47 @@ CKrokiPolaczenia::CKrokiPolaczenia(CGdaka *_gdaka, COvermind *_overmind, QObject
     : QObject(parent), gdaka(_gdaka), overmind(_overmind)
 {
     if (gdaka)
-        connect(gdaka, &CGdaka::zakonczonoOtwieranie, this, &CKrokiPolaczenia::zakonczOtwieranie);
+        connect(gdaka, &CGdaka::zakonczonoOtwieranie, this, &CKrokiPolaczenia::zakonczonoOtwieranie);
 }
 
 bool CKrokiPolaczenia::otworzPort(const RSInit &init, const QString &_tekstPorazki, bool _logujSukces)
 {
     if (!gdaka || !overmind)
         return false;
+    // The opening state's entry asks for the opening that led to it: it goes on.
+    if (wchodziDoOtwierania)
+        return true;
     otwierany = init;
     tekstPorazki = _tekstPorazki;
     logujSukces = _logujSukces;
     const RSStanPortu stan = gdaka->probojOtworzycPort(init);
-    if (stan == RSPortOtwierany)
-        return true;
-    return zakonczOtwieranie(stan);
+    if (stan != RSPortOtwierany)
+        return wynikOtwarcia(stan);
+    // It takes seconds: the controller waits in its opening state, where
+    // "Rozłącz" calls it off.
+    if (overmind->dawajStan() != SPOtwieraniePortu) {
+        wchodziDoOtwierania = true;
+        overmind->napedzStan(SPOtwieraniePortu, tr("Łączenie..."));
+        wchodziDoOtwierania = false;
+    }
+    return true;
 }
 
-bool CKrokiPolaczenia::zakonczOtwieranie(RSStanPortu stan)
+void CKrokiPolaczenia::zakonczonoOtwieranie(RSStanPortu stan)
 {
     if (!gdaka || !overmind)
-        return false;
+        return;
+    // Opened after the controller had moved on: nobody waits for it.
+    if (stan == RSPortOtwarty && overmind->dawajStan() != SPOtwieraniePortu) {
+        gdaka->zabijPort();
+        return;
+    }
+    wynikOtwarcia(stan);
+}
+
+bool CKrokiPolaczenia::wynikOtwarcia(RSStanPortu stan)
+{
     if (stan == RSPortOtwarty) {
-        // Opened after the controller had moved on: nobody waits for it.
-        if (overmind->dawajStan() != SPOtwieraniePortu) {
-            gdaka->zabijPort();
-            return false;
-        }
         emit portOtwarty(otwierany);
         overmind->napedzStan(SPWysylanieAT, tr("Port otwarty..."));
         if (logujSukces)

@@ -44,12 +44,14 @@ signals:
     void cpnijWDobryLog(QString str);
 
 private:
-    bool zakonczOtwieranie(RSStanPortu stan);
+    void zakonczonoOtwieranie(RSStanPortu stan);
+    bool wynikOtwarcia(RSStanPortu stan);
     QString tekstStanu(RodzajBleduPortu rodzaj) const;
 
     QPointer<CGdaka> gdaka;
     RSInit otwierany;
     QString tekstPorazki;
     bool logujSukces = false;
+    bool wchodziDoOtwierania = false;
     QPointer<COvermind> overmind;
 };

@@ -555,6 +555,10 @@ The program will restart and the connection to the transmitter will end.</transl
 <context>
     <name>CKrokiPolaczenia</name>
     <message>
+        <source>Łączenie...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
         <source>Bezczynny - brak uprawnień do portu</source>
         <translation>Idle - no permission for the port</translation>
     </message>

@@ -155,7 +155,7 @@ void TestZywotnosc::bezPolaczeniaNicNieCzeka()
 
     // The next connection runs its own sequence and nothing else.
     QVERIFY(st->polacz(kHaslo));
-    const QStringList polaczenie{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"};
+    const QStringList polaczenie{"AT\r", "DOST:1,***;", "AT+CPIN?\r", "WERSJA;"};
     QCOMPARE(st->wyslaneBezOdpytywania(), polaczenie);
     QVERIFY(st->sim->state().aplikacjaDziala);
     sprawdzPlikiNietkniete();
