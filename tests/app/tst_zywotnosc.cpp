@@ -180,7 +180,7 @@ void TestZywotnosc::koniecOdliczaniaPoNowymHasle()
     for (int i = 0; i <= CTimerDostepu::kMinutDostepu && odliczanie->czyOdlicza(); ++i)
         odliczanie->aktualizujZegar();
     QVERIFY(!odliczanie->czyOdlicza());
-    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(przed).contains(QStringLiteral("DOST:0,;")), kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(przed).contains(QStringLiteral("DOST:0,***;")), kCzekaj);
     QTRY_VERIFY_WITH_TIMEOUT(!st->sim->inConfigMode(), kCzekaj);
 }
 
