@@ -258,7 +258,7 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
 bool CSesjaCli::hasloBezOdpowiedzi() const
 {
     for (const PolecenieWsk &p : sledzone) {
-        if (bezOdpowiedzi(*p) && p->rozkaz.startsWith("DOST:"))
+        if (bezOdpowiedzi(*p) && dynamic_cast<const C_DOST_Haslo *>(p.data()))
             return true;
     }
     return false;
