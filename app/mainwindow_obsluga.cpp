@@ -169,8 +169,7 @@ void MainWindow::obsluzLaczGdake()
 // the controller idle with tekstPorazki and the system's reason in the log.
 void MainWindow::otworzPort(bool logujSukces, const QString &tekstPorazki)
 {
-    if (krokiPolaczenia->otworzPort(ustOkno->update(), tekstPorazki) && logujSukces)
-        loguj(tr("Port otwarty..."));
+    krokiPolaczenia->otworzPort(ustOkno->update(), tekstPorazki, logujSukces);
 }
 
 void MainWindow::obsluzGuzikGlowny()

@@ -7,6 +7,8 @@ QString opisStanuPortu(RSStanPortu stan)
         return QStringLiteral("Stan portu: RSStanPortu::RSPortNieotwarty");
     case RSPortOtwarty:
         return QStringLiteral("Stan portu: RSStanPortu::RSPortOtwarty");
+    case RSPortOtwierany:
+        return QStringLiteral("Stan portu: RSStanPortu::RSPortOtwierany");
     }
     return QStringLiteral("ENUM RS PORT QDEBUG FATAL ERROR W/E");
 }

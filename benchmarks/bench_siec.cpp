@@ -20,6 +20,8 @@
 #include "wspolne.h"
 #include "wzorceurzadzenia.h"
 
+#include <QSignalSpy>
+
 #include <memory>
 
 namespace
@@ -42,7 +44,14 @@ public:
                 return;
             port = serwer.url();
         }
-        if (gdaka.probojOtworzycPort(parametryPortu(port)) != RSPortOtwarty)
+        RSStanPortu stan = gdaka.probojOtworzycPort(parametryPortu(port));
+        if (stan == RSPortOtwierany) {
+            QSignalSpy koniec(&gdaka, &CGdaka::zakonczonoOtwieranie);
+            if (!koniec.wait(15000))
+                return;
+            stan = koniec.at(0).at(0).value<RSStanPortu>();
+        }
+        if (stan != RSPortOtwarty)
             return;
         QObject::connect(&gdaka, &CGdaka::przetoczWynik, [this](const PolecenieWsk &) { ++dostarczone; });
         gotowe = wykonaj({PolecenieWsk(new PolecenieTestowe("DOST:1,;", 10000, wzorce::ok))});

@@ -12,6 +12,7 @@
 #include "kluczeustawien.h"
 #include "kodwyjscia.h"
 #include "kontrolaramki.h"
+#include "nazwystaleportow.h"
 #include "plikustawien.h"
 #include "pomiarsygnalu.h"
 #include "przerwaniecli.h"
@@ -269,15 +270,10 @@ QJsonObject CKomendyCli::poziomJson(int rssi)
 
 int CKomendyCli::porty()
 {
-    // Stable names: /dev/serial/by-id links, by the device they point to.
-    QHash<QString, QString> stale;
-    const QDir poId(QStringLiteral("/dev/serial/by-id"));
-    for (const QFileInfo &link : poId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        stale.insert(link.canonicalFilePath(), link.absoluteFilePath());
     QJsonArray lista;
     for (const QSerialPortInfo &p : QSerialPortInfo::availablePorts()) {
         lista.append(QJsonObject{{"path", p.systemLocation()},
-                                 {"byId", stale.value(QFileInfo(p.systemLocation()).canonicalFilePath())},
+                                 {"byId", NazwyStalePortow::dla(p.systemLocation())},
                                  {"description", p.description()}});
     }
     // As the window's port dialog: extra paths (pseudo-terminals) after the system's.

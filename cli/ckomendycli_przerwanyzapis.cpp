@@ -17,7 +17,7 @@ void CKomendyCli::opiszPrzerwanyZapis(const CSesjaCli &sesja, const QVector<Pole
     // lost port or a signal leaves the first unanswered command in doubt (it
     // may have been on the wire) and drops the rest unsent; after a time-out
     // the worker may still have sent what followed before the port closed.
-    const int pewne = sesja.odpowiedziane(polecenia);
+    const int pewne = sesja.ilePierwszychOdpowiedzianych(polecenia);
     const bool tylkoJeden = kod == KWPrzerwano || sesja.portZgubiony();
     const int watpliweDo = tylkoJeden ? qMin(pewne + 1, n) : n;
     QJsonArray zapisane, watpliwe, niewyslane;

@@ -1,8 +1,10 @@
 #include "csesjacli.h"
 
+#include "c_dost_haslo.h"
 #include "cgdaka.h"
 #include "ckrokipolaczenia.h"
 #include "covermind.h"
+#include "cpollat.h"
 #include "csladcli.h"
 #include "kodwyjscia.h"
 #include "przerwaniecli.h"
@@ -40,10 +42,14 @@ CSesjaCli::CSesjaCli(CSladCli *_slad, QObject *parent) : QObject(parent), slad(_
     connect(gdaka, &CGdaka::utraconoPort, this, [this](const QString &powod) {
         portUtracony = true;
         blad = QStringLiteral("the port was lost: %1").arg(powod);
+        obudz();
     });
+    connect(gdaka, &CGdaka::zakonczonoOtwieranie, this, &CSesjaCli::obudz);
+    connect(overmind, &COvermind::rnijNowyStanWLabelOdEwidentnieStanu, this, &CSesjaCli::obudz);
+    connect(kroki, &CKrokiPolaczenia::portOtwarty, this, [this] { portOtwarty = true; });
     connect(overmind, &COvermind::zmienStanCfg, gdaka, [this](bool stan) { gdaka->trybKonfiguracji = stan; });
     connect(overmind, &COvermind::laczGdake, this,
-            [this] { portOtwarty = kroki->otworzPort(parametry, COvermind::tr("Bezczynny")); });
+            [this] { kroki->otworzPort(parametry, COvermind::tr("Bezczynny")); });
     connect(overmind, &COvermind::zapodajOdblokowanie, this, [this] {
         if (const PolecenieWsk p = kroki->polecenieHasla(true, haslo, 1))
             pognaj(p);
@@ -73,8 +79,21 @@ void CSesjaCli::pognaj(const PolecenieWsk &p)
 {
     if (!p)
         return;
-    sledzone.append(p);
+    sledz(p);
     gdaka->pognaj(p);
+}
+
+void CSesjaCli::sledz(const PolecenieWsk &p)
+{
+    sledzone.append(p);
+    // The wait looks again when one of its commands is settled, and only then.
+    p->poRozstrzygnieciu(this, [this](const PolecenieWsk &, Rozstrzygniecie) { obudz(); });
+}
+
+void CSesjaCli::obudz()
+{
+    if (petla)
+        petla->quit();
 }
 
 bool CSesjaCli::bezOdpowiedzi(const CAbsPolecenie &p)
@@ -104,6 +123,7 @@ void CSesjaCli::wpisLogu(const WpisRuchu &wpis)
 
 void CSesjaCli::wynik(const WynikPolecenia &w)
 {
+    obudz();
     switch (w.kod) {
     case KRModemOdpowiada:
         modemOK = true;
@@ -133,21 +153,33 @@ void CSesjaCli::wyciszOdpytywanie()
         overmind->togglujOdpytywanieCSQBoWkurza();
 }
 
+// Sleeps on the event loop until something it waits on happens: a command
+// settled, a result dispatched, the controller's state, the port opened or
+// lost, a signal, or the limit. Nothing is looked at in between.
 bool CSesjaCli::czekaj(const std::function<bool()> &gotowe, int limitMs, bool przerywalne)
 {
     QElapsedTimer zegar;
     zegar.start();
+    QEventLoop czekanie;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &czekanie, &QEventLoop::quit);
+    if (przerywalne && PrzerwanieCli::instancja())
+        connect(PrzerwanieCli::instancja(), &PrzerwanieCli::przerwano, &czekanie, &QEventLoop::quit);
+    QEventLoop *zewnetrzna = petla;
+    petla = &czekanie;
+    bool wCzasie = true;
     while (!gotowe()) {
         const qint64 zostalo = limitMs - zegar.elapsed();
-        if (zostalo <= 0 || (przerywalne && PrzerwanieCli::sygnal() != 0))
-            return false;
-        QEventLoop petla;
-        QTimer::singleShot(int(qMin<qint64>(zostalo, 50)), &petla, &QEventLoop::quit);
-        if (przerywalne && PrzerwanieCli::instancja())
-            connect(PrzerwanieCli::instancja(), &PrzerwanieCli::przerwano, &petla, &QEventLoop::quit);
-        petla.exec();
+        if (zostalo <= 0 || (przerywalne && PrzerwanieCli::sygnal() != 0)) {
+            wCzasie = false;
+            break;
+        }
+        limit.start(int(zostalo));
+        czekanie.exec();
     }
-    return true;
+    petla = zewnetrzna;
+    return wCzasie;
 }
 
 bool CSesjaCli::przerwana()
@@ -164,6 +196,13 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
     haslo = _haslo;
     portOtwarty = false;
     overmind->napedzStan(SPLaczenie, QStringLiteral("Łączenie"));
+    // A network port opens on the event loop, within its own limit.
+    czekaj([this] { return !gdaka->czyOtwierany(); }, kLimitPolaczeniaMs);
+    if (gdaka->czyOtwierany()) {
+        gdaka->zabijPort();
+        if (przerwana())
+            return KWPrzerwano;
+    }
     if (!portOtwarty) {
         blad =
             QStringLiteral("cannot open %1: %2").arg(init.nazwaPortu, log.isEmpty() ? QString() : log.last());
@@ -172,14 +211,14 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
     const auto ktoresBezOdpowiedzi = [this] {
         for (const PolecenieWsk &p : sledzone) {
             // An unanswered "AT" does not stop the sequence: the password goes out anyway.
-            if (bezOdpowiedzi(*p) && p->rozkaz != QByteArrayLiteral("AT\r"))
+            if (bezOdpowiedzi(*p) && !dynamic_cast<const CPollAT *>(p.data()))
                 return true;
         }
         return false;
     };
     const auto dostepOdrzucony = [this] {
         for (const PolecenieWsk &p : sledzone) {
-            if (odrzucone(*p) && p->rozkaz.startsWith("DOST:"))
+            if (odrzucone(*p) && dynamic_cast<const C_DOST_Haslo *>(p.data()))
                 return true;
         }
         return false;
@@ -219,7 +258,7 @@ int CSesjaCli::polacz(const RSInit &init, const QString &_haslo)
 bool CSesjaCli::hasloBezOdpowiedzi() const
 {
     for (const PolecenieWsk &p : sledzone) {
-        if (bezOdpowiedzi(*p) && p->rozkaz.startsWith("DOST:"))
+        if (bezOdpowiedzi(*p) && dynamic_cast<const C_DOST_Haslo *>(p.data()))
             return true;
     }
     return false;
@@ -290,9 +329,7 @@ int CSesjaCli::poczekaj(const QVector<PolecenieWsk> &polecenia, const std::funct
 
 void CSesjaCli::odczekaj(int ms)
 {
-    QElapsedTimer zegar;
-    zegar.start();
-    czekaj([&] { return zegar.elapsed() >= ms; }, ms + 100);
+    czekaj([] { return false; }, ms);
 }
 
 void CSesjaCli::rozlacz()
@@ -307,7 +344,7 @@ void CSesjaCli::rozlacz()
                 // worker lets it finish (briefly), says the farewell, reads
                 // its answer and closes the port, as the window's disconnect.
                 // Not cut short by the signal: a second one exits at once.
-                sledzone.append(wyjscie);
+                sledz(wyjscie);
                 gdaka->pozegnajIZamknij(wyjscie);
                 czekaj([&] { return wyjscie->czyRozstrzygniete(); }, kLimitPozegnaniaMs, false);
             } else if (urzadzenieOdpowiada) {

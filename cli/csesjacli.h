@@ -15,6 +15,7 @@
 #include <functional>
 
 class CGdaka;
+class QEventLoop;
 class CKrokiPolaczenia;
 class COvermind;
 class CSladCli;
@@ -70,15 +71,17 @@ public:
     bool portZgubiony() const { return portUtracony; }
     // How many of the last wykonaj's commands, from the first on, the device
     // answered (confirmed or refused); a command dropped unsent counts as unanswered.
-    int odpowiedziane(const QVector<PolecenieWsk> &polecenia) const
+    int ilePierwszychOdpowiedzianych(const QVector<PolecenieWsk> &polecenia) const
     {
         int n = 0;
-        while (n < polecenia.size() && odpowiedziano(*polecenia.at(n)))
+        while (n < polecenia.size() && czyUrzadzenieOdpowiedzialo(*polecenia.at(n)))
             ++n;
         return n;
     }
 
-    static bool odpowiedziano(const CAbsPolecenie &p)
+    // The device answered `p`, accepting or refusing it (a time-out, a lost
+    // port or a command never sent is no answer).
+    static bool czyUrzadzenieOdpowiedzialo(const CAbsPolecenie &p)
     {
         return p.czyRozstrzygniete() &&
                (p.jakRozstrzygniete() == RPotwierdzone || p.jakRozstrzygniete() == ROdrzucone);
@@ -97,6 +100,9 @@ signals:
 
 private:
     void pognaj(const PolecenieWsk &p);
+    void sledz(const PolecenieWsk &p);
+    // Something a wait may be waiting for has happened: it looks again.
+    void obudz();
     // How the worker settled a command this session sent.
     static bool bezOdpowiedzi(const CAbsPolecenie &p); // unanswered, or never sent
     static bool odrzucone(const CAbsPolecenie &p);
@@ -135,4 +141,5 @@ private:
     bool sekwencjaGotowa = false;
     bool urzadzenieOdpowiada = true;
     PolecenieWsk drugaFaza;
+    QEventLoop *petla = nullptr; // the wait now running, if any
 };

@@ -254,13 +254,14 @@ void CWielePortow::uruchom(int i)
     });
     connect(proces, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             [this, i](int kod, QProcess::ExitStatus jak) {
-                zakonczono(i, jak == QProcess::NormalExit ? kod : KWBrakOdpowiedzi,
-                           jak == QProcess::NormalExit ? QString()
-                                                       : QStringLiteral("the worker for this port crashed"));
+                if (jak == QProcess::NormalExit)
+                    zakonczono(i, kod, QString());
+                else
+                    bezPracownika(i, QStringLiteral("the worker for this port crashed"));
             });
     connect(proces, &QProcess::errorOccurred, this, [this, i, proces](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
-            zakonczono(i, KWBrakOdpowiedzi, QStringLiteral("no worker started: ") + proces->errorString());
+            bezPracownika(i, QStringLiteral("no worker started: ") + proces->errorString());
     });
     proces->start(
         QCoreApplication::applicationFilePath(),
@@ -299,6 +300,14 @@ void CWielePortow::czytajBledy(int i)
                 w.blad += QStringLiteral("; ") + tekst.trimmed();
         }
     }
+}
+
+// Scripts read a port whose worker failed as one that did not answer (4): a
+// write may have been cut there. The port's result says what happened.
+void CWielePortow::bezPracownika(int i, const QString &powod)
+{
+    wyniki[i].bezPracownika = true;
+    zakonczono(i, KWBrakOdpowiedzi, powod);
 }
 
 void CWielePortow::zakonczono(int i, int kod, const QString &powod)

@@ -50,6 +50,7 @@ private:
     void uruchom(int i);
     void czytajBledy(int i);
     void zakonczono(int i, int kod, const QString &powod);
+    void bezPracownika(int i, const QString &powod);
     void przerwano(int sygnal);
 
     const OpcjeCli &opcje;

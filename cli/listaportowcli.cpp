@@ -1,5 +1,7 @@
 #include "listaportowcli.h"
 
+#include "nazwystaleportow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,18 +30,13 @@ QString tozsamosc(const QString &port)
 }
 } // namespace
 
-QStringList ListaPortowCli::wszystkieUsb(const QString &katalog)
+QStringList ListaPortowCli::wszystkieUsb()
 {
-    const QDir dir(katalog.isEmpty() ? QStringLiteral("/dev/serial/by-id") : katalog);
     QStringList porty;
-    const QFileInfoList wpisy =
-        dir.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &w : wpisy) {
+    for (const NazwyStalePortow::Nazwa &n : NazwyStalePortow::wszystkie()) {
         // A built-in UART never shows here, but a link to one must not either.
-        const QString cel = w.canonicalFilePath();
-        if (cel.isEmpty() || QFileInfo(cel).fileName().startsWith(QLatin1String("ttyS")))
-            continue;
-        porty << w.absoluteFilePath();
+        if (!QFileInfo(n.wezel).fileName().startsWith(QLatin1String("ttyS")))
+            porty << n.dowiazanie;
     }
     return porty;
 }

@@ -14,9 +14,9 @@ public:
     // or for "all" when no adapter is present.
     static bool rozwin(const QStringList &podane, QStringList *porty, QString *blad);
 
-    // Every USB serial adapter present, by its stable name in `katalog`
-    // (/dev/serial/by-id unless given), sorted; never a built-in ttyS port.
-    static QStringList wszystkieUsb(const QString &katalog = QString());
+    // Every USB serial adapter present, by its stable name, sorted; never a
+    // built-in ttyS port.
+    static QStringList wszystkieUsb();
 
     // A short name for files of the port: the by-id name or the device's
     // base name ("ttyUSB0", "pts-4"), or host-port for a network port; only

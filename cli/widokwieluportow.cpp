@@ -69,12 +69,17 @@ QString WidokWieluPortow::opisKodu(int kod) const
     }
 }
 
+QString WidokWieluPortow::opisWyniku(const WynikPortu &w) const
+{
+    return w.bezPracownika ? QStringLiteral("worker failed") : opisKodu(w.kod);
+}
+
 QJsonObject WidokWieluPortow::json(const WynikPortu &w) const
 {
     QJsonObject o{{"port", w.port},
                   // Filled once the worker reports the serial number it read.
                   {"serial", w.numerSeryjny.isEmpty() ? QJsonValue() : QJsonValue(w.numerSeryjny)},
-                  {"result", opisKodu(w.kod)},
+                  {"result", opisWyniku(w)},
                   {"exit", w.kod},
                   {"error", w.kod == KWGotowe || w.blad.isEmpty() ? QJsonValue() : QJsonValue(w.blad)}};
     if (!w.plik.isEmpty())
@@ -103,7 +108,7 @@ QString WidokWieluPortow::liniaNaZywo(const WynikPortu &w) const
 
 QString WidokWieluPortow::liniaWyniku(const WynikPortu &w) const
 {
-    QString linia = w.port + QStringLiteral(": ") + opisKodu(w.kod);
+    QString linia = w.port + QStringLiteral(": ") + opisWyniku(w);
     if (w.kod != KWGotowe)
         linia += QStringLiteral(" (exit %1)").arg(w.kod);
     if (!w.plik.isEmpty() && w.kod == KWGotowe)
@@ -181,7 +186,7 @@ void WidokWieluPortow::podsumowanie(int kod)
             continue;
         }
         nieudane.append(QJsonObject{{"port", w.port}, {"exit", w.kod}, {"error", w.blad}});
-        opisy << QStringLiteral("%1 (%2)").arg(w.port, w.blad.isEmpty() ? opisKodu(w.kod) : w.blad);
+        opisy << QStringLiteral("%1 (%2)").arg(w.port, w.blad.isEmpty() ? opisWyniku(w) : w.blad);
     }
     if (wJson) {
         out << jsonLinia(QJsonObject{{"summary", true},

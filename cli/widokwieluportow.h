@@ -33,6 +33,8 @@ public:
     QJsonObject json(const WynikPortu &w) const;
     // "done", "differences", "refused", "port lost or no answer", ...
     QString opisKodu(int kod) const;
+    // The port's result in words: its status, or that its worker failed.
+    QString opisWyniku(const WynikPortu &w) const;
 
 private:
     QString liniaNaZywo(const WynikPortu &w) const;

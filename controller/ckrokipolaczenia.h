@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cabspolecenie.h"
+#include "rodzajbleduportu.h"
 #include "rsinit.h"
 
 #include <QObject>
@@ -22,10 +23,15 @@ public:
     CKrokiPolaczenia(CGdaka *gdaka, COvermind *overmind, QObject *parent = nullptr);
 
     // Opens the port. On success portOtwarty comes first, then the controller
-    // goes on with "AT"; otherwise the controller goes idle with tekstPorazki
-    // and the status log gets the system's reason (with the serial-group hint
-    // where it applies).
-    bool otworzPort(const RSInit &init, const QString &tekstPorazki);
+    // goes on with "AT"; otherwise the controller goes idle with a text that
+    // follows the failure's kind (tekstPorazki where the port is probably in
+    // use) and the status log gets the reason (with the serial-group hint
+    // where it applies). A network port opens on the event loop: true then
+    // means under way, and the outcome follows later the same way; the
+    // controller stays in its opening state meanwhile, and leaving it
+    // (disconnect) calls the opening off. logujSukces: the status log also
+    // says "Port otwarty..." once it is open.
+    bool otworzPort(const RSInit &init, const QString &tekstPorazki, bool logujSukces = false);
 
     // The command that enters (wejscie) or leaves configuration mode with
     // `haslo`; trybWyniku as C_DOST_Haslo takes it. Null when the password
@@ -38,6 +44,14 @@ signals:
     void cpnijWDobryLog(QString str);
 
 private:
+    void zakonczonoOtwieranie(RSStanPortu stan);
+    bool wynikOtwarcia(RSStanPortu stan);
+    QString tekstStanu(RodzajBleduPortu rodzaj) const;
+
     QPointer<CGdaka> gdaka;
+    RSInit otwierany;
+    QString tekstPorazki;
+    bool logujSukces = false;
+    bool wchodziDoOtwierania = false;
     QPointer<COvermind> overmind;
 };

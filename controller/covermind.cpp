@@ -54,6 +54,8 @@ void COvermind::wejdzDoStanu()
     case SPGotowy:
         break;
     case SPOtwieraniePortu:
+        // A network port takes seconds to open: the button calls it off.
+        tekstyGuzikow(false);
         blokadaGuzikow(false);
         aktivovatGuziki(false);
         logujStan(QStringLiteral("Próba otwarcia portu"));

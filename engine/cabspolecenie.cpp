@@ -3,8 +3,22 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <utility>
+
+namespace
+{
+quint64 nastepnyNumer()
+{
+    static std::atomic<quint64> licznik{0};
+    return ++licznik;
+}
+} // namespace
+
+CAbsPolecenie::CAbsPolecenie() : numer(nastepnyNumer())
+{
+}
 
 CAbsPolecenie::~CAbsPolecenie() = default;
 

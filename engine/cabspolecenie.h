@@ -26,6 +26,12 @@ using PolecenieWsk = QSharedPointer<CAbsPolecenie>;
 class CAbsPolecenie
 {
 public:
+    CAbsPolecenie();
+    // Tells one command from another (in the traffic record, where the
+    // command itself, holding its secrets in clear, must not go): unique
+    // within the process, never 0.
+    const quint64 numer;
+
     QByteArray rozkaz;       // bytes written to the port in one write
     int czasOczekiwania = 0; // reply limit in ms; <= 0 means do not wait
     QString odpowiedz;       // accumulated text, set when the reply is accepted

@@ -1,6 +1,5 @@
 #include "cgdaka.h"
 
-#include "adressieciowy.h"
 #include "c_porzuczachete.h"
 #include "maskowanie.h"
 
@@ -14,23 +13,19 @@ constexpr int kDlugaKolejka = 69;
 constexpr int kDlugoscOpisu = 40;
 } // namespace
 
-CGdaka::CGdaka(QObject *parent) : QObject(parent), szeregowy(this), sieciowy(this)
+CGdaka::CGdaka(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<PolecenieWsk>();
     qRegisterMetaType<PolecenieWsk>("PolecenieWsk");
     qRegisterMetaType<WpisRuchu>();
     qRegisterMetaType<WpisRuchu>("WpisRuchu");
+    qRegisterMetaType<RSStanPortu>();
 
     tajmer.setSingleShot(true);
     // A coarse timer may fire up to 5 % early and cut off a reply still in time.
     tajmer.setTimerType(Qt::PreciseTimer);
-    // Made here, once for the life of the worker, so reopening the port never
-    // doubles the handling of an arrival or a time-out.
-    for (CTransport *t : {static_cast<CTransport *>(&szeregowy), static_cast<CTransport *>(&sieciowy)}) {
-        connect(t, &CTransport::gotoweDoCzytania, this, &CGdaka::odebranoReadyRead);
-        connect(t, &CTransport::utracono, this, &CGdaka::bladPortu);
-        connect(t, &CTransport::postep, this, &CGdaka::rnijWDobryLog);
-    }
+    // A local port's line until a port is named: never without one.
+    wezTransport(QString());
     connect(&tajmer, &QTimer::timeout, this, &CGdaka::uplynalCzas);
     // Connected first, so each command's sender hears its outcome before any
     // other listener of the settling.
@@ -50,63 +45,10 @@ CGdaka::~CGdaka()
 {
     // Nobody listens any more: a port error raised while closing must not be reported.
     portCzynny = false;
-    disconnect(&szeregowy, nullptr, this, nullptr);
-    disconnect(&sieciowy, nullptr, this, nullptr);
+    disconnect(port, nullptr, this, nullptr);
+    otwierany = false;
     dopiszPozegnania(pozegnanie);
     zamknijFizycznie();
-}
-
-RSStanPortu CGdaka::probojOtworzycPort(RSInit init)
-{
-    if (!pozegnanie.isEmpty() && !portCzynny) {
-        // The answer to the last connection's farewell is still on its way:
-        // the new connection takes the port as it is and its first command
-        // waits for that answer. Another port lets the old one go now.
-        if (tenSamPort(init) && !padl) {
-            ++sesja;
-            portCzynny = true;
-            bladOtwarcia.clear();
-            powodOtwarcia.clear();
-            kodBleduOtwarcia = QSerialPort::NoError;
-            zajety = true;
-            emit spawnujZajetosc(true);
-            return RSPortOtwarty;
-        }
-        przerwijPozegnanie();
-    }
-    // The same worker reaches a local port or a device server, by the name alone.
-    CTransport *nowy = AdresSieciowy::czySieciowy(init.nazwaPortu) ? static_cast<CTransport *>(&sieciowy)
-                                                                   : static_cast<CTransport *>(&szeregowy);
-    if (nowy != port)
-        zamknijFizycznie();
-    port = nowy;
-    tajmer.setSingleShot(true);
-
-    zajety = true;
-    emit spawnujZajetosc(true);
-
-    const bool otwarte = port->otworz(init);
-    bladOtwarcia = port == &szeregowy ? szeregowy.ostatniBladOtwarcia() : port->powodBledu();
-    kodBleduOtwarcia = port == &szeregowy ? szeregowy.ostatniKodBleduOtwarcia()
-                       : otwarte          ? QSerialPort::NoError
-                                          : QSerialPort::UnknownError;
-    powodOtwarcia = otwarte ? QString() : port->powodBledu();
-    if (!otwarte)
-        return RSPortNieotwarty;
-    ++sesja;
-    portCzynny = true;
-    padl = false;
-    otwarty = init;
-    dekoder.zeruj();
-    strumien.zeruj();
-    // Whatever is left from an earlier connection, in our buffer or the
-    // system's, answers nothing this one asks.
-    sedzia.wyczysc();
-    port->wyczyscWejscie();
-
-    zajety = false;
-    emit spawnujZajetosc(false);
-    return RSPortOtwarty;
 }
 
 void CGdaka::pognaj(QSharedPointer<CAbsPolecenie> polecenie)
@@ -163,6 +105,7 @@ QString CGdaka::opisPolecen(const QVector<PolecenieWsk> &polecenia)
 
 void CGdaka::zabijPort()
 {
+    przerwijOtwieranie();
     // A farewell still being answered closes the port when it ends.
     zakonczSesje(pozegnanie.isEmpty());
 }
@@ -194,7 +137,11 @@ void CGdaka::zakonczSesje(bool zamknij)
 
 void CGdaka::likwiduj_kolejke()
 {
+    // Every command is settled once: its sender must not wait for it for ever.
+    const QList<PolecenieWsk> niewyslane = kolejka;
     kolejka.clear();
+    for (const PolecenieWsk &p : niewyslane)
+        emit rozstrzygnieto(p, RNiewyslane);
 }
 
 // Writes the current command. Returns true when the worker now has to wait

@@ -3,8 +3,7 @@
 #include "cabspolecenie.h"
 #include "cdekoderodbioru.h"
 #include "cstrumienodbioru.h"
-#include "ctransportsieciowy.h"
-#include "ctransportszeregowy.h"
+#include "ctransport.h"
 #include "rozstrzygniecie.h"
 #include "rsinit.h"
 #include "sedziaodpowiedzi.h"
@@ -12,7 +11,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QSerialPort>
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
@@ -30,13 +28,13 @@ public:
     explicit CGdaka(QObject *parent = nullptr);
     ~CGdaka() override;
 
-    // Why the last opening failed, as the system put it (empty after a
-    // successful opening), and the port's error code for it.
-    QString ostatniBladOtwarcia() const { return bladOtwarcia; }
-    QSerialPort::SerialPortError ostatniKodBleduOtwarcia() const { return kodBleduOtwarcia; }
-    // The same as a status-log line in the interface's language: the system's
-    // reason for a local port, what went wrong for a network one.
+    // Why the last opening failed, as a status-log line in the interface's
+    // language (the system's reason for a local port, what went wrong for a
+    // network one), and its kind; empty and BPBrak after a successful opening.
     QString ostatniPowodOtwarcia() const { return powodOtwarcia; }
+    RodzajBleduPortu ostatniRodzajBleduOtwarcia() const { return rodzajBleduOtwarcia; }
+    // A network connection is being made (probojOtworzycPort said RSPortOtwierany).
+    bool czyOtwierany() const { return otwierany; }
 
     // Whether the port is open and working: only then is a command sent.
     bool czyPolaczony() const { return portCzynny; }
@@ -54,6 +52,10 @@ public:
     static QString opisPolecen(const QVector<PolecenieWsk> &polecenia);
 
 public slots:
+    // A local port opens at once (RSPortOtwarty) or not (RSPortNieotwarty);
+    // a network connection is made on the event loop (RSPortOtwierany) and
+    // zakonczonoOtwieranie says later how it ended. zabijPort calls an
+    // opening off, as a new opening does (BPPrzerwano).
     RSStanPortu probojOtworzycPort(RSInit init);
     void pognaj(QSharedPointer<CAbsPolecenie> polecenie);
     // Ends the connection now, as zabijPort does, but writes `pozegnanie`
@@ -66,6 +68,7 @@ public slots:
     // Ends the connection: the port closes at once, unless a farewell is
     // still being answered (it closes the port when done).
     void zabijPort();
+    // Drops the commands still queued; each is settled as never sent.
     void likwiduj_kolejke();
     void odebranoReadyRead();
 
@@ -85,6 +88,10 @@ signals:
     // The port was closed for good: another program (or a new copy of this
     // one) may open it now.
     void portZwolniony();
+    // The opening that probojOtworzycPort left under way has ended: open, or
+    // not (the reason and its kind then as ostatniPowodOtwarcia and
+    // ostatniRodzajBleduOtwarcia). Emitted once per such opening.
+    void zakonczonoOtwieranie(RSStanPortu stan);
     // Every submitted command is settled once: confirmed, refused, unanswered
     // (also when the port closed while it waited), or not sent. Emitted after
     // the command's own delivery and log lines. A command that stays current
@@ -96,11 +103,20 @@ private:
     bool zajety = true;
     QTimer tajmer;
     SedziaOdpowiedzi sedzia;
-    // The line to the transmitter: a local port or a device server's. One
-    // object of each lives as long as the worker, its signals connected once.
-    CTransportSzeregowy szeregowy;
-    CTransportSieciowy sieciowy;
-    CTransport *port = &szeregowy;
+    // The line to the transmitter, made by the factory from the port's name;
+    // kept while the next port needs the same kind of line.
+    CTransport *port = nullptr;
+    void wezTransport(const QString &nazwaPortu);
+    void otwarto();
+    void nieOtwarto();
+    void przerwijOtwieranie();
+    RSStanPortu poOtwarciu();
+    bool otwierany = false;
+    RSInit otwierane;        // the parameters of the opening under way
+    QString nazwaTransportu; // the port name the transport was made for
+    // The line given up for another kind, kept until the next change: a
+    // farewell written to it may still be on its way out.
+    CTransport *poprzedni = nullptr;
     QList<PolecenieWsk> kolejka;
 
 public:
@@ -165,7 +181,6 @@ private:
     bool padl = false; // the open port failed; reported once
     // A delivered command left the modem at its prompt and nothing has answered it yet.
     bool zachetaCzeka = false;
-    QString bladOtwarcia;
     QString powodOtwarcia;
-    QSerialPort::SerialPortError kodBleduOtwarcia = QSerialPort::NoError;
+    RodzajBleduPortu rodzajBleduOtwarcia = BPBrak;
 };

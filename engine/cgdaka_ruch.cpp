@@ -24,7 +24,7 @@ QString CGdaka::odbierz()
         surowe.truncate(nul);
     const PolecenieWsk p = !pozegnanie.isEmpty() ? pozegnanie.first().polecenie : aktualne;
     WpisRuchu wpis = strumien.wpis(surowe, nazwa(p));
-    wpis.zrodlo = p;
+    wpis.numerPolecenia = p ? p->numer : 0;
     if (!wpis.bajty.isEmpty())
         emit rnijWLog(wpis);
     return dekoder.dekoduj(surowe);
@@ -33,20 +33,20 @@ QString CGdaka::odbierz()
 void CGdaka::logujWyslane(const PolecenieWsk &p)
 {
     WpisRuchu wpis = WpisRuchu::wyslane(p->rozkaz, nazwa(p));
-    wpis.zrodlo = p;
+    wpis.numerPolecenia = p ? p->numer : 0;
     emit rnijWLog(wpis);
 }
 
 void CGdaka::logujOdrzucone(const PolecenieWsk &p, const QString &odpowiedz)
 {
     WpisRuchu wpis = WpisRuchu::odrzucone(odpowiedz, p->kluczBledu, float(p->czasTrwaniaMs()), nazwa(p));
-    wpis.zrodlo = p;
+    wpis.numerPolecenia = p ? p->numer : 0;
     emit rnijWLog(wpis);
 }
 
 void CGdaka::logujBrakOdpowiedzi(const PolecenieWsk &p, int limitMs)
 {
     WpisRuchu wpis = WpisRuchu::brakOdpowiedzi(p->rozkaz, limitMs, nazwa(p));
-    wpis.zrodlo = p;
+    wpis.numerPolecenia = p ? p->numer : 0;
     emit rnijWLog(wpis);
 }

@@ -1,5 +1,12 @@
 #include "sedziaodpowiedzi.h"
 
+void SedziaOdpowiedzi::dopisz(const QString &tekst)
+{
+    bufor += tekst;
+    if (bufor.size() > kLimitZnakow)
+        bufor.remove(0, bufor.size() - kLimitZnakow);
+}
+
 SedziaOdpowiedzi::Werdykt SedziaOdpowiedzi::osadz(const QString &kluczAkceptacji, const QString &kluczBledu)
 {
     Werdykt w;

@@ -16,7 +16,12 @@ public:
         QString odrzucony;      // the gathered text the refusal matched in
     };
 
-    void dopisz(const QString &tekst) { bufor += tekst; }
+    // The most text kept for one command: the longest real reply (a
+    // configuration, a message list) is a few KB. Past it the oldest text
+    // goes: a reply still ends with the closing line its patterns look for.
+    static constexpr int kLimitZnakow = 64 * 1024;
+
+    void dopisz(const QString &tekst);
     const QString &zebrane() const { return bufor; }
     void wyczysc() { bufor.clear(); }
 

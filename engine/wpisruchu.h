@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
-#include <QWeakPointer>
 
 // What happened on the line, for the traffic record.
 enum RodzajWpisu {
@@ -31,8 +30,9 @@ struct WpisRuchu {
     // reply; a note: its text.
     QString tekst;
     QString polecenie; // the class of the command it belongs to; empty when none
-    // The command itself while it lives (to tell which one of a kind it was).
-    QWeakPointer<CAbsPolecenie> zrodlo;
+    // That command's number (CAbsPolecenie::numer), to tell which one of a
+    // kind it was; 0 when none. Never the command itself: it holds secrets.
+    quint64 numerPolecenia = 0;
     QString klucz;             // a refusal: the pattern that matched
     int limitMs = 0;           // a time-out: the limit that passed
     float czasOczekiwania = 0; // a refusal: ms from the write to the refusal

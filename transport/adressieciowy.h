@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // A network port as the user names it, in the usual serial-URL form:
@@ -16,6 +17,9 @@
 //                   issuer or names, by its SHA-256 fingerprint (colons allowed)
 // Anything else is refused, so a misspelt option never weakens the check.
 struct AdresSieciowy {
+    Q_DECLARE_TR_FUNCTIONS(AdresSieciowy)
+
+public:
     enum Rodzaj { Surowy, Rfc2217 };
     Rodzaj rodzaj = Surowy;
     QString host; // without brackets
@@ -35,4 +39,8 @@ struct AdresSieciowy {
     QString nazwa() const;
     // HOST:PORT, brackets around an IPv6 address.
     QString hostIPort() const;
+
+private:
+    static QString rozbierzHostIPort(const QString &reszta, AdresSieciowy *a);
+    static QString rozbierzOpcje(const QString &zapytanie, AdresSieciowy *a);
 };

@@ -13,15 +13,17 @@ QByteArray trzy(quint8 a, quint8 b, quint8 c)
 QByteArray CTelnet::powitanie()
 {
     QByteArray r;
-    for (quint8 opcja : {BINARY, COM_PORT}) {
+    for (quint8 opcja : {BINARY, SGA, COM_PORT}) {
         if (!my[opcja] && !czekaMy[opcja]) {
             czekaMy[opcja] = true;
             r += trzy(IAC, WILL, opcja);
         }
     }
-    if (!serwer[BINARY] && !czekaSerwer[BINARY]) {
-        czekaSerwer[BINARY] = true;
-        r += trzy(IAC, DO, BINARY);
+    for (quint8 opcja : {BINARY, SGA}) {
+        if (!serwer[opcja] && !czekaSerwer[opcja]) {
+            czekaSerwer[opcja] = true;
+            r += trzy(IAC, DO, opcja);
+        }
     }
     return r;
 }
@@ -54,8 +56,14 @@ bool CTelnet::przyjmujeSerwer(quint8 opcja)
 CTelnet::Wynik CTelnet::przyjmij(const QByteArray &bajty)
 {
     Wynik w;
+    if (zaDluga)
+        return w;
     for (const char z : bajty) {
         const quint8 b = quint8(z);
+        if ((stan == Podopcja || stan == PodopcjaIAC) && sb.size() > kLimitPodopcji) {
+            zaDluga = true;
+            return w;
+        }
         switch (stan) {
         case Dane:
             if (b == IAC) {
@@ -123,7 +131,8 @@ void CTelnet::polecenie(quint8 co, quint8 opcja, Wynik &w)
             if (!my[opcja] && !czekaMy[opcja])
                 w.odpowiedz += trzy(IAC, WILL, opcja);
             my[opcja] = true;
-        } else if (!czekaMy[opcja]) {
+        } else if (!czekaMy[opcja] && !odmowioneMy[opcja]) {
+            odmowioneMy[opcja] = true;
             w.odpowiedz += trzy(IAC, WONT, opcja);
         }
         czekaMy[opcja] = false;
@@ -141,7 +150,8 @@ void CTelnet::polecenie(quint8 co, quint8 opcja, Wynik &w)
             if (!serwer[opcja] && !czekaSerwer[opcja])
                 w.odpowiedz += trzy(IAC, DO, opcja);
             serwer[opcja] = true;
-        } else if (!czekaSerwer[opcja]) {
+        } else if (!czekaSerwer[opcja] && !odmowioneSerwerowi[opcja]) {
+            odmowioneSerwerowi[opcja] = true;
             w.odpowiedz += trzy(IAC, DONT, opcja);
         }
         czekaSerwer[opcja] = false;

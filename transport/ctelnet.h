@@ -13,6 +13,8 @@
 // ways, suppress-go-ahead, the COM-PORT-OPTION); any other is refused, and an
 // option agreed or refused again is not answered again, so negotiation can
 // neither loop nor, arriving in the middle of a reply, change the reply.
+// A subnegotiation longer than any COM-PORT value (a few bytes) is a broken
+// or hostile server: it is not gathered further, and bladProtokolu() says so.
 class CTelnet
 {
 public:
@@ -29,9 +31,22 @@ public:
         COM_PORT = 44,
     };
     // COM-PORT-OPTION commands (the client's; the server answers with +100).
-    enum : quint8 { SET_BAUDRATE = 1, SET_DATASIZE = 2, SET_PARITY = 3, SET_STOPSIZE = 4, SET_CONTROL = 5 };
+    enum : quint8 {
+        SET_BAUDRATE = 1,
+        SET_DATASIZE = 2,
+        SET_PARITY = 3,
+        SET_STOPSIZE = 4,
+        SET_CONTROL = 5,
+        PURGE_DATA = 12,
+    };
+    // PURGE-DATA's value: the data the server has received from the device
+    // and not yet passed on.
+    static constexpr quint8 kCzyscOdebrane = 1;
+    // The longest subnegotiation taken: COM-PORT values are a few bytes.
+    static constexpr int kLimitPodopcji = 64;
 
-    // The offers a client opens with: binary both ways and the COM-PORT-OPTION.
+    // The offers a client opens with, before the server says anything:
+    // binary both ways, suppress-go-ahead both ways and the COM-PORT-OPTION.
     QByteArray powitanie();
     // Data as written to the socket: IAC doubled.
     static QByteArray zakoduj(const QByteArray &dane);
@@ -46,6 +61,8 @@ public:
     // Bytes as read from the socket, in any split.
     Wynik przyjmij(const QByteArray &bajty);
 
+    // Set once a subnegotiation ran past kLimitPodopcji; nothing more is read.
+    bool bladProtokolu() const { return zaDluga; }
     // Whether any Telnet command has come from the server yet.
     bool serwerMowiTelnet() const { return telnet; }
     // Whether the server accepted or refused the COM-PORT-OPTION (0 unknown).
@@ -63,9 +80,14 @@ private:
     QByteArray sb;
     bool poCR = false;
     bool telnet = false;
+    bool zaDluga = false;
     int komPort = 0;
     std::bitset<256> my;          // options we perform (WILL agreed)
     std::bitset<256> serwer;      // options the server performs (DO agreed)
     std::bitset<256> czekaMy;     // our WILL waits for its answer
     std::bitset<256> czekaSerwer; // our DO waits for its answer
+    // Options refused once already: a server asking again gets no answer,
+    // so a server repeating its request cannot make us write without end.
+    std::bitset<256> odmowioneMy;
+    std::bitset<256> odmowioneSerwerowi;
 };

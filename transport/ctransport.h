@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rodzajbleduportu.h"
 #include "rsinit.h"
 
 #include <QByteArray>
@@ -9,17 +10,21 @@
 // What the serial worker needs of a line to the transmitter, whether a local
 // serial port or a network connection to a serial device server: open it
 // with the line settings, write, read what came, drop what is waiting, close.
-// The worker never learns which it has.
+// The worker never learns which it has: the factory (utworzTransport) picks
+// it by the port's name, and every failure comes as a kind beside its text.
 class CTransport : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    // Opens the line. A network connection is made here, with the event loop
-    // running, within a few seconds; progress goes out through postep. False
-    // when it could not be opened: powodBledu() then says why.
+    // Opens the line. False when it failed at once: powodBledu() and
+    // rodzajBledu() say why. True when it is open (czyOtwarty()), or when the
+    // opening goes on with the event loop running (a network connection):
+    // it then ends with exactly one otwarto or nieOtwarto, never from inside
+    // this call. Progress goes out through postep meanwhile.
     virtual bool otworz(const RSInit &init) = 0;
+    // Closes the line; an opening under way is called off without a signal.
     virtual void zamknij() = 0;
     virtual bool czyOtwarty() const = 0;
     // Open and not failed: what is written may still reach the device.
@@ -31,13 +36,18 @@ public:
     virtual void wyczyscWejscie() = 0;
     // Why the last opening failed, a status-log line in the interface's language.
     virtual QString powodBledu() const = 0;
+    virtual RodzajBleduPortu rodzajBledu() const = 0;
 
 signals:
     void gotoweDoCzytania();
-    // The open line failed (adapter pulled out, connection dropped); emitted
-    // once per opening, with the reason for the status log. The transport is
-    // left open: the worker closes it from the event loop.
+    // The open line failed (adapter pulled out, connection dropped, a server
+    // that floods or breaks the protocol); emitted once per opening, with the
+    // reason for the status log. The transport is left open: the worker
+    // closes it from the event loop.
     void utracono(QString powod);
     // A step of a slow opening, for the status log.
     void postep(QString opis);
+    // The opening that otworz left under way has ended.
+    void otwarto();
+    void nieOtwarto();
 };

@@ -47,6 +47,11 @@ QString CTransportSzeregowy::powodBledu() const
     return powodBleduPortu(kodBleduOtwarcia, bladOtwarcia);
 }
 
+RodzajBleduPortu CTransportSzeregowy::rodzajBledu() const
+{
+    return rodzajBleduPortu(kodBleduOtwarcia, bladOtwarcia);
+}
+
 void CTransportSzeregowy::bladPortu(QSerialPort::SerialPortError blad)
 {
     if (blad != QSerialPort::ReadError && blad != QSerialPort::ResourceError)

@@ -19,6 +19,7 @@ public:
     QByteArray czytajWszystko() override { return port.readAll(); }
     void wyczyscWejscie() override { port.clear(QSerialPort::Input); }
     QString powodBledu() const override;
+    RodzajBleduPortu rodzajBledu() const override;
 
     QString ostatniBladOtwarcia() const { return bladOtwarcia; }
     QSerialPort::SerialPortError ostatniKodBleduOtwarcia() const { return kodBleduOtwarcia; }

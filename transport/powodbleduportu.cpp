@@ -2,6 +2,33 @@
 
 #include <QCoreApplication>
 
+namespace
+{
+bool zablokowany(const QString &tekstSystemu)
+{
+    return tekstSystemu.contains(QLatin1String("lock"), Qt::CaseInsensitive);
+}
+} // namespace
+
+RodzajBleduPortu rodzajBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu)
+{
+    switch (blad) {
+    case QSerialPort::NoError:
+        return BPBrak;
+    case QSerialPort::DeviceNotFoundError:
+        return BPNieIstnieje;
+    case QSerialPort::PermissionError:
+        return zablokowany(tekstSystemu) ? BPZajety : BPBrakUprawnien;
+    case QSerialPort::OpenError:
+        return BPZajety;
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+        return BPUtracony;
+    default:
+        return BPInny;
+    }
+}
+
 QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu, GrupaDialout grupa)
 {
     QString powod = tekstSystemu.trimmed();
@@ -10,7 +37,7 @@ QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstS
     switch (blad) {
     case QSerialPort::PermissionError:
         // Qt reports another program's lock file as a permission error too.
-        if (powod.contains(QLatin1String("lock"), Qt::CaseInsensitive))
+        if (zablokowany(powod))
             return QCoreApplication::translate("powodBleduPortu", "Port jest zajęty przez inny program (%1).")
                 .arg(powod);
         if (grupa == GrupaDialout::NieCzlonek)

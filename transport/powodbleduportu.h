@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grupadialout.h"
+#include "rodzajbleduportu.h"
 
 #include <QSerialPort>
 #include <QString>
@@ -15,3 +16,7 @@ QString powodBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstS
 // interface's language, with the system's own text after it when it has one
 // that says more than the error code.
 QString powodUtratyPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu);
+
+// The kind of a failed opening, by the port's error code (a lock file
+// another program holds comes as a permission error with the word "lock").
+RodzajBleduPortu rodzajBleduPortu(QSerialPort::SerialPortError blad, const QString &tekstSystemu);

@@ -8,6 +8,8 @@
 enum RSStanPortu : int {
     RSPortNieotwarty = 0,
     RSPortOtwarty = 1,
+    // A network connection being made: the worker says later how it ended.
+    RSPortOtwierany = 2,
 };
 
 // Serial port parameters, as QSerialPort's enumeration values.

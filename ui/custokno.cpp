@@ -1,5 +1,7 @@
 #include "custokno.h"
 
+#include "nazwystaleportow.h"
+
 #include "adressieciowy.h"
 #include "cpolesieciowe.h"
 #include "kluczeustawien.h"
@@ -129,23 +131,6 @@ CUstOkno::CUstOkno(QSettings *_ustawienia, QWidget *parent) : QDialog(parent), u
 }
 
 CUstOkno::ListaPortow (*CUstOkno::portySystemu)() = &CUstOkno::portySystemuQt;
-QString CUstOkno::katalogNazwStalych = QStringLiteral("/dev/serial/by-id");
-
-QString CUstOkno::nazwaStala(const QString &wezel)
-{
-    const QString cel = prawdziwaSciezka(wezel);
-    if (cel.isEmpty())
-        return QString();
-    const QDir katalog(katalogNazwStalych);
-    const QStringList nazwy =
-        katalog.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &nazwa : nazwy) {
-        const QString dowiazanie = katalog.absoluteFilePath(nazwa);
-        if (prawdziwaSciezka(dowiazanie) == cel)
-            return dowiazanie;
-    }
-    return QString();
-}
 
 CUstOkno::ListaPortow CUstOkno::portySystemuQt()
 {
@@ -164,7 +149,7 @@ CUstOkno::ListaPortow CUstOkno::dostepnePorty(int *systemowych)
     // device node it stands for now is shown beside it.
     for (const auto &port : systemu) {
         const QString wezel = wezelPortu(port.first);
-        const QString stala = nazwaStala(wezel);
+        const QString stala = NazwyStalePortow::dla(wezel);
         if (stala.isEmpty())
             porty.append(port);
         else

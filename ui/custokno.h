@@ -36,11 +36,6 @@ public:
     // stands in for a machine with other ports than its own.
     static ListaPortow (*portySystemu)();
     static ListaPortow portySystemuQt();
-    // Where the system keeps the stable names of USB-serial adapters
-    // (/dev/serial/by-id); a test puts a folder of its own links here.
-    static QString katalogNazwStalych;
-    // The stable name linking to the device node, or an empty string.
-    static QString nazwaStala(const QString &wezel);
     // How often the open dialog looks for adapters plugged in or pulled out.
     static constexpr int kOkresSledzeniaMs = 1000;
 

@@ -571,6 +571,18 @@ The program will restart and the connection to the transmitter will end.</transl
 <context>
     <name>CKrokiPolaczenia</name>
     <message>
+        <source>Łączenie...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Bezczynny - brak uprawnień do portu</source>
+        <translation>Idle - no permission for the port</translation>
+    </message>
+    <message>
+        <source>Bezczynny - nie połączono z serwerem</source>
+        <translation>Idle - not connected to the server</translation>
+    </message>
+    <message>
         <source>Port otwarty...</source>
         <translation>Port open...</translation>
     </message>
@@ -2187,6 +2199,34 @@ BER: %6   No level: %7 of %8 polls</translation>
 </context>
 <context>
     <name>CTransportSieciowy</name>
+    <message>
+        <source>Serwer %1 przysyła więcej danych, niż port szeregowy może przenieść (ponad %2 KiB na sekundę): połączenie zerwane.</source>
+        <translation>The server %1 sends more data than a serial port can carry (over %2 KiB a second): connection dropped.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 przysłał podopcję Telnet dłuższą niż %2 bajty: błąd protokołu, połączenie zerwane.</source>
+        <translation>The server %1 sent a Telnet subnegotiation longer than %2 bytes: protocol error, connection dropped.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 odpowiada protokołem TLS: dodaj opcję ssl do nazwy portu.</source>
+        <translation>The server %1 answers with TLS: add the ssl option to the port name.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 nie odbiera danych (ponad %2 KiB czeka na wysłanie): połączenie zerwane.</source>
+        <translation>The server %1 does not take data (over %2 KiB waiting to be sent): connection dropped.</translation>
+    </message>
+    <message>
+        <source>serwer nie rozpoczął negocjacji Telnet: to chyba zwykły port TCP (rodzaj socket://) albo serwer jest zajęty</source>
+        <translation>the server did not start Telnet negotiation: probably a plain TCP port (kind socket://) or a busy server</translation>
+    </message>
+    <message>
+        <source>Certyfikat serwera %1 nie jest tym zaufanym w nazwie portu: jego odcisk SHA-256 to %2.</source>
+        <translation>The certificate of the server %1 is not the one trusted in the port name: its SHA-256 fingerprint is %2.</translation>
+    </message>
+    <message>
+        <source>Serwer %1 ustawił port inaczej, niż żądano: ustawił %2, żądano %3. Nic nie wysłano; sprawdź konfigurację serwera.</source>
+        <translation>The server %1 set the port otherwise than asked: it set %2, %3 was asked. Nothing was sent; check the server's configuration.</translation>
+    </message>
     <message>
         <source>Nie można połączyć z %1: ta instalacja nie obsługuje TLS (brak biblioteki OpenSSL).</source>
         <translation>Cannot connect to %1: this installation does not support TLS (the OpenSSL library is missing).</translation>

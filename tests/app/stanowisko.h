@@ -150,11 +150,11 @@ public:
         odmowy = 0;
         QObject::connect(okno->dawajGdake(), &CGdaka::rnijWLog, okno->dawajGdake(),
                          [this](const WpisRuchu &wpis) {
-                             // The record is masked: the real bytes come from
-                             // the command the entry belongs to.
-                             const PolecenieWsk p = wpis.zrodlo.toStrongRef();
+                             // As the traffic record has them, secrets masked:
+                             // that a secret went out right shows in the
+                             // simulator's state, never in the record.
                              if (wpis.rodzaj == RWWyslane)
-                                 wyslane << (p ? CDekoderOdbioru::dekodujCalosc(p->rozkaz) : wpis.tekst);
+                                 wyslane << wpis.tekst;
                              if (wpis.rodzaj == RWOdrzucone)
                                  ++odmowy;
                          });
@@ -276,7 +276,7 @@ public:
     std::unique_ptr<SimHarness> sim;
     std::unique_ptr<Ser2netHarness> serwer;
     std::unique_ptr<MainWindow> okno;
-    QStringList wyslane; // commands as the worker wrote them, secrets included
+    QStringList wyslane; // commands as the worker wrote them, secrets masked
     int odmowy = 0;      // replies the worker refused
     QStringList pytania; // questions asked, title and text
     bool zgoda = true;   // the answer to them

@@ -123,7 +123,7 @@ void TestE2EDostep::koniecOdliczaniaWyszarza()
     QVERIFY(st->okno->dawajDostep()->guzikWpiszHaslo()->isEnabled());
     QVERIFY(st->okno->dawajDostep()->poleHasla()->isEnabled());
     QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Bezczynny"));
-    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(przed).contains("DOST:0," + kHaslo + ";"), kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(przed).contains("DOST:0,***;"), kCzekaj);
     QTRY_VERIFY_WITH_TIMEOUT(!st->sim->inConfigMode(), kCzekaj);
     // The port stays open: a new password brings the panels back.
     QCOMPARE(st->stan(), SPOdpytywanieCSQ);
@@ -136,7 +136,7 @@ void TestE2EDostep::rozlaczenie()
     QCOMPARE(w->findChild<QLabel *>("etykietaStanu")->text(), QStringLiteral("Bezczynny - rozłączono"));
     QCOMPARE(w->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Połącz"));
     QCOMPARE(w->findChild<QLabel *>("etykietaPortu")->text(), QStringLiteral("Port: -"));
-    QVERIFY(st->wyslane.contains("DOST:0," + kHaslo + ";"));
+    QVERIFY(st->wyslane.contains("DOST:0,***;"));
     // The leave command is written just before the port closes: it must still
     // reach the device, or the transmitter stays in configuration mode.
     QTRY_VERIFY_WITH_TIMEOUT(!st->sim->inConfigMode(), 5000);

@@ -70,7 +70,7 @@ void TestE2EKonfiguracja::polaczenieWypelniaStan()
     QCOMPARE(w->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Rozłącz"));
     QVERIFY(w->czyTrybKonfiguracji());
     QVERIFY(st->sim->inConfigMode());
-    QCOMPARE(st->wyslane.mid(0, 4), (QStringList{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"}));
+    QCOMPARE(st->wyslane.mid(0, 4), (QStringList{"AT\r", "DOST:1,***;", "AT+CPIN?\r", "WERSJA;"}));
     // The panels are usable once access is granted; the signal poll fills the bar.
     QVERIFY(w->dawajOgolneInfo()->dawajGuzikOdczytaj()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(w->findChild<QProgressBar *>("pasekSygnalu")->value(), 21, kCzekaj);

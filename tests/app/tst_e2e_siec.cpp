@@ -4,6 +4,8 @@
 // reconnect works once the server is back); an opening that fails says why,
 // in the status log, without the local port's "in use" guess.
 #include "cogolneinfomk2.h"
+#include "ctransportsieciowy.h"
+#include "serwerwrogi.h"
 #include "stanowisko.h"
 
 #include <QLabel>
@@ -24,6 +26,7 @@ private slots:
     void cleanup();
     void polaczenieIUtrataWTrakcieZapisu();
     void nieudaneOtwarcie();
+    void otwieranieOdwolane();
 
 private:
     // The simulator behind ser2net (Telnet with RFC 2217), the window set to that network port.
@@ -99,6 +102,35 @@ void TestE2ESiec::nieudaneOtwarcie()
     QVERIFY(st->statusLog().filter(QStringLiteral("w użyciu")).isEmpty());
     QVERIFY(st->wyslane.isEmpty());
     QCOMPARE(st->okno->findChild<QPushButton *>("guzikGlowny")->text(), QStringLiteral("Połącz"));
+    // The state line says what happened too, not that a port is in use.
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
+             QStringLiteral("Bezczynny - nie połączono z serwerem"));
+}
+
+// A server that accepts and never answers: the window stays usable while
+// the opening runs, and "Rozłącz" calls it off at once.
+void TestE2ESiec::otwieranieOdwolane()
+{
+    SerwerWrogi cichy(SerwerWrogi::Milczy);
+    QVERIFY(cichy.start());
+    uruchom(cichy.url());
+    st->zacznijLaczenie(kHaslo);
+    QTRY_COMPARE_WITH_TIMEOUT(cichy.polaczen(), 1, kCzekaj);
+    QCOMPARE(st->stan(), SPOtwieraniePortu);
+    auto *glowny = st->okno->findChild<QPushButton *>("guzikGlowny");
+    QCOMPARE(glowny->text(), QStringLiteral("Rozłącz"));
+    QVERIFY(glowny->isEnabled());
+    Stanowisko::klik(glowny);
+    QCOMPARE(st->stan(), SPBezczynny);
+    QTRY_VERIFY_WITH_TIMEOUT(cichy.zamknieta(), kCzekaj);
+    QVERIFY(!st->statusLog().filter(QStringLiteral("Przerwano łączenie")).isEmpty());
+    const QString stan = st->okno->findChild<QLabel *>("etykietaStanu")->text();
+    // The opening's own limit, had it still run, would change nothing now.
+    QTest::qWait(CTransportSieciowy::kLimitOtwarciaMs + 500);
+    QCOMPARE(st->stan(), SPBezczynny);
+    QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(), stan);
+    QCOMPARE(glowny->text(), QStringLiteral("Połącz"));
+    QVERIFY(st->wyslane.isEmpty());
 }
 
 QTEST_MAIN(TestE2ESiec)

@@ -58,7 +58,9 @@ void TestObsluga::guzikGlownyNaprzemian()
         QCOMPARE(st->okno->findChild<QLabel *>("etykietaStanu")->text(),
                  QStringLiteral("Bezczynny - rozłączono"));
         QCOMPARE(st->okno->findChild<QLabel *>("etykietaBaud")->text(), QStringLiteral("Baud: -"));
-        QCOMPARE(st->wyslane.mid(przed).first(), "DOST:0," + kHaslo + ";");
+        QCOMPARE(st->wyslane.mid(przed).first(), QStringLiteral("DOST:0,***;"));
+        // The real password went out: the transmitter left configuration mode.
+        QTRY_VERIFY_WITH_TIMEOUT(!st->sim->inConfigMode(), kCzekaj);
     }
 }
 
@@ -66,9 +68,11 @@ void TestObsluga::skryptyZOpoznieniem_data()
 {
     QTest::addColumn<bool>("fabryczne");
     QTest::addColumn<QStringList>("pozniej");
-    const QString pwd1 = "AT#FILEPWD=1,\"" + kHaslo + "\"\r";
-    const QString pwd2 = "AT#FILEPWD=2,\"" + kHaslo + "\",\"\"\r";
-    const QString bezHasla = QStringLiteral("AT#FILEPWD=1,\"\"\r");
+    // As the traffic record shows them: which password went out shows in
+    // the simulator's state.
+    const QString pwd1 = QStringLiteral("AT#FILEPWD=1,***\r");
+    const QString pwd2 = QStringLiteral("AT#FILEPWD=2,***\r");
+    const QString bezHasla = pwd1;
     const QString kody = QStringLiteral("AT#DSCRIPT=\"kody.txt\"\r");
     const QString config = QStringLiteral("AT#DSCRIPT=\"config.txt\"\r");
     const QString bezSkryptu = QStringLiteral("AT#ESCRIPT=\"\"\r");
@@ -85,6 +89,11 @@ void TestObsluga::skryptyZOpoznieniem()
     QFETCH(QStringList, pozniej);
     st->okno->opoznienieSkryptowMs = 1500;
     QVERIFY(st->polacz(kHaslo));
+    // The modem's files are protected by the same password: any other one
+    // would be refused, and the password would stay.
+    StanUrzadzenia stan = st->sim->state();
+    stan.hasloSystemowe = kHaslo;
+    st->sim->setState(stan);
     CPasekZaglady *pasek = st->okno->dawajPasekZaglady();
     // Signal polls count the bar down too: without them it empties only when
     // every command of the batch has been accepted. The bar starts empty and
@@ -110,6 +119,8 @@ void TestObsluga::skryptyZOpoznieniem()
     QCOMPARE(st->wyslaneBezOdpytywania(przed), QStringList{"WYLACZ"} + pozniej);
     QTest::qWait(300);
     QCOMPARE(st->wyslaneBezOdpytywania(przed).size(), pozniej.size() + 1);
+    QCOMPARE(st->sim->state().hasloSystemowe, QString());
+    QCOMPARE(st->odmowy, 0);
 }
 
 void TestObsluga::nieznanyJezykSms()

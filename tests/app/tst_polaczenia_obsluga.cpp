@@ -150,13 +150,16 @@ void TestPolaczenia::przyciskiDoObslugi()
     case 73:
         inne->dawajPolePIN()->setText(QStringLiteral("1234"));
         Stanowisko::klik(inne->dawajGuzikWpiszPIN());
-        QVERIFY(wyslano(QStringLiteral("PIN:1234;")));
+        // The record masks the secret; the device gets it whole.
+        QVERIFY(wyslano(QStringLiteral("PIN:***;")));
+        QVERIFY(pty->waitFor("PIN:1234;"));
         break;
     case 74:
         inne->dawajPolePIN()->setText(QStringLiteral("4321"));
         inne->dawajPolePUK()->setText(QStringLiteral("12345678"));
         Stanowisko::klik(inne->dawajGuzikZmienPIN());
-        QVERIFY(wyslano(QStringLiteral("AT+CPIN=12345678,4321\r")));
+        QVERIFY(wyslano(QStringLiteral("AT+CPIN=***")));
+        QVERIFY(pty->waitFor("AT+CPIN=12345678,4321\r"));
         break;
     case 81:
         Stanowisko::klik(inne->dawajGuzikWylacz());
@@ -169,7 +172,8 @@ void TestPolaczenia::przyciskiDoObslugi()
         // Both start disabled; the application's state decides when they are offered.
         (nr == 82 ? inne->dawajGuzikDezaktywuj() : inne->dawajGuzikAktywuj())->setEnabled(true);
         Stanowisko::klik(nr == 82 ? inne->dawajGuzikDezaktywuj() : inne->dawajGuzikAktywuj());
-        QVERIFY(wyslano(QStringLiteral("AT#FILEPWD=1,\"pw\"\r")));
+        QVERIFY(wyslano(QStringLiteral("AT#FILEPWD=1,***")));
+        QVERIFY(pty->waitFor("AT#FILEPWD=1,\"pw\"\r"));
         QCOMPARE(pasek->pozostale, 3);
         break;
     case 83:
@@ -190,7 +194,8 @@ void TestPolaczenia::przyciskiDoObslugi()
         dostep->poleHasla()->setText(QStringLiteral("tajne7"));
         Stanowisko::klik(dostep->guzikWpiszHaslo());
         QVERIFY(st->statusLog().contains(QStringLiteral("Sprawdzanie hasła dostępu...")));
-        QVERIFY(wyslano(QStringLiteral("DOST:1,tajne7;")));
+        QVERIFY(wyslano(QStringLiteral("DOST:1,***;")));
+        QVERIFY(pty->waitFor("DOST:1,tajne7;"));
         QVERIFY(dostep->poleHasla()->text().isEmpty()); // not remembered
         break;
     case 90:
@@ -198,7 +203,8 @@ void TestPolaczenia::przyciskiDoObslugi()
         dostep->poleNowegoHasla()->setText(QStringLiteral("nowe"));
         Stanowisko::klik(dostep->guzikOdlaczDostep());
         QVERIFY(st->statusLog().contains(QStringLiteral("Sprawdzanie hasła...")));
-        QVERIFY(wyslano(QStringLiteral("DOST:0,tajne7;")));
+        QVERIFY(wyslano(QStringLiteral("DOST:0,***;")));
+        QVERIFY(pty->waitFor("DOST:0,tajne7;"));
         QVERIFY(dostep->poleNowegoHasla()->text().isEmpty());
         QVERIFY(!w->dawajTimerDostepu()->czyOdlicza());
         break;
@@ -206,7 +212,8 @@ void TestPolaczenia::przyciskiDoObslugi()
         dostep->poleStaregoHasla()->setText(QStringLiteral("stare"));
         dostep->poleNowegoHasla()->setText(QStringLiteral("nowe"));
         Stanowisko::klik(dostep->guzikZmienHaslo());
-        QVERIFY(wyslano(QStringLiteral("HASLO:stare,nowe;")));
+        QVERIFY(wyslano(QStringLiteral("HASLO:***;")));
+        QVERIFY(pty->waitFor("HASLO:stare,nowe;"));
         break;
     case 94:
         inne->inicjalizujKomboBoxOzorow(3);
@@ -268,7 +275,8 @@ void TestPolaczenia::silnikIPanele()
     case 5:
         w->dawajDostep()->poleHasla()->setText(QStringLiteral("tajne7"));
         emit odliczanie->czasMinal();
-        QVERIFY(wyslano(QStringLiteral("DOST:0,tajne7;")));
+        QVERIFY(wyslano(QStringLiteral("DOST:0,***;")));
+        QVERIFY(pty->waitFor("DOST:0,tajne7;"));
         QVERIFY(!w->dawajOgolneInfo()->dawajGuzikOdczytaj()->isEnabled());
         QVERIFY(w->dawajDostep()->guzikWpiszHaslo()->isEnabled());
         break;

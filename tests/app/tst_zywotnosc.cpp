@@ -165,7 +165,7 @@ void TestZywotnosc::bezPolaczeniaNicNieCzeka()
 
     // The next connection runs its own sequence and nothing else.
     QVERIFY(st->polacz(kHaslo));
-    const QStringList polaczenie{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"};
+    const QStringList polaczenie{"AT\r", "DOST:1,***;", "AT+CPIN?\r", "WERSJA;"};
     QCOMPARE(st->wyslaneBezOdpytywania(), polaczenie);
     QVERIFY(st->sim->state().aplikacjaDziala);
     sprawdzPlikiNietkniete();
@@ -190,7 +190,7 @@ void TestZywotnosc::koniecOdliczaniaPoNowymHasle()
     for (int i = 0; i <= CTimerDostepu::kMinutDostepu && odliczanie->czyOdlicza(); ++i)
         odliczanie->aktualizujZegar();
     QVERIFY(!odliczanie->czyOdlicza());
-    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(przed).contains(QStringLiteral("DOST:0,;")), kCzekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(przed).contains(QStringLiteral("DOST:0,***;")), kCzekaj);
     QTRY_VERIFY_WITH_TIMEOUT(!st->sim->inConfigMode(), kCzekaj);
 }
 

@@ -2,6 +2,7 @@
 // worker is told, and which adapters "--port all" finds.
 #include "cwieleportow.h"
 #include "listaportowcli.h"
+#include "nazwystaleportow.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,8 +67,10 @@ void TestCliPorty::wszystkieAdapteryUsb()
     QVERIFY(QFile::link("../dev/ttyACM0", byId + "/usb-Modem_B2-if00"));
     QVERIFY(QFile::link("../dev/ttyS4", byId + "/pci-UART_C3"));
     QVERIFY(QFile::link("../dev/ttyUSB9", byId + "/usb-Gone_D4-if00-port0"));
-    QCOMPARE(ListaPortowCli::wszystkieUsb(byId),
-             (QStringList{byId + "/usb-FTDI_FT232R_A1-if00-port0", byId + "/usb-Modem_B2-if00"}));
+    NazwyStalePortow::katalog = byId;
+    const QStringList usb = ListaPortowCli::wszystkieUsb();
+    NazwyStalePortow::katalog = QStringLiteral("/dev/serial/by-id");
+    QCOMPARE(usb, (QStringList{byId + "/usb-FTDI_FT232R_A1-if00-port0", byId + "/usb-Modem_B2-if00"}));
 }
 
 QTEST_GUILESS_MAIN(TestCliPorty)

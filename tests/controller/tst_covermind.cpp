@@ -54,7 +54,10 @@ QStringList wejscieCSQ(const QString &tekst)
 
 QStringList wejsciePortu(const QString &tekst)
 {
+    // The opening may take seconds (a network port): "Rozłącz" calls it off.
     return {"stan:" + tekst,
+            "guzik:Rozłącz",
+            "guzikUst:Rozłącz",
             "glowny:1",
             "ustawien:1",
             "panele:0",

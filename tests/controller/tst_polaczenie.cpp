@@ -7,6 +7,7 @@
 #include "csymulator.h"
 #include "ctimerdostepu.h"
 #include "parametryportu.h"
+#include "serwerwrogi.h"
 #include "simharness.h"
 
 #include <QRegularExpression>
@@ -33,6 +34,7 @@ private slots:
     void zleHasloKonczyProbe();
     void utraconyPortKonczyWBezczynnym();
     void brakWersjiPowtarzaCykl();
+    void portKtoryNieOtwieraSieMowiDlaczego_data();
     void portKtoryNieOtwieraSieMowiDlaczego();
     void hasloLamiaceRamkeNieWychodzi_data();
     void hasloLamiaceRamkeNieWychodzi();
@@ -53,7 +55,7 @@ private:
     QStringList stany;    // status label texts
     QStringList dobryLog;
     QVector<WpisRuchu> ruch; // the traffic entries
-    QStringList rozkazy;     // the commands as written, secrets included
+    QStringList rozkazy;     // the commands as written, secrets masked
     int odmowy() const
     {
         return int(std::count_if(ruch.cbegin(), ruch.cend(),
@@ -100,10 +102,10 @@ void TestPolaczenie::init()
             qOverload<bool>(&CTimerDostepu::aktualizujZegar));
     connect(g, &CGdaka::rnijWLog, o, [this](const WpisRuchu &w) {
         ruch << w;
-        // The record is masked: the real bytes come from the command, alive while it is written.
-        const PolecenieWsk p = w.zrodlo.toStrongRef();
+        // As the record has them, secrets masked: the simulator's state shows
+        // whether the real password went out.
         if (w.rodzaj == RWWyslane)
-            rozkazy << (p ? QString::fromLatin1(p->rozkaz) : w.tekst);
+            rozkazy << w.tekst;
     });
     connect(o, &COvermind::rnijWGdakePolecenie, g, &CGdaka::pognaj);
     connect(o, &COvermind::rnijWWidzetString, o, [this](QString s) { jakosc = s; });
@@ -164,7 +166,7 @@ void TestPolaczenie::pelnaSekwencja()
     QCOMPARE(stany, (QStringList{"Sprawdzanie opcji automatycznego łączenia", "Maszyna jest gotowa",
                                  "Czytanie ustawień...", "Wysyłanie AT", "Port otwarty...",
                                  "Uzyskiwanie dostępu...", "Hasło OK", "Karta SIM OK", "Odpytywanie CSQ"}));
-    QCOMPARE(wyslane(), (QStringList{"AT\r", "DOST:1," + kHaslo + ";", "AT+CPIN?\r", "WERSJA;"}));
+    QCOMPARE(wyslane(), (QStringList{"AT\r", "DOST:1,***;", "AT+CPIN?\r", "WERSJA;"}));
     QVERIFY(sim->inConfigMode());
     QVERIFY(gdaka->trybKonfiguracji);
     QCOMPARE(wersja, QStringLiteral("Wersja skryptu: 2.10"));
@@ -264,19 +266,41 @@ void TestPolaczenie::brakWersjiPowtarzaCykl()
     QVERIFY(overmind->czyTimerCSQAktywny());
 }
 
-// A port that does not exist leaves the controller idle, sends nothing, and
-// the state and the status log both say it is missing, never "in use".
+void TestPolaczenie::portKtoryNieOtwieraSieMowiDlaczego_data()
+{
+    QTest::addColumn<QString>("port"); // {serwer}: a raw server of the test's own
+    QTest::addColumn<QString>("stan");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("missing device") << "/dev/nie-ma-takiego-portu"
+                                    << "Bezczynny - port nie istnieje"
+                                    << "Port nie istnieje";
+    QTest::newRow("server refuses") << "rfc2217://127.0.0.1:1"
+                                    << "Bezczynny - nie połączono z serwerem"
+                                    << "Serwer 127.0.0.1:1 odmówił połączenia";
+    QTest::newRow("raw server named as rfc2217") << "rfc2217://{serwer}"
+                                                 << "Bezczynny - nie połączono z serwerem"
+                                                 << "nie mówi protokołem Telnet";
+}
+
+// A port that does not open leaves the controller idle and sends nothing; the
+// state and the status log both say what happened (a network port opens on
+// the event loop), never that a port is "in use" when it is not.
 void TestPolaczenie::portKtoryNieOtwieraSieMowiDlaczego()
 {
-    sciezkaPortu = QStringLiteral("/dev/nie-ma-takiego-portu");
+    QFETCH(QString, port);
+    QFETCH(QString, stan);
+    QFETCH(QString, powod);
+    SerwerWrogi surowy(SerwerWrogi::DaneZamiastNegocjacji);
+    QVERIFY(surowy.start());
+    sciezkaPortu = port.replace(QLatin1String("{serwer}"), QStringLiteral("127.0.0.1:%1").arg(surowy.port()));
     QSignalSpy otwarte(kroki.get(), &CKrokiPolaczenia::portOtwarty);
     polacz();
-    QCOMPARE(overmind->dawajStan(), SPBezczynny);
-    QCOMPARE(stany.last(), QStringLiteral("Bezczynny - port nie istnieje"));
+    QTRY_COMPARE_WITH_TIMEOUT(overmind->dawajStan(), SPBezczynny, kCzekaj);
+    QCOMPARE(stany.last(), stan);
     QVERIFY(otwarte.isEmpty());
     QVERIFY(wyslane().isEmpty());
     QVERIFY2(dobryLog.filter(QStringLiteral("w użyciu")).isEmpty(), qPrintable(dobryLog.join(" | ")));
-    QVERIFY2(dobryLog.last().startsWith(QStringLiteral("Port nie istnieje")), qPrintable(dobryLog.last()));
+    QVERIFY2(dobryLog.last().contains(powod), qPrintable(dobryLog.last()));
 }
 
 void TestPolaczenie::hasloLamiaceRamkeNieWychodzi_data()

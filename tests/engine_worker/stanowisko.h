@@ -9,6 +9,7 @@
 #include "ptypair.h"
 
 #include <QObject>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,9 +42,21 @@ struct Stanowisko {
     QSignalSpy zajetosc{&gdaka, &CGdaka::spawnujZajetosc};
     QSignalSpy dobryLog{&gdaka, &CGdaka::rnijWDobryLog};
     QSignalSpy utracono{&gdaka, &CGdaka::utraconoPort};
+    QSignalSpy otwieranie{&gdaka, &CGdaka::zakonczonoOtwieranie};
 
     RSInit parametry() const { return parametryPortu(pty.slavePath()); }
     bool otworz() { return gdaka.probojOtworzycPort(parametry()) == RSPortOtwarty; }
+    // Opens `init` and, for a network port, waits for the opening to end.
+    RSStanPortu otworzICzekaj(const RSInit &init, int ms = 15000)
+    {
+        const int przed = otwieranie.count();
+        const RSStanPortu stan = gdaka.probojOtworzycPort(init);
+        if (stan != RSPortOtwierany)
+            return stan;
+        if (!QTest::qWaitFor([&] { return otwieranie.count() > przed; }, ms))
+            return RSPortOtwierany;
+        return otwieranie.at(przed).at(0).value<RSStanPortu>();
+    }
 
     PolecenieWsk wynik(int i) const { return wyniki.at(i).at(0).value<PolecenieWsk>(); }
     QList<bool> paski() const { return wartosci<bool>(pasek); }

@@ -3,6 +3,7 @@
 
 #include "stanowisko.h"
 
+#include <QSerialPort>
 #include <QWeakPointer>
 
 #include <QtTest>
@@ -18,6 +19,8 @@ private slots:
     void zamykanieIOtwieranieRazPoRazie();
     void zabijPortPorzucaPrace();
     void likwidacjaKolejkiZostawiaAktualne();
+    void odpowiedzBezKoncaOgraniczona();
+    void wpisyNazywajaPolecenieNumerem();
     void zamkniecieWypychaOstatniRozkaz();
     void dlugaKolejka_data();
     void dlugaKolejka();
@@ -35,8 +38,8 @@ void TstCGdakaPort::otwarcieNieudaneNieKolejkuje()
     RSInit zly = s.parametry();
     zly.nazwaPortu = QStringLiteral("/dev/nie-ma-takiego-portu");
     QCOMPARE(s.gdaka.probojOtworzycPort(zly), RSPortNieotwarty);
-    QVERIFY(!s.gdaka.ostatniBladOtwarcia().isEmpty());
-    QCOMPARE(s.gdaka.ostatniKodBleduOtwarcia(), QSerialPort::DeviceNotFoundError);
+    QVERIFY(!s.gdaka.ostatniPowodOtwarcia().isEmpty());
+    QCOMPARE(s.gdaka.ostatniRodzajBleduOtwarcia(), BPNieIstnieje);
     QVERIFY(s.ostatnioZajety());
     QVERIFY(!s.gdaka.czyPolaczony());
     QCOMPARE(s.gdaka.numerPolaczenia(), quint64(0));
@@ -45,8 +48,8 @@ void TstCGdakaPort::otwarcieNieudaneNieKolejkuje()
     QCOMPARE(Stanowisko::wartosci<QString>(s.dobryLog), QStringList{"Nie połączono - nie wysłano: Q"});
 
     QVERIFY(s.otworz());
-    QVERIFY(s.gdaka.ostatniBladOtwarcia().isEmpty());
-    QCOMPARE(s.gdaka.ostatniKodBleduOtwarcia(), QSerialPort::NoError);
+    QVERIFY(s.gdaka.ostatniPowodOtwarcia().isEmpty());
+    QCOMPARE(s.gdaka.ostatniRodzajBleduOtwarcia(), BPBrak);
     QVERIFY(!s.ostatnioZajety());
     QVERIFY(s.gdaka.czyPolaczony());
 
@@ -61,7 +64,7 @@ void TstCGdakaPort::otwarcieNieudaneNieKolejkuje()
 
     // Opening a port that is already open fails, with the reason kept.
     QCOMPARE(s.gdaka.probojOtworzycPort(s.parametry()), RSPortNieotwarty);
-    QCOMPARE(s.gdaka.ostatniKodBleduOtwarcia(), QSerialPort::OpenError);
+    QCOMPARE(s.gdaka.ostatniRodzajBleduOtwarcia(), BPZajety);
 }
 
 // However the connection ended, nothing submitted before or after its end is
@@ -209,21 +212,79 @@ void TstCGdakaPort::zamkniecieWypychaOstatniRozkaz()
     QVERIFY(s.pty.waitFor("DOST:0,x;"));
 }
 
+// The queue is dropped, the command on the line goes on; each dropped one is
+// settled as never sent, so its sender does not wait for it for ever.
 void TstCGdakaPort::likwidacjaKolejkiZostawiaAktualne()
 {
+    qRegisterMetaType<Rozstrzygniecie>();
     Stanowisko s;
+    QSignalSpy rozstrzygniete(&s.gdaka, &CGdaka::rozstrzygnieto);
     QVERIFY(s.otworz());
     auto a = polecenie("A");
+    auto b = polecenie("B");
+    auto c = polecenie("C");
     s.gdaka.pognaj(a);
-    s.gdaka.pognaj(polecenie("B"));
-    s.gdaka.pognaj(polecenie("C"));
+    s.gdaka.pognaj(b);
+    s.gdaka.pognaj(c);
+    QList<Rozstrzygniecie> uslyszane;
+    b->poRozstrzygnieciu(this, [&](const PolecenieWsk &, Rozstrzygniecie jak) { uslyszane << jak; });
     s.gdaka.likwiduj_kolejke();
+    QCOMPARE(rozstrzygniecie(rozstrzygniete, b), int(RNiewyslane));
+    QCOMPARE(rozstrzygniecie(rozstrzygniete, c), int(RNiewyslane));
+    QVERIFY(uslyszane.size() == 1 && uslyszane.first() == RNiewyslane);
+    QCOMPARE(rozstrzygniecie(rozstrzygniete, a), -1);
     QVERIFY(s.pty.waitFor("A"));
     s.pty.write("\r\nOK\r\n");
     QVERIFY(s.czekajNaWyniki(1));
     QCOMPARE(s.wynik(0), PolecenieWsk(a));
     QVERIFY(QTest::qWaitFor([&] { return !s.ostatnioZajety(); }, 5000));
     QCOMPARE(s.pty.received(), QByteArray("A"));
+}
+
+// A device that never ends its reply cannot make the worker keep all of it:
+// the reply that finally closes is judged on its last 64 KiB.
+void TstCGdakaPort::odpowiedzBezKoncaOgraniczona()
+{
+    Stanowisko s;
+    QVERIFY(s.otworz());
+    const TestoweWsk p = polecenie("CONFIG;", 60000);
+    s.gdaka.pognaj(p);
+    QVERIFY(s.pty.waitFor("CONFIG;"));
+    const QByteArray kawalek(64 * 1024, 'x');
+    for (int i = 0; i < 32; ++i) {
+        QVERIFY(s.pty.write(kawalek));
+        QVERIFY(QTest::qWaitFor([&] { return s.odebrane().size() >= (i + 1) * kawalek.size(); }, 5000));
+    }
+    QVERIFY(s.pty.write("\r\nOK\r\n"));
+    QVERIFY(s.czekajNaWyniki(1));
+    QVERIFY2(p->odpowiedz.size() <= SedziaOdpowiedzi::kLimitZnakow,
+             qPrintable(QString::number(p->odpowiedz.size())));
+    QVERIFY(p->odpowiedz.endsWith(QStringLiteral("x\r\nOK\r\n")));
+}
+
+// The traffic record names its command by number, never by the command
+// itself (which holds secrets in clear): two commands of one kind differ.
+void TstCGdakaPort::wpisyNazywajaPolecenieNumerem()
+{
+    Stanowisko s;
+    QVERIFY(s.otworz());
+    const TestoweWsk a = polecenie("DOST:1,tajne;");
+    const TestoweWsk b = polecenie("DOST:1,tajne;");
+    s.gdaka.pognaj(a);
+    s.gdaka.pognaj(b);
+    QVERIFY(s.pty.waitFor("DOST:1,tajne;"));
+    s.pty.take();
+    QVERIFY(s.pty.write("\r\nOK\r\n"));
+    QVERIFY(s.pty.waitFor("DOST:1,tajne;"));
+    QVERIFY(s.pty.write("\r\nOK\r\n"));
+    QVERIFY(s.czekajNaWyniki(2));
+    const QVector<WpisRuchu> wyslane = s.wpisy(RWWyslane);
+    QCOMPARE(wyslane.size(), 2);
+    QVERIFY(a->numer != 0 && a->numer != b->numer);
+    QCOMPARE(wyslane.at(0).numerPolecenia, a->numer);
+    QCOMPARE(wyslane.at(1).numerPolecenia, b->numer);
+    for (const WpisRuchu &w : wyslane)
+        QCOMPARE(w.tekst, QStringLiteral("DOST:1,***;"));
 }
 
 // A long queue is reported when the next command is taken, never trimmed.

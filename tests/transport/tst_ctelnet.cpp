@@ -26,6 +26,8 @@ private slots:
     void przyjecie();
     void podzialNaKawalki();
     void powitanieRazIOdpowiedziBezPetli();
+    void podopcjaZaDluga_data();
+    void podopcjaZaDluga();
     void odpowiedziKomPort();
     void odmowaKomPort();
 };
@@ -97,16 +99,46 @@ void TestCTelnet::podzialNaKawalki()
 void TestCTelnet::powitanieRazIOdpowiedziBezPetli()
 {
     CTelnet t;
-    QCOMPARE(t.powitanie(), b({255, 251, 0, 255, 251, 44, 255, 253, 0}));
+    QCOMPARE(t.powitanie(), b({255, 251, 0, 255, 251, 3, 255, 251, 44, 255, 253, 0, 255, 253, 3}));
     QCOMPARE(t.powitanie(), QByteArray()); // already offered
     // The server's answers to our offers are not answered again.
     CTelnet::Wynik w = t.przyjmij(b({255, 253, 44, 255, 253, 0, 255, 251, 0}));
     QCOMPARE(w.odpowiedz, QByteArray());
     QCOMPARE(t.komPortZgoda(), 1);
-    // Asked again for what is agreed: no answer; refused again: refused again, once each.
-    w = t.przyjmij(b({255, 253, 44, 255, 251, 1, 255, 251, 1}));
-    QCOMPARE(w.odpowiedz, b({255, 254, 1, 255, 254, 1}));
+    // Asked again for what is agreed: no answer; an option refused is
+    // refused once, however often it is asked for again.
+    w = t.przyjmij(b({255, 253, 44, 255, 251, 1, 255, 251, 1, 255, 253, 24}));
+    QCOMPARE(w.odpowiedz, b({255, 254, 1, 255, 252, 24}));
+    QByteArray znowu;
+    for (int i = 0; i < 1000; ++i)
+        znowu += b({255, 251, 1, 255, 253, 24});
+    QCOMPARE(t.przyjmij(znowu).odpowiedz, QByteArray());
     QVERIFY(t.serwerMowiTelnet());
+}
+
+// COM-PORT values are a few bytes: a subnegotiation that runs on past the
+// limit is a protocol error, and nothing after it is gathered or passed on.
+void TestCTelnet::podopcjaZaDluga_data()
+{
+    QTest::addColumn<int>("dlugosc");
+    QTest::addColumn<bool>("blad");
+    QTest::newRow("at the limit") << CTelnet::kLimitPodopcji << false;
+    QTest::newRow("one past it") << CTelnet::kLimitPodopcji + 1 << true;
+    QTest::newRow("without end") << 4 * 1024 * 1024 << true;
+}
+
+void TestCTelnet::podopcjaZaDluga()
+{
+    QFETCH(int, dlugosc);
+    QFETCH(bool, blad);
+    CTelnet t;
+    QByteArray strumien = b({255, 250, 44}) + QByteArray(dlugosc - 1, 'A');
+    // Fed in pieces, as the socket delivers them.
+    for (int i = 0; i < strumien.size(); i += 4096)
+        t.przyjmij(strumien.mid(i, 4096));
+    const CTelnet::Wynik w = t.przyjmij(b({255, 240}) + QByteArray("OK"));
+    QCOMPARE(t.bladProtokolu(), blad);
+    QCOMPARE(w.dane, blad ? QByteArray() : QByteArray("OK"));
 }
 
 void TestCTelnet::odpowiedziKomPort()

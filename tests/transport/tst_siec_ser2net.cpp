@@ -5,6 +5,7 @@
 // limit with nothing sent; a server that dies or stalls is handled like a
 // pulled-out adapter or a silent device.
 #include "ser2netharness.h"
+#include "ctransportsieciowy.h"
 #include "stanowisko.h"
 
 #include <QElapsedTimer>
@@ -78,7 +79,7 @@ void TestSiecSer2net::bajtyWObieStrony()
     QVERIFY2(serwer.start(s.pty.slavePath(), rodzaj, tls), qPrintable(serwer.errorText()));
     RSInit init = parametryPortu(serwer.url());
     init.baudRate = kPredkosc;
-    QVERIFY2(s.gdaka.probojOtworzycPort(init) == RSPortOtwarty, qPrintable(s.gdaka.ostatniPowodOtwarcia()));
+    QVERIFY2(s.otworzICzekaj(init) == RSPortOtwarty, qPrintable(s.gdaka.ostatniPowodOtwarcia()));
     QVERIFY(s.gdaka.czyPolaczony());
     const QStringList postep = Stanowisko::wartosci<QString>(s.dobryLog);
     QVERIFY(postep.first().startsWith(QStringLiteral("Łączenie z localhost:")));
@@ -111,32 +112,41 @@ void TestSiecSer2net::bledyOtwarcia_data()
     QTest::addColumn<bool>("tls");
     QTest::addColumn<QString>("nazwa"); // {port} the server's port, {ca} the test CA file
     QTest::addColumn<QString>("powod");
+    QTest::addColumn<RodzajBleduPortu>("blad");
     QTest::addColumn<bool>("nicNieWyslane");
 
     QTest::newRow("refused") << Ser2netHarness::Rfc2217 << false << "rfc2217://127.0.0.1:1"
-                             << "Serwer 127.0.0.1:1 odmówił połączenia" << true;
+                             << "Serwer 127.0.0.1:1 odmówił połączenia" << BPOdmowa << true;
     QTest::newRow("unresolvable") << Ser2netHarness::Rfc2217 << false << "rfc2217://vrm4-brak.invalid:{port}"
-                                  << "Nie znaleziono hosta „vrm4-brak.invalid”" << true;
+                                  << "Nie znaleziono hosta „vrm4-brak.invalid”" << BPNieIstnieje << true;
+    QTest::newRow("malformed") << Ser2netHarness::Rfc2217 << false << "rfc2217://127.0.0.1:{port}?tls"
+                               << "nieznana opcja „tls”" << BPNieIstnieje << true;
+    // The client offers its options first, as the user named the kind: a
+    // raw port passes them on to the device, then the limit tells.
     QTest::newRow("raw where telnet expected")
         << Ser2netHarness::Surowy << false << "rfc2217://127.0.0.1:{port}"
-        << "nie rozpoczął negocjacji Telnet" << true;
+        << "nie rozpoczął negocjacji Telnet" << BPProtokol << false;
     QTest::newRow("telnet where raw expected")
-        << Ser2netHarness::Rfc2217 << false << "socket://127.0.0.1:{port}"
-        << "mówi protokołem Telnet" << true;
+        << Ser2netHarness::Rfc2217 << false << "socket://127.0.0.1:{port}" << "mówi protokołem Telnet"
+        << BPProtokol << true;
     QTest::newRow("tls wrong host name")
         << Ser2netHarness::Rfc2217 << true << "rfc2217://127.0.0.1:{port}?cafile={ca}"
-        << "certyfikat nie jest wystawiony na nazwę 127.0.0.1" << true;
+        << "certyfikat nie jest wystawiony na nazwę 127.0.0.1" << BPTls << true;
     QTest::newRow("tls unknown CA") << Ser2netHarness::Rfc2217 << true << "rfc2217://localhost:{port}?ssl"
-                                    << "certyfikat wystawił nieznany urząd certyfikacji" << true;
+                                    << "certyfikat wystawił nieznany urząd certyfikacji" << BPTls << true;
+    // A pinned fingerprint is required even where the authority vouches.
+    QTest::newRow("tls valid but another pin")
+        << Ser2netHarness::Rfc2217 << true << "rfc2217://localhost:{port}?cafile={ca}&sha256={inny}"
+        << "nie jest tym zaufanym w nazwie portu" << BPTls << true;
     // A TLS client speaks first: its greeting reaches a raw port's device.
     QTest::newRow("tls to a plain server")
         << Ser2netHarness::Surowy << false << "socket://localhost:{port}?ssl"
-        << "uzgadnianie TLS (serwer nie odpowiada" << false;
+        << "uzgadnianie TLS (serwer nie odpowiada" << BPTls << false;
     QTest::newRow("plain to a tls server") << Ser2netHarness::Rfc2217 << true << "rfc2217://localhost:{port}"
-                                           << "nie rozpoczął negocjacji Telnet" << true;
+                                           << "zamknął połączenie podczas otwierania" << BPOdmowa << true;
     QTest::newRow("CA file missing") << Ser2netHarness::Rfc2217 << true
                                      << "rfc2217://localhost:{port}?cafile={ca}.brak"
-                                     << "Nie można wczytać certyfikatów CA" << true;
+                                     << "Nie można wczytać certyfikatów CA" << BPTls << true;
 }
 
 void TestSiecSer2net::bledyOtwarcia()
@@ -145,6 +155,7 @@ void TestSiecSer2net::bledyOtwarcia()
     QFETCH(bool, tls);
     QFETCH(QString, nazwa);
     QFETCH(QString, powod);
+    QFETCH(RodzajBleduPortu, blad);
     QFETCH(bool, nicNieWyslane);
     Stanowisko s;
     Ser2netHarness serwer;
@@ -153,10 +164,14 @@ void TestSiecSer2net::bledyOtwarcia()
     czas.start();
     nazwa.replace(QLatin1String("{port}"), QString::number(serwer.port()));
     nazwa.replace(QLatin1String("{ca}"), serwer.plikCA());
-    QCOMPARE(s.gdaka.probojOtworzycPort(parametryPortu(nazwa)), RSPortNieotwarty);
+    QString inny = serwer.odcisk();
+    inny[0] = inny[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    nazwa.replace(QLatin1String("{inny}"), inny);
+    QCOMPARE(s.otworzICzekaj(parametryPortu(nazwa)), RSPortNieotwarty);
     QVERIFY2(czas.elapsed() <= CTransportSieciowy::kLimitOtwarciaMs + 1000,
              qPrintable(QString::number(czas.elapsed())));
     QVERIFY2(s.gdaka.ostatniPowodOtwarcia().contains(powod), qPrintable(s.gdaka.ostatniPowodOtwarcia()));
+    QCOMPARE(s.gdaka.ostatniRodzajBleduOtwarcia(), blad);
     QVERIFY(!s.gdaka.czyPolaczony());
     // Nothing reached the device, and a command now is refused, not queued.
     const TestoweWsk p = polecenie("AT\r");
@@ -178,9 +193,9 @@ void TestSiecSer2net::zaufanyOdcisk()
     const QString nazwa = QStringLiteral("rfc2217://127.0.0.1:%1?sha256=%2").arg(serwer.port());
     QString inny = serwer.odcisk();
     inny[0] = inny[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
-    QCOMPARE(s.gdaka.probojOtworzycPort(parametryPortu(nazwa.arg(inny))), RSPortNieotwarty);
+    QCOMPARE(s.otworzICzekaj(parametryPortu(nazwa.arg(inny))), RSPortNieotwarty);
     QVERIFY(s.gdaka.ostatniPowodOtwarcia().contains(QStringLiteral("Odcisk SHA-256 certyfikatu")));
-    QVERIFY2(s.gdaka.probojOtworzycPort(parametryPortu(nazwa.arg(serwer.odcisk()))) == RSPortOtwarty,
+    QVERIFY2(s.otworzICzekaj(parametryPortu(nazwa.arg(serwer.odcisk()))) == RSPortOtwarty,
              qPrintable(s.gdaka.ostatniPowodOtwarcia()));
     QVERIFY(Stanowisko::wartosci<QString>(s.dobryLog)
                 .join('\n')
@@ -205,7 +220,7 @@ void TestSiecSer2net::serwerZabityWTrakcieOdpowiedzi()
     QSignalSpy rozstrzygniete(&s.gdaka, &CGdaka::rozstrzygnieto);
     Ser2netHarness serwer;
     QVERIFY2(serwer.start(s.pty.slavePath(), rodzaj, tls), qPrintable(serwer.errorText()));
-    QVERIFY2(s.gdaka.probojOtworzycPort(parametryPortu(serwer.url())) == RSPortOtwarty,
+    QVERIFY2(s.otworzICzekaj(parametryPortu(serwer.url())) == RSPortOtwarty,
              qPrintable(s.gdaka.ostatniPowodOtwarcia()));
     const TestoweWsk czeka = polecenie("CONFIG;", 20000);
     const TestoweWsk wKolejce = polecenie("KODY;");
@@ -234,7 +249,7 @@ void TestSiecSer2net::serwerWstrzymany()
     QSignalSpy rozstrzygniete(&s.gdaka, &CGdaka::rozstrzygnieto);
     Ser2netHarness serwer;
     QVERIFY2(serwer.start(s.pty.slavePath(), Ser2netHarness::Rfc2217), qPrintable(serwer.errorText()));
-    QVERIFY2(s.gdaka.probojOtworzycPort(parametryPortu(serwer.url())) == RSPortOtwarty,
+    QVERIFY2(s.otworzICzekaj(parametryPortu(serwer.url())) == RSPortOtwarty,
              qPrintable(s.gdaka.ostatniPowodOtwarcia()));
     serwer.wstrzymaj();
     const TestoweWsk p = polecenie("AT\r", 400);
@@ -259,7 +274,7 @@ void TestSiecSer2net::ponowneOtwarcie()
     Ser2netHarness serwer;
     QVERIFY2(serwer.start(s.pty.slavePath(), Ser2netHarness::Rfc2217, true), qPrintable(serwer.errorText()));
     for (int i = 0; i < 3; ++i) {
-        QVERIFY2(s.gdaka.probojOtworzycPort(parametryPortu(serwer.url())) == RSPortOtwarty,
+        QVERIFY2(s.otworzICzekaj(parametryPortu(serwer.url())) == RSPortOtwarty,
                  qPrintable(s.gdaka.ostatniPowodOtwarcia()));
         const TestoweWsk p = polecenie("AT\r");
         s.gdaka.pognaj(p);

@@ -3,6 +3,7 @@
 // stable name is listed and remembered, the list follows adapters plugged in
 // and pulled out while the dialog is open, and an absent port stays chosen.
 #include "custokno.h"
+#include "nazwystaleportow.h"
 #include "ptypair.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ void TestUstOknoPorty::init()
     katalog = std::make_unique<QTemporaryDir>();
     QVERIFY(katalog->isValid());
     QVERIFY(QDir(katalog->path()).mkdir(QStringLiteral("by-id")));
-    CUstOkno::katalogNazwStalych = katalog->filePath(QStringLiteral("by-id"));
+    NazwyStalePortow::katalog = katalog->filePath(QStringLiteral("by-id"));
     CUstOkno::portySystemu = &portyZWezlow;
     g_wezly.clear();
     qunsetenv("VRM4_EXTRA_PORTS");
@@ -116,7 +117,7 @@ void TestUstOknoPorty::cleanup()
 {
     ustawienia.reset();
     CUstOkno::portySystemu = &CUstOkno::portySystemuQt;
-    CUstOkno::katalogNazwStalych = QStringLiteral("/dev/serial/by-id");
+    NazwyStalePortow::katalog = QStringLiteral("/dev/serial/by-id");
     g_wezly.clear();
 }
 
@@ -128,8 +129,8 @@ void TestUstOknoPorty::nazwaStalaZWezlem()
     QCOMPARE(nazwy(okno), (QStringList{dowiazanie(kA), c.slavePath()}));
     QCOMPARE(okno.tabelaPortow->item(0, 1)->text(), a.slavePath() + QStringLiteral(" — USB-serial"));
     QCOMPARE(okno.tabelaPortow->item(1, 1)->text(), QStringLiteral("USB-serial"));
-    QCOMPARE(CUstOkno::nazwaStala(a.slavePath()), dowiazanie(kA));
-    QCOMPARE(CUstOkno::nazwaStala(c.slavePath()), QString());
+    QCOMPARE(NazwyStalePortow::dla(a.slavePath()), dowiazanie(kA));
+    QCOMPARE(NazwyStalePortow::dla(c.slavePath()), QString());
 
     // Connecting remembers the stable name, not the node.
     okno.czekBoxUstawien->setChecked(true);
