@@ -1,72 +1,68 @@
 #include "rejestratorwizyt.h"
 
 #include "rejestr.h"
+#include "watekrejestru.h"
 
-#include <QSemaphore>
+#include <QHash>
+
+// What the recorder keeps on the register's thread: shared with the work
+// queued there, so work left on a thread that outlives the recorder never
+// reaches into it.
+struct RejestratorWizyt::StanWatku {
+    bool zgloszono = false;        // an error already reported
+    QHash<quint64, qint64> wizyty; // token -> the visit's id
+};
 
 RejestratorWizyt::RejestratorWizyt(const AdresRejestru &adres, QObject *parent)
-    : QObject(parent), kontekst(new QObject), adresRejestru(adres)
+    : RejestratorWizyt(static_cast<WatekRejestru *>(nullptr), parent)
+{
+    wlasnyWatek = std::make_unique<WatekRejestru>(adres);
+    watek = wlasnyWatek.get();
+}
+
+RejestratorWizyt::RejestratorWizyt(WatekRejestru *_watek, QObject *parent)
+    : QObject(parent), watek(_watek), stan(std::make_shared<StanWatku>())
 {
     qRegisterMetaType<DryfKonfiguracji>();
-    watek.setObjectName(QStringLiteral("rejestr"));
-    kontekst->moveToThread(&watek);
-    connect(&watek, &QThread::finished, kontekst, &QObject::deleteLater);
-    watek.start();
 }
 
-RejestratorWizyt::~RejestratorWizyt()
-{
-    // The connection belongs to the thread: it is closed there, after the queue.
-    wWatku([this] { rejestr.reset(); });
-    watek.quit();
-    watek.wait();
-}
+RejestratorWizyt::~RejestratorWizyt() = default;
 
-void RejestratorWizyt::wWatku(std::function<void()> praca)
+void RejestratorWizyt::wWatku(std::function<void(const Praca &)> praca)
 {
-    QMetaObject::invokeMethod(kontekst, std::move(praca), Qt::QueuedConnection);
-}
-
-bool RejestratorWizyt::gotowy()
-{
-    if (rejestr && rejestr->otwarty())
-        return true;
-    rejestr = std::make_shared<Rejestr>();
-    if (!rejestr->otworz(adresRejestru)) {
-        zglos(false, rejestr->blad());
-        return false;
-    }
-    if (rejestr->tylkoDoOdczytu()) {
-        zglos(false, rejestr->uwaga());
-        return false;
-    }
-    return true;
-}
-
-void RejestratorWizyt::zglos(bool udane, const QString &tekst)
-{
-    if (udane) {
-        zgloszono = false;
-        return;
-    }
-    // One line for a register that stays unwritable, not one per visit.
-    if (!zgloszono)
-        emit blad(tekst);
-    zgloszono = true;
+    // `this` is only used in the answers, which never reach a recorder that is gone.
+    watek->zlec(this, [this, s = stan, praca = std::move(praca)](Rejestr *r, const QString &bladOtwarcia,
+                                                                 const WatekRejestru::Odpowiedz &odpowiedz) {
+        // One line for a register that stays unwritable, not one per visit.
+        const auto zglos = [this, s, odpowiedz](bool udane, const QString &tekst) {
+            if (udane) {
+                s->zgloszono = false;
+                return;
+            }
+            if (!s->zgloszono)
+                odpowiedz([this, tekst] { emit this->blad(tekst); });
+            s->zgloszono = true;
+        };
+        if (!r)
+            zglos(false, bladOtwarcia);
+        else if (r->tylkoDoOdczytu())
+            zglos(false, r->uwaga());
+        else
+            praca({r, *s, zglos, odpowiedz});
+    });
 }
 
 quint64 RejestratorWizyt::rozpocznij(const Wizyta &wizyta)
 {
     const quint64 token = nastepnyToken++;
-    wWatku([this, token, wizyta] {
-        if (!gotowy())
-            return;
-        emit sprawdzono(token, rejestr->dryf(wizyta.numerSeryjny, wizyta.konfiguracja));
-        const qint64 id = rejestr->zapiszWizyte(wizyta);
-        zglos(id > 0, rejestr->blad());
+    wWatku([this, token, wizyta](const Praca &p) {
+        const DryfKonfiguracji dryf = p.rejestr->dryf(wizyta.numerSeryjny, wizyta.konfiguracja);
+        p.odpowiedz([this, token, dryf] { emit sprawdzono(token, dryf); });
+        const qint64 id = p.rejestr->zapiszWizyte(wizyta);
+        p.zglos(id > 0, p.rejestr->blad());
         if (id > 0) {
-            wizyty.insert(token, id);
-            emit zapisano(token, id);
+            p.stan.wizyty.insert(token, id);
+            p.odpowiedz([this, token, id] { emit zapisano(token, id); });
         }
     });
     return token;
@@ -74,27 +70,23 @@ quint64 RejestratorWizyt::rozpocznij(const Wizyta &wizyta)
 
 void RejestratorWizyt::dopiszZapis(quint64 token, const ZapisWizyty &zapis)
 {
-    wWatku([this, token, zapis] {
-        const qint64 id = wizyty.value(token);
-        if (id <= 0 || !gotowy())
-            return; // the visit itself could not be stored: already reported
-        zglos(rejestr->dopiszZapis(id, zapis), rejestr->blad());
+    wWatku([token, zapis](const Praca &p) {
+        const qint64 id = p.stan.wizyty.value(token);
+        if (id > 0) // else the visit itself could not be stored: already reported
+            p.zglos(p.rejestr->dopiszZapis(id, zapis), p.rejestr->blad());
     });
 }
 
 void RejestratorWizyt::dopiszRaport(quint64 token, const RaportWizyty &raport)
 {
-    wWatku([this, token, raport] {
-        const qint64 id = wizyty.value(token);
-        if (id <= 0 || !gotowy())
-            return;
-        zglos(rejestr->dopiszRaport(id, raport), rejestr->blad());
+    wWatku([token, raport](const Praca &p) {
+        const qint64 id = p.stan.wizyty.value(token);
+        if (id > 0)
+            p.zglos(p.rejestr->dopiszRaport(id, raport), p.rejestr->blad());
     });
 }
 
 bool RejestratorWizyt::zaczekaj(int ms)
 {
-    auto koniec = std::make_shared<QSemaphore>();
-    wWatku([koniec] { koniec->release(); });
-    return koniec->tryAcquire(1, ms);
+    return watek->zaczekaj(ms);
 }

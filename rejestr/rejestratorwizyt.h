@@ -6,14 +6,13 @@
 #include "wizyta.h"
 #include "zapiswizyty.h"
 
-#include <QHash>
 #include <QObject>
-#include <QThread>
 
 #include <functional>
 #include <memory>
 
 class Rejestr;
+class WatekRejestru;
 
 // Records visits on a thread of its own, so the serial work never waits for
 // the database. Calls only queue the work and return at once; a visit is
@@ -24,8 +23,13 @@ class RejestratorWizyt : public QObject
 {
     Q_OBJECT
 public:
+    // On a register thread of its own.
     explicit RejestratorWizyt(const AdresRejestru &adres, QObject *parent = nullptr);
-    ~RejestratorWizyt() override; // finishes the queued work first
+    // On a register thread shared with others (not owned; it outlives the
+    // work queued here).
+    explicit RejestratorWizyt(WatekRejestru *watek, QObject *parent = nullptr);
+    // An own thread finishes the queued work first, for a few seconds at most.
+    ~RejestratorWizyt() override;
 
     // Queues a visit (its drift against the register is checked first and
     // answered with sprawdzono()); the token for what follows.
@@ -43,18 +47,23 @@ signals:
     void blad(const QString &tekst);
 
 private:
-    // On `watek`: the register opened on first use; false (reported) when it cannot be.
-    bool gotowy();
-    void zglos(bool udane, const QString &tekst);
-    void wWatku(std::function<void()> praca);
+    struct StanWatku;
+    // What work on the register's thread is given: the register ready for
+    // writing, the recorder's state there, and how it answers.
+    struct Praca {
+        Rejestr *rejestr;
+        StanWatku &stan;
+        std::function<void(bool udane, const QString &tekst)> zglos;
+        std::function<void(std::function<void()>)> odpowiedz;
+    };
+    // Runs `praca` on the register's thread; a register that cannot be
+    // written is reported (once) and the work skipped.
+    void wWatku(std::function<void(const Praca &)> praca);
 
-    QThread watek;
-    QObject *kontekst;                // lives on `watek`; the work runs in its events
-    std::shared_ptr<Rejestr> rejestr; // used on `watek` only
-    AdresRejestru adresRejestru;
+    std::unique_ptr<WatekRejestru> wlasnyWatek;
+    WatekRejestru *watek;
+    std::shared_ptr<StanWatku> stan; // used on the register's thread only
     quint64 nastepnyToken = 1;
-    bool zgloszono = false;        // on `watek`: an error already reported
-    QHash<quint64, qint64> wizyty; // on `watek`: token -> the visit's id
 };
 
 Q_DECLARE_METATYPE(DryfKonfiguracji)

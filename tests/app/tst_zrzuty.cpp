@@ -112,8 +112,10 @@ void TestZrzuty::zakladki()
     w->pokazOknoRejestru();
     COknoRejestru *rejestr = w->dawajOknoRejestru();
     QVERIFY(rejestr && QTest::qWaitForWindowExposed(rejestr));
+    QTRY_VERIFY(!rejestr->czeka());
     QCOMPARE(rejestr->dawajTabeleObiektow()->model()->rowCount(), 1);
     rejestr->dawajTabeleObiektow()->selectRow(0);
+    QTRY_VERIFY(!rejestr->czeka());
     rejestr->resize(820, 560);
     QCoreApplication::processEvents();
     const QSize potrzeba = rejestr->minimumSizeHint();
