@@ -93,8 +93,13 @@ COknoRejestru::COknoRejestru(WatekRejestru *_watek, QWidget *parent)
     auto *gora = new QHBoxLayout;
     gora->addWidget(poleSzukania, 1);
     gora->addWidget(guzikEksportListy);
+    auto *stan = new QHBoxLayout;
+    auto *opisStanu = new QLabel(tr("Konfiguracja wizyty:"), this);
+    opisStanu->setBuddy(wyborStanu);
+    stan->addWidget(opisStanu);
+    stan->addWidget(wyborStanu);
+    stan->addStretch(1);
     auto *guziki = new QHBoxLayout;
-    guziki->addWidget(wyborStanu);
     guziki->addWidget(guzikPorownaj);
     guziki->addWidget(guzikWczytaj);
     guziki->addStretch(1);
@@ -103,6 +108,7 @@ COknoRejestru::COknoRejestru(WatekRejestru *_watek, QWidget *parent)
     auto *ukladDolu = new QVBoxLayout(dol);
     ukladDolu->setContentsMargins(0, 0, 0, 0);
     ukladDolu->addWidget(tabelaWizyt, 1);
+    ukladDolu->addLayout(stan);
     ukladDolu->addLayout(guziki);
     ukladDolu->addWidget(tabelaPorownania, 1);
     auto *podzial = new QSplitter(Qt::Vertical, this);
@@ -196,12 +202,14 @@ void COknoRejestru::wybranoObiekt()
 {
     const QModelIndexList wybrane = tabelaObiektow->selectionModel()->selectedRows();
     obiekt = wybrane.isEmpty() ? QString() : model->wiersz(wybrane.first().row()).obiekt;
-    if (obiekt.isEmpty()) {
+    // Another site's visits are not left to be compared or loaded while
+    // this one's are on their way.
+    if (obiekt.isEmpty() || wizytyObiektu.isEmpty() || wizytyObiektu.first().obiekt != obiekt) {
         wizytyObiektu.clear();
         pokazWizyty();
-        return;
     }
-    pytajOWizyty();
+    if (!obiekt.isEmpty())
+        pytajOWizyty();
 }
 
 void COknoRejestru::pytajOWizyty()

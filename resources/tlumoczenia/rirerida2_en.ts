@@ -2858,6 +2858,10 @@ BER: %6   No level: %7 of %8 polls</translation>
         <source>z wizyty %1 (%2), pozostawiona</source>
         <translation>from the visit of %1 (%2), as left</translation>
     </message>
+    <message>
+        <source>Konfiguracja wizyty:</source>
+        <translation>Visit configuration:</translation>
+    </message>
 </context>
 <context>
     <name>ModelObiektow</name>

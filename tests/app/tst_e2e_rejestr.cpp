@@ -102,8 +102,10 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
     QVERIFY(st->odczytajKonfiguracje());
     QTRY_COMPARE_WITH_TIMEOUT(inne->dawajLabelNumeruSeryjnego()->text(), QStringLiteral("IMEI: ") + kImei,
                               kCzekaj);
-    QVERIFY(st->statusLog().contains(
-        QStringLiteral("Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.")));
+    // The register's answer comes from its own thread, after the number.
+    QTRY_VERIFY_WITH_TIMEOUT(st->statusLog().contains(QStringLiteral(
+                                 "Nowy transmiter w rejestrze: wpisz nazwę obiektu w polu „Obiekt”.")),
+                             kCzekaj);
     QVERIFY(st->wyslane.contains(QStringLiteral("AT+CGSN\r")));
 
     // The site is named while the work goes on.
