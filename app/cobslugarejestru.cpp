@@ -7,10 +7,13 @@
 #include "cpodgladrejestru.h"
 #include "cwizytapolaczenia.h"
 #include "czaswizyty.h"
+#include "instalator.h"
+#include "nazwapola.h"
 #include "profilkonfiguracji.h"
 #include "rejestr.h"
 #include "rejestratorwizyt.h"
 #include "ustawienierejestru.h"
+#include "watekrejestru.h"
 #include "wizyta.h"
 
 #include <QCompleter>
@@ -20,8 +23,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStringListModel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport,
@@ -33,10 +38,11 @@ CObslugaRejestru::CObslugaRejestru(CInne *_panel, const CObslugaRaportu *_raport
     AdresRejestru adres;
     QString blad;
     if (UstawienieRejestru::adres(*ustawienia, &adres, &blad)) {
+        watek = std::make_unique<WatekRejestru>(adres);
         rejestratorWizyt = std::make_unique<RejestratorWizyt>(adres);
         // A register that cannot be written costs one line; the work goes on.
         connect(rejestratorWizyt.get(), &RejestratorWizyt::blad, this, &CObslugaRejestru::zglosBlad);
-        podglad = std::make_unique<CPodgladRejestru>(adres);
+        podglad = std::make_unique<CPodgladRejestru>(watek.get());
         connect(podglad.get(), &CPodgladRejestru::odpowiedziano, this, &CObslugaRejestru::odpowiedziano);
         connect(podglad.get(), &CPodgladRejestru::blad, this, &CObslugaRejestru::zglosBlad);
         // Nothing is stored: the note says so once, and no site is asked for.
@@ -68,28 +74,6 @@ CObslugaRejestru::~CObslugaRejestru()
     // A visit still waiting for its site is kept, under what is known.
     if (wizyta)
         wizyta->zakoncz();
-}
-
-Rejestr *CObslugaRejestru::rejestr()
-{
-    if (rejestrWatku && rejestrWatku->otwarty())
-        return rejestrWatku.get();
-    if (probowanoOtworzyc)
-        return nullptr;
-    probowanoOtworzyc = true;
-    AdresRejestru adres;
-    QString blad;
-    if (!UstawienieRejestru::adres(*ustawienia, &adres, &blad))
-        return nullptr;
-    auto r = std::make_unique<Rejestr>();
-    if (!r->otworz(adres)) {
-        zglosBlad(r->blad());
-        return nullptr;
-    }
-    if (!r->uwaga().isEmpty())
-        zglosBlad(r->uwaga());
-    rejestrWatku = std::move(r);
-    return rejestrWatku.get();
 }
 
 void CObslugaRejestru::zglosBlad(const QString &tekst)
@@ -244,7 +228,9 @@ QStringList CObslugaRejestru::linieDryfu(const DryfKonfiguracji &dryf)
 {
     QStringList linie;
     for (const RoznicaPola &r : dryf.roznice)
-        linie << r.linia();
+        linie << QStringLiteral("%1: %2 → %3")
+                     .arg(NazwaPola::nazwa(r.pole), PoleProfilu::tekstJson(r.nadajnik),
+                          PoleProfilu::tekstJson(r.profil));
     return linie;
 }
 
@@ -318,5 +304,12 @@ void CObslugaRejestru::pokazDryf(QWidget *okno)
     uklad->addWidget(opis);
     uklad->addWidget(lista);
     uklad->addWidget(guziki);
+    // Wide enough for the longest line, so no value is cut off (within the screen).
+    const int szerokosc = lista->sizeHintForColumn(0) + 2 * lista->frameWidth() +
+                          lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          uklad->contentsMargins().left() + uklad->contentsMargins().right();
+    const int ekran = okno && okno->screen() ? okno->screen()->availableGeometry().width() * 9 / 10 : 1600;
+    dialog->resize(qBound(dialog->sizeHint().width(), szerokosc, qMax(ekran, dialog->sizeHint().width())),
+                   dialog->sizeHint().height());
     dialog->open();
 }

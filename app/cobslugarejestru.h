@@ -25,8 +25,8 @@ class QCompleter;
 class QSettings;
 class QStringListModel;
 class QWidget;
-class Rejestr;
 class RejestratorWizyt;
+class WatekRejestru;
 
 // The window's side of the site register: after the connection's first
 // configuration read it asks the modem's serial number (AT+CGSN), fills the
@@ -47,17 +47,18 @@ public:
                      QSettings *ustawienia, Wysylka wysylka, QObject *parent = nullptr);
     ~CObslugaRejestru() override;
 
-    // The register on this thread, for the "Rejestr…" window the user
-    // opens; opened on first use, null when it cannot be opened (the status
-    // log says why, once). A connection's own lookups never use it: they run
-    // on a thread of their own.
-    Rejestr *rejestr();
+    // The register's thread, shared by the recorder, the connection's
+    // lookups and the "Rejestr…" window; null when the register setting
+    // cannot be used (bladUstawienia() says why).
+    WatekRejestru *watekRejestru() const { return watek.get(); }
+    QString bladUstawienia() const { return bladAdresu; }
     // The recorder (null when the register cannot be opened).
     RejestratorWizyt *rejestrator() const { return rejestratorWizyt.get(); }
     // The drift found for this connection's visit.
     const DryfKonfiguracji &dryf() const { return ostatniDryf; }
 
-    // The fields that differ, as the dialog lists them: "pole: zapisane -> teraz".
+    // The fields that differ, as the dialog lists them, named as the panels
+    // name them: "Adresat 1: nr telefonu: zapisane → teraz".
     static QStringList linieDryfu(const DryfKonfiguracji &dryf);
     // Recipient `adresat`'s (0-based) fields in which the window differs from
     // the transmitter: what its write changes.
@@ -112,8 +113,9 @@ private:
     Wysylka wysylka;
     QString nazwaPortu;
 
-    std::unique_ptr<Rejestr> rejestrWatku;
-    bool probowanoOtworzyc = false;
+    // Declared before its users, so it goes after them: closing waits a few
+    // seconds at most for what they queued.
+    std::unique_ptr<WatekRejestru> watek;
     QString bladAdresu;            // the register setting could not be used
     QString zgloszony;             // the last register problem said
     bool rejestrDoOdczytu = false; // visits are not stored: no site is asked for

@@ -14,8 +14,8 @@
 #include "cogolneinfomk2.h"
 #include "coknorejestru.h"
 #include "covermind.h"
-#include "rejestr.h"
 #include "rejestratorwizyt.h"
+#include "watekrejestru.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -47,10 +47,12 @@ void MainWindow::polaczRejestr()
 void MainWindow::pokazOknoRejestru()
 {
     if (!oknoRejestru) {
-        Rejestr *r = obslugaRejestru->rejestr();
-        if (!r)
+        WatekRejestru *watek = obslugaRejestru->watekRejestru();
+        if (!watek) {
+            operatorLogu->cpnijInformacje(obslugaRejestru->bladUstawienia());
             return;
-        oknoRejestru = new COknoRejestru(r, this);
+        }
+        oknoRejestru = new COknoRejestru(watek, this);
         oknoRejestru->folderZapisu.ustawUstawienia(ustawienia.get());
         // A visit recorded while the window is open shows up in it.
         if (RejestratorWizyt *rejestrator = obslugaRejestru->rejestrator())
@@ -61,6 +63,8 @@ void MainWindow::pokazOknoRejestru()
         connect(oknoRejestru, &COknoRejestru::wczytajJakoProfil, obslugaProfilu,
                 &CObslugaProfilu::wczytajDokument);
     }
+    // Asked on every opening: a register that could not be reached the last
+    // time is tried again.
     oknoRejestru->odswiez();
     oknoRejestru->show();
     oknoRejestru->raise();

@@ -1,14 +1,18 @@
 #include "coknorejestru.h"
 
+#include "cpotwierdzenie.h"
 #include "czaswizyty.h"
-#include "czytnikprofilu.h"
 #include "eksportrejestru.h"
 #include "modelobiektow.h"
+#include "nazwapola.h"
 #include "poleprofilu.h"
 #include "rejestr.h"
 #include "roznicakonfiguracji.h"
+#include "stanywizyty.h"
+#include "watekrejestru.h"
 #include "zapiswlasny.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -23,6 +27,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -36,19 +41,10 @@ QTableWidgetItem *komorka(const QString &tekst)
     return k;
 }
 
-// The field values of a recorded configuration; empty when it cannot be read.
-QStringList wartosci(const QByteArray &json)
-{
-    const std::optional<ProfilKonfiguracji> profil = CzytnikProfilu::dokument(json);
-    QStringList w;
-    for (const PoleProfilu &pole : PoleProfilu::wszystkie())
-        w << (profil ? PoleProfilu::tekstJson(pole.wartosc(profil->dane())) : QString());
-    return w;
-}
 } // namespace
 
-COknoRejestru::COknoRejestru(Rejestr *_rejestr, QWidget *parent)
-    : QWidget(parent, Qt::Window), rejestr(_rejestr)
+COknoRejestru::COknoRejestru(WatekRejestru *_watek, QWidget *parent)
+    : QWidget(parent, Qt::Window), watek(_watek)
 {
     setObjectName(QStringLiteral("oknoRejestru"));
     setWindowTitle(tr("Rejestr obiektów"));
@@ -78,6 +74,14 @@ COknoRejestru::COknoRejestru(Rejestr *_rejestr, QWidget *parent)
     guzikPorownaj = new QPushButton(tr("Porównaj dwie zaznaczone"), this);
     guzikWczytaj = new QPushButton(tr("Wczytaj jako profil"), this);
     guzikEksportHistorii = new QPushButton(tr("Eksportuj historię…"), this);
+    // A visit has two configurations: the one it found, and the one it left
+    // (the found one with its confirmed writes applied).
+    wyborStanu = new QComboBox(this);
+    wyborStanu->setObjectName(QStringLiteral("wyborStanu"));
+    wyborStanu->addItem(tr("Zastana: odczytana na początku"), StanyWizyty::Zastany);
+    wyborStanu->addItem(tr("Pozostawiona: po zapisach"), StanyWizyty::Pozostawiony);
+    wyborStanu->setToolTip(tr("Która konfiguracja wizyty jest porównywana i wczytywana: zastana (odczytana "
+                              "na początku wizyty) czy pozostawiona (zastana z potwierdzonymi zapisami)"));
 
     tabelaPorownania = new QTableWidget(0, 3, this);
     tabelaPorownania->setHorizontalHeaderLabels({tr("Pole"), tr("Pierwsza"), tr("Druga")});
@@ -89,6 +93,12 @@ COknoRejestru::COknoRejestru(Rejestr *_rejestr, QWidget *parent)
     auto *gora = new QHBoxLayout;
     gora->addWidget(poleSzukania, 1);
     gora->addWidget(guzikEksportListy);
+    auto *stan = new QHBoxLayout;
+    auto *opisStanu = new QLabel(tr("Konfiguracja wizyty:"), this);
+    opisStanu->setBuddy(wyborStanu);
+    stan->addWidget(opisStanu);
+    stan->addWidget(wyborStanu);
+    stan->addStretch(1);
     auto *guziki = new QHBoxLayout;
     guziki->addWidget(guzikPorownaj);
     guziki->addWidget(guzikWczytaj);
@@ -98,6 +108,7 @@ COknoRejestru::COknoRejestru(Rejestr *_rejestr, QWidget *parent)
     auto *ukladDolu = new QVBoxLayout(dol);
     ukladDolu->setContentsMargins(0, 0, 0, 0);
     ukladDolu->addWidget(tabelaWizyt, 1);
+    ukladDolu->addLayout(stan);
     ukladDolu->addLayout(guziki);
     ukladDolu->addWidget(tabelaPorownania, 1);
     auto *podzial = new QSplitter(Qt::Vertical, this);
@@ -109,7 +120,11 @@ COknoRejestru::COknoRejestru(Rejestr *_rejestr, QWidget *parent)
     uklad->addWidget(labelStanu);
     resize(820, 640);
 
-    connect(poleSzukania, &QLineEdit::textChanged, this, &COknoRejestru::odswiez);
+    zwlokaSzukania = new QTimer(this);
+    zwlokaSzukania->setSingleShot(true);
+    zwlokaSzukania->setInterval(kZwlokaSzukaniaMs);
+    connect(zwlokaSzukania, &QTimer::timeout, this, &COknoRejestru::szukaj);
+    connect(poleSzukania, &QLineEdit::textChanged, zwlokaSzukania, qOverload<>(&QTimer::start));
     connect(tabelaObiektow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &COknoRejestru::wybranoObiekt);
     connect(guzikPorownaj, &QPushButton::clicked, this, &COknoRejestru::porownaj);
@@ -122,16 +137,61 @@ COknoRejestru::COknoRejestru(Rejestr *_rejestr, QWidget *parent)
     };
 }
 
+bool COknoRejestru::czeka() const
+{
+    return zwlokaSzukania->isActive() || listaWDrodze || listaCzeka || wizytyWDrodze || wizytyCzekaja;
+}
+
 void COknoRejestru::odswiez()
 {
+    zwlokaSzukania->stop();
+    szukaj();
+}
+
+void COknoRejestru::szukaj()
+{
+    if (listaWDrodze) {
+        listaCzeka = true;
+        return;
+    }
+    if (!watek)
+        return;
+    listaWDrodze = true;
+    listaCzeka = false;
+    labelStanu->setText(tr("Czekam na rejestr %1…").arg(watek->adres().opis()));
+    const QString tekst = poleSzukania->text().trimmed();
+    watek->zlec(this,
+                [this, tekst](Rejestr *r, const QString &blad, const WatekRejestru::Odpowiedz &odpowiedz) {
+                    if (!r) {
+                        odpowiedz([this, blad] { odebranoListe({}, blad); });
+                        return;
+                    }
+                    const QString przed = r->blad();
+                    const QVector<WierszObiektu> wiersze = r->obiekty(tekst);
+                    const QString po = wiersze.isEmpty() && r->blad() != przed ? r->blad() : QString();
+                    odpowiedz([this, wiersze, po] { odebranoListe(wiersze, po); });
+                });
+}
+
+void COknoRejestru::odebranoListe(const QVector<WierszObiektu> &wiersze, const QString &blad)
+{
+    listaWDrodze = false;
+    if (listaCzeka) {
+        szukaj(); // the text changed meanwhile: only its answer is worth showing
+        return;
+    }
     // The site picked stays picked when it is still in the list.
     const QString wybrany = obiekt;
-    model->ustaw(rejestr->obiekty(poleSzukania->text().trimmed()));
-    labelStanu->setText(tr("Obiektów: %1").arg(model->rowCount()));
+    model->ustaw(wiersze);
+    labelStanu->setText(blad.isEmpty() ? tr("Obiektów: %1").arg(model->rowCount()) : blad);
     tabelaObiektow->resizeColumnsToContents();
+    emit odebrano();
     for (int i = 0; i < model->rowCount(); ++i) {
         if (!wybrany.isEmpty() && model->wiersz(i).obiekt == wybrany) {
-            tabelaObiektow->selectRow(i);
+            if (tabelaObiektow->selectionModel()->isRowSelected(i, QModelIndex()))
+                wybranoObiekt(); // the same site: its visits may be new
+            else
+                tabelaObiektow->selectRow(i);
             return;
         }
     }
@@ -142,7 +202,57 @@ void COknoRejestru::wybranoObiekt()
 {
     const QModelIndexList wybrane = tabelaObiektow->selectionModel()->selectedRows();
     obiekt = wybrane.isEmpty() ? QString() : model->wiersz(wybrane.first().row()).obiekt;
-    wizytyObiektu = obiekt.isEmpty() ? QVector<WpisWizyty>() : rejestr->wizytyObiektu(obiekt);
+    // Another site's visits are not left to be compared or loaded while
+    // this one's are on their way.
+    if (obiekt.isEmpty() || wizytyObiektu.isEmpty() || wizytyObiektu.first().obiekt != obiekt) {
+        wizytyObiektu.clear();
+        pokazWizyty();
+    }
+    if (!obiekt.isEmpty())
+        pytajOWizyty();
+}
+
+void COknoRejestru::pytajOWizyty()
+{
+    if (wizytyWDrodze) {
+        wizytyCzekaja = true;
+        return;
+    }
+    if (!watek)
+        return;
+    wizytyWDrodze = true;
+    wizytyCzekaja = false;
+    const QString dla = obiekt;
+    watek->zlec(this,
+                [this, dla](Rejestr *r, const QString &blad, const WatekRejestru::Odpowiedz &odpowiedz) {
+                    if (!r) {
+                        odpowiedz([this, dla, blad] { odebranoWizyty(dla, {}, blad); });
+                        return;
+                    }
+                    const QVector<WpisWizyty> wizyty = r->wizytyObiektu(dla);
+                    odpowiedz([this, dla, wizyty] { odebranoWizyty(dla, wizyty, QString()); });
+                });
+}
+
+void COknoRejestru::odebranoWizyty(const QString &dlaObiektu, const QVector<WpisWizyty> &wizyty,
+                                   const QString &blad)
+{
+    wizytyWDrodze = false;
+    if (wizytyCzekaja || dlaObiektu != obiekt) {
+        wizytyCzekaja = false;
+        if (!obiekt.isEmpty())
+            pytajOWizyty(); // another site was picked meanwhile
+        return;
+    }
+    wizytyObiektu = wizyty;
+    if (!blad.isEmpty())
+        labelStanu->setText(blad);
+    pokazWizyty();
+    emit odebrano();
+}
+
+void COknoRejestru::pokazWizyty()
+{
     tabelaWizyt->setRowCount(wizytyObiektu.size());
     for (int i = 0; i < wizytyObiektu.size(); ++i) {
         const WpisWizyty &w = wizytyObiektu.at(i);
@@ -161,6 +271,11 @@ void COknoRejestru::wybranoObiekt()
     guzikPorownaj->setEnabled(wizytyObiektu.size() >= 2);
     guzikWczytaj->setEnabled(jest);
     guzikEksportHistorii->setEnabled(jest);
+}
+
+QByteArray COknoRejestru::konfiguracja(const WpisWizyty &w) const
+{
+    return StanyWizyty::konfiguracja(w, StanyWizyty::Stan(wyborStanu->currentData().toInt()));
 }
 
 QVector<int> COknoRejestru::zaznaczoneWizyty() const
@@ -185,18 +300,23 @@ void COknoRejestru::porownaj()
     }
     const WpisWizyty &starsza = wizytyObiektu.at(wiersze.at(1));
     const WpisWizyty &nowsza = wizytyObiektu.at(wiersze.at(0));
+    const QString stan =
+        wyborStanu->currentData().toInt() == StanyWizyty::Zastany ? tr("zastana") : tr("pozostawiona");
     tabelaPorownania->setHorizontalHeaderLabels(
-        {tr("Pole"), czasWizyty(starsza.czas), czasWizyty(nowsza.czas)});
-    const QStringList a = wartosci(starsza.konfiguracja);
-    const QStringList b = wartosci(nowsza.konfiguracja);
+        {tr("Pole"), QStringLiteral("%1 (%2)").arg(czasWizyty(starsza.czas), stan),
+         QStringLiteral("%1 (%2)").arg(czasWizyty(nowsza.czas), stan)});
+    const QByteArray ka = konfiguracja(starsza);
+    const QByteArray kb = konfiguracja(nowsza);
+    const QStringList a = StanyWizyty::wartosci(ka);
+    const QStringList b = StanyWizyty::wartosci(kb);
     QVector<PoleProfilu> rozne;
-    for (const RoznicaPola &r : RoznicaKonfiguracji::porownaj(starsza.konfiguracja, nowsza.konfiguracja))
+    for (const RoznicaPola &r : RoznicaKonfiguracji::porownaj(ka, kb))
         rozne << r.pole;
     const QVector<PoleProfilu> &pola = PoleProfilu::wszystkie();
     tabelaPorownania->setRowCount(pola.size());
     for (int i = 0; i < pola.size(); ++i) {
         const bool rozni = rozne.contains(pola.at(i));
-        const QStringList kolumny = {pola.at(i).sciezka(), a.value(i), b.value(i)};
+        const QStringList kolumny = {NazwaPola::nazwa(pola.at(i)), a.value(i), b.value(i)};
         for (int k = 0; k < kolumny.size(); ++k) {
             QTableWidgetItem *c = komorka(kolumny.at(k));
             c->setData(Qt::UserRole, rozni);
@@ -222,7 +342,25 @@ void COknoRejestru::wczytaj()
     if (i >= wizytyObiektu.size())
         return;
     const WpisWizyty &w = wizytyObiektu.at(i);
-    emit wczytajJakoProfil(w.konfiguracja, tr("z wizyty %1 (%2)").arg(czasWizyty(w.czas), w.obiekt));
+    const QByteArray k = konfiguracja(w);
+    // Written back, a state without recipients the transmitter now has
+    // (as far as the register knows) would erase them: asked first.
+    const QString usuwani =
+        wizytyObiektu.isEmpty() ? QString() : StanyWizyty::usuwaniAdresaci(k, wizytyObiektu.first());
+    if (!usuwani.isEmpty() &&
+        !CPotwierdzenie::zapytaj(
+            this, tr("Wczytaj jako profil"),
+            tr("W tej konfiguracji nie ma adresatów %1, których numery transmiter miał po "
+               "ostatniej wizycie. Zapisanie jej do transmitera usunie te numery. Wczytać?")
+                .arg(usuwani),
+            tr("Wczytaj"))) {
+        labelStanu->setText(tr("Nie wczytano konfiguracji."));
+        return;
+    }
+    const QString nazwa = wyborStanu->currentData().toInt() == StanyWizyty::Zastany
+                              ? tr("z wizyty %1 (%2), zastana").arg(czasWizyty(w.czas), w.obiekt)
+                              : tr("z wizyty %1 (%2), pozostawiona").arg(czasWizyty(w.czas), w.obiekt);
+    emit wczytajJakoProfil(k, nazwa);
 }
 
 // The register's own CSV forms, as the command line writes them.

@@ -102,6 +102,18 @@ bool AdresRejestru::zTekstu(const QString &tekst, AdresRejestru *adres, QString 
             *blad = tr("adres rejestru nie może zawierać hasła: zapisz je w pliku haseł PostgreSQL "
                        "(~/.pgpass albo plik wskazany przez PGPASSFILE)");
             return false;
+        } else if (klucz == QLatin1String("connect_timeout")) {
+            // libpq waits for ever on 0 (and on what it cannot read as a
+            // number): a register server that never answers would then hold
+            // its users for good.
+            bool ok = false;
+            const int s = wartosc.toInt(&ok);
+            if (!ok) {
+                *blad = tr("niepoprawny czas połączenia w adresie rejestru: %1").arg(wartosc);
+                return false;
+            }
+            opcje << klucz + QLatin1Char('=') +
+                         QString::number(s <= 0 ? kCzasPolaczeniaS : qMin(s, kNajdluzszyCzasPolaczeniaS));
         } else if (dozwoloneOpcje().contains(klucz) && bezpiecznaWartosc(wartosc)) {
             opcje << klucz + QLatin1Char('=') + wartosc;
         } else {

@@ -15,6 +15,11 @@ class AdresRejestru
 public:
     enum Rodzaj { SQLite, PostgreSQL };
 
+    // libpq's connect_timeout when the URI gives none, and the longest one
+    // taken: 0 (libpq's "wait for ever") is never passed on.
+    static constexpr int kCzasPolaczeniaS = 10;
+    static constexpr int kNajdluzszyCzasPolaczeniaS = 60;
+
     AdresRejestru() = default;
 
     // The default register: $XDG_DATA_HOME/vrm4/rejestr.sqlite.
@@ -25,7 +30,9 @@ public:
     // Reads a setting or option: empty gives the default file, a
     // "postgresql://" (or "postgres://") URI a PostgreSQL register, anything
     // else a file path. False, with the reason in *blad, for a URI that cannot
-    // be used (a password in it, an unknown or unsafe parameter).
+    // be used (a password in it, an unknown or unsafe parameter). A
+    // connect_timeout of 0 or less takes the default, a longer one than
+    // kNajdluzszyCzasPolaczeniaS that much.
     static bool zTekstu(const QString &tekst, AdresRejestru *adres, QString *blad);
 
     Rodzaj rodzaj() const { return rodzajAdresu; }

@@ -25,6 +25,9 @@ QAtomicInt licznikPolaczen;
 // Long enough for a window and a CLI run that store a visit at the same
 // moment: each transaction is short, so the second waits milliseconds.
 constexpr int kCzasZajetosciMs = 15000;
+// The longest statement the register runs (the whole site list of a large
+// firm) takes a fraction of a second; past this the server has a problem.
+constexpr int kCzasZapytaniaMs = 30000;
 
 } // namespace
 
@@ -157,10 +160,19 @@ bool Rejestr::otworzPostgreSQL()
         db.setPort(adresRejestru.port());
     db.setDatabaseName(adresRejestru.baza());
     db.setUserName(adresRejestru.uzytkownik());
-    QString opcje = adresRejestru.opcje();
-    if (!opcje.contains(QLatin1String("connect_timeout=")))
-        opcje += (opcje.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=10");
-    db.setConnectOptions(opcje);
+    // A server that stops answering must not hold the register for ever:
+    // the connection attempt, every statement and every wait for another
+    // writer's lock are bounded, and a peer gone silent over TCP is noticed
+    // by keepalives (a Unix socket has none, nor needs them).
+    QStringList opcje = adresRejestru.opcje().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (!adresRejestru.opcje().contains(QLatin1String("connect_timeout=")))
+        opcje << QStringLiteral("connect_timeout=%1").arg(AdresRejestru::kCzasPolaczeniaS);
+    opcje << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=30")
+          << QStringLiteral("keepalives_interval=10") << QStringLiteral("keepalives_count=3")
+          << QStringLiteral("options='-c statement_timeout=%1 -c lock_timeout=%2'")
+                 .arg(kCzasZapytaniaMs)
+                 .arg(kCzasZajetosciMs);
+    db.setConnectOptions(opcje.join(QLatin1Char(';')));
     if (!db.open())
         return odmowa(tr("rejestr %1: %2").arg(adresRejestru.opis(), tekstBledu(db.lastError())),
                       rodzajZ(db.lastError(), false));

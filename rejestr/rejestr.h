@@ -81,7 +81,8 @@ public:
 
     // The site list, filtered by `tekst` when given: a part of a site's name,
     // address, a serial number, any recipient number or input text of the
-    // transmitter's latest configuration (case ignored). Sorted by site.
+    // transmitter's latest configuration (case and Polish letters' marks
+    // ignored: "lodz" finds "Łódź"). Sorted by site.
     QVector<WierszObiektu> obiekty(const QString &tekst = QString());
     // A site's visits, newest first, with their writes and reports. A site
     // not found gives none and *znaleziony false.

@@ -27,10 +27,37 @@ QDateTime czasZTekstu(const QVariant &v)
                      QTime(liczba(11, 2), liczba(14, 2), liczba(17, 2), ms), Qt::UTC);
 }
 
-// A LIKE pattern that matches `tekst` anywhere, its own % and _ taken literally.
+// The letters a search finds by their base letter ("lodz" finds "Łódź",
+// "Pożar" finds "Pozar"): folded alike in the typed text (here) and in the
+// stored search text (by the query), so both databases match the same way.
+const QVector<QPair<QString, QString>> &litery()
+{
+    static const QVector<QPair<QString, QString>> l{
+        {QStringLiteral("ą"), QStringLiteral("a")}, {QStringLiteral("ć"), QStringLiteral("c")},
+        {QStringLiteral("ę"), QStringLiteral("e")}, {QStringLiteral("ł"), QStringLiteral("l")},
+        {QStringLiteral("ń"), QStringLiteral("n")}, {QStringLiteral("ó"), QStringLiteral("o")},
+        {QStringLiteral("ś"), QStringLiteral("s")}, {QStringLiteral("ź"), QStringLiteral("z")},
+        {QStringLiteral("ż"), QStringLiteral("z")}};
+    return l;
+}
+
+// A stored search text (kept lower case) with the letters folded, as SQL
+// that SQLite and PostgreSQL both run.
+QString zlozonaKolumna(const QString &kolumna)
+{
+    QString w = kolumna;
+    for (const auto &l : litery())
+        w = QStringLiteral("REPLACE(%1, '%2', '%3')").arg(w, l.first, l.second);
+    return w;
+}
+
+// A LIKE pattern that matches `tekst` anywhere, its own % and _ taken
+// literally, lower case and folded as zlozonaKolumna() folds.
 QString wzorzecLike(const QString &tekst)
 {
     QString t = tekst.toLower();
+    for (const auto &l : litery())
+        t.replace(l.first, l.second);
     t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     t.replace(QLatin1Char('%'), QLatin1String("\\%"));
     t.replace(QLatin1Char('_'), QLatin1String("\\_"));
@@ -88,10 +115,12 @@ QVector<WierszObiektu> Rejestr::obiekty(const QString &tekst)
 {
     const bool filtr = !tekst.trimmed().isEmpty();
     const QString wzorzec = wzorzecLike(tekst.trimmed());
+    const QString o = zlozonaKolumna(QStringLiteral("o.szukaj"));
+    const QString n = zlozonaKolumna(QStringLiteral("n.szukaj"));
     const QString warunekObiektu =
-        filtr ? QStringLiteral("WHERE (o.szukaj LIKE ? ESCAPE '\\' OR n.szukaj LIKE ? ESCAPE '\\') ")
+        filtr ? QStringLiteral("WHERE (%1 LIKE ? ESCAPE '\\' OR %2 LIKE ? ESCAPE '\\') ").arg(o, n)
               : QString();
-    const QString warunekNadajnika = filtr ? QStringLiteral("AND n.szukaj LIKE ? ESCAPE '\\' ") : QString();
+    const QString warunekNadajnika = filtr ? QStringLiteral("AND %1 LIKE ? ESCAPE '\\' ").arg(n) : QString();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     // From the sites and transmitters alone, which keep what the list shows

@@ -1,48 +1,30 @@
 #include "cpodgladrejestru.h"
 
 #include "rejestr.h"
+#include "watekrejestru.h"
 
-#include <QMetaObject>
-
-CPodgladRejestru::CPodgladRejestru(const AdresRejestru &adres, QObject *parent)
-    : QObject(parent), kontekst(new QObject), adresRejestru(adres)
+CPodgladRejestru::CPodgladRejestru(WatekRejestru *_watek, QObject *parent) : QObject(parent), watek(_watek)
 {
     qRegisterMetaType<DryfKonfiguracji>();
-    watek.setObjectName(QStringLiteral("podglad rejestru"));
-    kontekst->moveToThread(&watek);
-    connect(&watek, &QThread::finished, kontekst, &QObject::deleteLater);
-    watek.start();
-}
-
-CPodgladRejestru::~CPodgladRejestru()
-{
-    // The connection belongs to the thread: closed there, after the questions.
-    QMetaObject::invokeMethod(
-        kontekst, [this] { rejestr.reset(); }, Qt::QueuedConnection);
-    watek.quit();
-    watek.wait();
 }
 
 void CPodgladRejestru::zapytaj(const QString &numer, const QByteArray &konfiguracja)
 {
-    QMetaObject::invokeMethod(
-        kontekst,
-        [this, numer, konfiguracja] {
-            if (!rejestr || !rejestr->otwarty()) {
-                rejestr = std::make_shared<Rejestr>();
-                if (!rejestr->otworz(adresRejestru)) {
-                    emit blad(rejestr->blad());
-                    rejestr.reset();
-                    emit odpowiedziano(numer, QString(), QStringList(), DryfKonfiguracji());
-                    return;
-                }
-                if (rejestr->tylkoDoOdczytu())
-                    emit tylkoDoOdczytu(rejestr->uwaga());
-            }
-            const QString obiekt = numer.isEmpty() ? QString() : rejestr->obiektNadajnika(numer);
-            const DryfKonfiguracji dryf =
-                konfiguracja.isEmpty() ? DryfKonfiguracji() : rejestr->dryf(numer, konfiguracja);
-            emit odpowiedziano(numer, obiekt, rejestr->nazwyObiektow(), dryf);
-        },
-        Qt::QueuedConnection);
+    watek->zlec(this, [this, numer, konfiguracja](Rejestr *r, const QString &blad,
+                                                  const WatekRejestru::Odpowiedz &odpowiedz) {
+        if (!r) {
+            odpowiedz([this, numer, blad] {
+                emit this->blad(blad);
+                emit odpowiedziano(numer, QString(), QStringList(), DryfKonfiguracji());
+            });
+            return;
+        }
+        if (r->tylkoDoOdczytu())
+            odpowiedz([this, uwaga = r->uwaga()] { emit tylkoDoOdczytu(uwaga); });
+        const QString obiekt = numer.isEmpty() ? QString() : r->obiektNadajnika(numer);
+        const DryfKonfiguracji dryf =
+            konfiguracja.isEmpty() ? DryfKonfiguracji() : r->dryf(numer, konfiguracja);
+        const QStringList nazwy = r->nazwyObiektow();
+        odpowiedz([this, numer, obiekt, nazwy, dryf] { emit odpowiedziano(numer, obiekt, nazwy, dryf); });
+    });
 }

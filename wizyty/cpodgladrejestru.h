@@ -8,11 +8,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
-#include <memory>
-
-class Rejestr;
+class WatekRejestru;
 
 // The lookups a connection needs from the site register (the site a serial
 // number belongs to, the site names for suggestions, the drift of a read),
@@ -23,8 +20,9 @@ class CPodgladRejestru : public QObject
 {
     Q_OBJECT
 public:
-    explicit CPodgladRejestru(const AdresRejestru &adres, QObject *parent = nullptr);
-    ~CPodgladRejestru() override;
+    // `watek` is the register's thread, shared (not owned; it outlives the
+    // questions asked here).
+    explicit CPodgladRejestru(WatekRejestru *watek, QObject *parent = nullptr);
 
     // `numer` empty: the site names alone. `konfiguracja` empty: no drift.
     void zapytaj(const QString &numer, const QByteArray &konfiguracja);
@@ -38,8 +36,5 @@ signals:
     void tylkoDoOdczytu(const QString &uwaga);
 
 private:
-    QThread watek;
-    QObject *kontekst;                // lives on `watek`; the questions run in its events
-    std::shared_ptr<Rejestr> rejestr; // used on `watek` only
-    AdresRejestru adresRejestru;
+    WatekRejestru *watek;
 };

@@ -2532,6 +2532,10 @@ BER: %6   No level: %7 of %8 polls</translation>
         <source>nieobsługiwany parametr adresu rejestru: %1</source>
         <translation>unsupported register address parameter: %1</translation>
     </message>
+    <message>
+        <source>niepoprawny czas połączenia w adresie rejestru: %1</source>
+        <translation>invalid connection time in the register address: %1</translation>
+    </message>
 </context>
 <context>
     <name>EksportRejestru</name>
@@ -2883,16 +2887,60 @@ BER: %6   No level: %7 of %8 polls</translation>
         <translation>Fields that differ: %1</translation>
     </message>
     <message>
-        <source>z wizyty %1 (%2)</source>
-        <translation>from the visit of %1 (%2)</translation>
-    </message>
-    <message>
         <source>Nie zapisano %1: %2</source>
         <translation>%1 not saved: %2</translation>
     </message>
     <message>
         <source>Zapisano %1.</source>
         <translation>Saved %1.</translation>
+    </message>
+    <message>
+        <source>Zastana: odczytana na początku</source>
+        <translation>Found: read at the start</translation>
+    </message>
+    <message>
+        <source>Pozostawiona: po zapisach</source>
+        <translation>Left: after the writes</translation>
+    </message>
+    <message>
+        <source>Która konfiguracja wizyty jest porównywana i wczytywana: zastana (odczytana na początku wizyty) czy pozostawiona (zastana z potwierdzonymi zapisami)</source>
+        <translation>Which configuration of a visit is compared and loaded: the one found (read at the start of the visit) or the one left (the found one with its confirmed writes)</translation>
+    </message>
+    <message>
+        <source>Czekam na rejestr %1…</source>
+        <translation>Waiting for the register %1…</translation>
+    </message>
+    <message>
+        <source>zastana</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <source>pozostawiona</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>W tej konfiguracji nie ma adresatów %1, których numery transmiter miał po ostatniej wizycie. Zapisanie jej do transmitera usunie te numery. Wczytać?</source>
+        <translation>This configuration lacks recipients %1, whose numbers the transmitter had after the last visit. Writing it to the transmitter will erase those numbers. Load it?</translation>
+    </message>
+    <message>
+        <source>Wczytaj</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Nie wczytano konfiguracji.</source>
+        <translation>The configuration was not loaded.</translation>
+    </message>
+    <message>
+        <source>z wizyty %1 (%2), zastana</source>
+        <translation>from the visit of %1 (%2), as found</translation>
+    </message>
+    <message>
+        <source>z wizyty %1 (%2), pozostawiona</source>
+        <translation>from the visit of %1 (%2), as left</translation>
+    </message>
+    <message>
+        <source>Konfiguracja wizyty:</source>
+        <translation>Visit configuration:</translation>
     </message>
 </context>
 <context>
@@ -2932,6 +2980,37 @@ BER: %6   No level: %7 of %8 polls</translation>
     <message>
         <source>Konfiguracja</source>
         <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>NazwaPola</name>
+    <message>
+        <source>Adresat %1: nr telefonu</source>
+        <translation>Recipient %1: phone number</translation>
+    </message>
+    <message>
+        <source>Adresat %1: aktywny</source>
+        <translation>Recipient %1: active</translation>
+    </message>
+    <message>
+        <source>Adresat %1: filtr zdarzeń</source>
+        <translation>Recipient %1: event filter</translation>
+    </message>
+    <message>
+        <source>Adresat %1, wejście %2: generuj SMS</source>
+        <translation>Recipient %1, input %2: generate SMS</translation>
+    </message>
+    <message>
+        <source>Adresat %1, wejście %2: treść SMSa</source>
+        <translation>Recipient %1, input %2: SMS contents</translation>
+    </message>
+    <message>
+        <source>Limit SMSów: liczba SMSów</source>
+        <translation>SMS limit: SMS count</translation>
+    </message>
+    <message>
+        <source>Limit SMSów: okres czasu</source>
+        <translation>SMS limit: time period</translation>
     </message>
 </context>
 </TS>

@@ -17,9 +17,13 @@
 #include "rejestratorwizyt.h"
 #include "serwerpostgresql.h"
 #include "stanowisko.h"
+#include "watekrejestru.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -45,6 +49,8 @@ private slots:
     void rejestrNieDoUzycia();
     void zmianaHaslaWWizycie();
     void rejestrTylkoDoOdczytu();
+    void oknoRejestruPonawiaOtwarcie();
+    void zatrzymanyPostgreSQL();
 
 private:
     // Everything the recorder was given so far, stored.
@@ -182,8 +188,11 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
                              kCzekaj);
     const QListWidget *lista = dialog->findChild<QListWidget *>();
     QCOMPARE(lista->count(), 1);
-    QVERIFY2(lista->item(0)->text().startsWith(QStringLiteral("recipients[1].inputs[2].text")),
+    // Named as the panels name the field, and wide enough to read the values.
+    QVERIFY2(lista->item(0)->text().startsWith(QStringLiteral("Adresat 1, wejście 2: treść SMSa: \"\" → ")),
              qPrintable(lista->item(0)->text()));
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(lista->horizontalScrollBar()->maximum(), 0);
     dialog->close();
 
     // The first visit's configuration back into the panel, marked against
@@ -192,11 +201,18 @@ void TestE2eRejestr::wizytaZapisRaportIDryf()
     st->okno->pokazOknoRejestru();
     COknoRejestru *rejestr = st->okno->dawajOknoRejestru();
     QVERIFY(rejestr);
+    QTRY_VERIFY(!rejestr->czeka());
     QCOMPARE(rejestr->dawajTabeleObiektow()->model()->rowCount(), 1);
     rejestr->dawajTabeleObiektow()->selectRow(0);
+    QTRY_VERIFY(!rejestr->czeka());
     QCOMPARE(rejestr->wizyty().size(), 2);
     rejestr->dawajTabeleWizyt()->selectRow(1); // the older visit
+    // What it found had no number for recipient 2, which the write added:
+    // loading it is asked first.
+    st->pytania.clear();
     QTest::mouseClick(rejestr->dawajGuzikWczytaj(), Qt::LeftButton);
+    QCOMPARE(st->pytania.size(), 1);
+    QVERIFY2(st->pytania.at(0).contains(QStringLiteral("adresatów 2,")), qPrintable(st->pytania.at(0)));
     QCOMPARE(panel->daneKonfiguracji().adresaci[0].trescIOsmsa.value(1), QString());
     QVERIFY(!panel->oznaczonePola().isEmpty());
     QVERIFY(st->rozlacz());
@@ -344,6 +360,70 @@ void TestE2eRejestr::rejestrNieDoUzycia()
     QFile f(obcy);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), tresc);
+}
+
+// A register that cannot be opened leaves the window open with the reason;
+// the next "Rejestr…" tries again and finds it.
+void TestE2eRejestr::oknoRejestruPonawiaOtwarcie()
+{
+    Stanowisko st;
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("rejestr.sqlite"));
+    QVERIFY(QDir().mkdir(plik)); // a folder where the file should be
+    QSettings(st.plikIni(), QSettings::IniFormat).setValue(QStringLiteral("ustawienia/rejestr"), plik);
+    st.otworzOkno();
+    st.okno->pokazOknoRejestru();
+    COknoRejestru *okno = st.okno->dawajOknoRejestru();
+    QVERIFY(okno && okno->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!okno->czeka(), kCzekaj);
+    QVERIFY2(okno->dawajLabelStanu()->text().contains(plik), qPrintable(okno->dawajLabelStanu()->text()));
+    QVERIFY(QDir().rmdir(plik));
+    okno->close();
+    st.okno->pokazOknoRejestru();
+    QVERIFY(okno->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!okno->czeka(), kCzekaj);
+    QCOMPARE(okno->dawajLabelStanu()->text(), QStringLiteral("Obiektów: 0"));
+}
+
+// The register's server stops answering (SIGSTOP) while the window polls the
+// line: opening "Rejestr…" and typing a search return at once, the signal
+// poll goes on every 3 s, and closing the program waits a few seconds at
+// most, leaving the hung connection behind.
+void TestE2eRejestr::zatrzymanyPostgreSQL()
+{
+    QVERIFY2(serwerDziala, qPrintable(serwer.blad()));
+    QString blad;
+    auto st = std::make_unique<Stanowisko>();
+    QVERIFY2(st->uruchomSymulator(kHaslo, &blad, SimHarness::realLine()), qPrintable(blad));
+    const QString uri = serwer.nowaBaza();
+    QVERIFY2(!uri.isEmpty(), qPrintable(serwer.blad()));
+    QSettings(st->plikIni(), QSettings::IniFormat).setValue(QStringLiteral("ustawienia/rejestr"), uri);
+    st->otworzOkno();
+    QVERIFY(st->polacz(kHaslo));
+    QVERIFY(serwer.zatrzymaj());
+
+    QElapsedTimer zegar;
+    zegar.start();
+    st->okno->pokazOknoRejestru();
+    COknoRejestru *okno = st->okno->dawajOknoRejestru();
+    QVERIFY(okno && okno->isVisible());
+    QTest::keyClicks(okno->dawajPoleSzukania(), QStringLiteral("hala"));
+    QVERIFY2(zegar.elapsed() < 1000, qPrintable(QString::number(zegar.elapsed())));
+    QVERIFY(okno->czeka());
+
+    const int od = st->wyslane.size();
+    zegar.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(st->wyslane.mid(od).count(QStringLiteral("AT+CSQ\r")) >= 2, kCzekaj);
+    // Two polls 3 s apart: the first within one interval, the second one later.
+    QVERIFY2(zegar.elapsed() < 8000, qPrintable(QString::number(zegar.elapsed())));
+    QVERIFY(okno->czeka());
+
+    QVERIFY(st->rozlacz());
+    zegar.restart();
+    st->okno.reset();
+    QVERIFY2(zegar.elapsed() < WatekRejestru::kCzasZamykaniaMs + 2000,
+             qPrintable(QString::number(zegar.elapsed())));
+    QVERIFY(serwer.wznow());
 }
 
 QTEST_MAIN(TestE2eRejestr)

@@ -8,6 +8,7 @@
 #include "cobslugarejestru.h"
 #include "cogolneinfomk2.h"
 #include "coknorejestru.h"
+#include "rejestr.h"
 #include "rejestratorwizyt.h"
 #include "stanowisko.h"
 
@@ -109,15 +110,40 @@ void TestZrzuty::zakladki()
     QTest::keyClicks(w->dawajInne()->dawajPoleObiektu(), QStringLiteral("Hala 3, ul. Polna 7"));
     QTest::keyClick(w->dawajInne()->dawajPoleObiektu(), Qt::Key_Return);
     QVERIFY(w->dawajObslugeRejestru()->rejestrator()->zaczekaj());
+    // A later visit that found another number and text, so that the two
+    // can be shown side by side.
+    {
+        Rejestr r;
+        QVERIFY2(r.otworz(AdresRejestru::domyslny()), qPrintable(r.blad()));
+        const QVector<WpisWizyty> v = r.wizytyObiektu(QStringLiteral("Hala 3, ul. Polna 7"));
+        QCOMPARE(v.size(), 1);
+        Wizyta pozniej;
+        pozniej.czas = v.at(0).czas.addSecs(3600);
+        pozniej.obiekt = v.at(0).obiekt;
+        pozniej.numerSeryjny = v.at(0).numerSeryjny;
+        pozniej.instalator = QStringLiteral("Jan Kowalski");
+        pozniej.port = QStringLiteral("/dev/ttyUSB0");
+        pozniej.konfiguracja = QString::fromUtf8(v.at(0).konfiguracja)
+                                   .replace(QStringLiteral("48600100200"), QStringLiteral("48600100300"))
+                                   .replace(QStringLiteral("strefa A"), QStringLiteral("strefa B"))
+                                   .toUtf8();
+        QVERIFY2(r.zapiszWizyte(pozniej) > 0, qPrintable(r.blad()));
+    }
     w->pokazOknoRejestru();
     COknoRejestru *rejestr = w->dawajOknoRejestru();
     QVERIFY(rejestr && QTest::qWaitForWindowExposed(rejestr));
+    QTRY_VERIFY(!rejestr->czeka());
     QCOMPARE(rejestr->dawajTabeleObiektow()->model()->rowCount(), 1);
     rejestr->dawajTabeleObiektow()->selectRow(0);
+    QTRY_VERIFY(!rejestr->czeka());
+    QCOMPARE(rejestr->wizyty().size(), 2);
+    rejestr->dawajTabeleWizyt()->selectAll();
+    QTest::mouseClick(rejestr->dawajGuzikPorownaj(), Qt::LeftButton);
     rejestr->resize(820, 560);
     QCoreApplication::processEvents();
     const QSize potrzeba = rejestr->minimumSizeHint();
-    QVERIFY(potrzeba.width() <= 820 && potrzeba.height() <= 560);
+    QVERIFY2(potrzeba.width() <= 820 && potrzeba.height() <= 560,
+             qPrintable(QStringLiteral("%1x%2").arg(potrzeba.width()).arg(potrzeba.height())));
     if (!katalog.isEmpty())
         QVERIFY(rejestr->grab().save(QDir(katalog).filePath(QStringLiteral("register-%1.png").arg(jezyk))));
 }

@@ -166,6 +166,9 @@ void TestRejestr::szukanie_data()
         {"percent sign is literal", "100%", {sklep}},
         {"underscore is literal", "n_1", {magazyn}},
         {"nothing", "xyz", {}},
+        // Polish letters are found by their base letter, both ways.
+        {"base letters find Polish ones", "dluga 5, gdansk", {apteka}},
+        {"Polish letters find base ones", "ŻALANIE", {magazyn}},
     };
     for (const char *baza : {"sqlite", "postgresql"}) {
         for (const Przypadek &p : przypadki)
@@ -431,6 +434,16 @@ void TestRejestr::adres_data()
         << QString() << QString() << QString();
     QTest::newRow("unknown parameter") << QStringLiteral("postgresql://jan@db/r?options=-c") << false
                                        << QString() << 0 << QString() << QString() << QString();
+    // libpq would wait for ever on 0; a long wait is cut to a minute.
+    QTest::newRow("connect_timeout 0")
+        << QStringLiteral("postgresql://jan@db/r?connect_timeout=0") << true << QStringLiteral("db") << -1
+        << QStringLiteral("r") << QStringLiteral("jan") << QStringLiteral("connect_timeout=10");
+    QTest::newRow("connect_timeout long")
+        << QStringLiteral("postgresql://jan@db/r?connect_timeout=3600") << true << QStringLiteral("db") << -1
+        << QStringLiteral("r") << QStringLiteral("jan") << QStringLiteral("connect_timeout=60");
+    QTest::newRow("connect_timeout not a number")
+        << QStringLiteral("postgresql://jan@db/r?connect_timeout=5s") << false << QString() << 0 << QString()
+        << QString() << QString();
     QTest::newRow("other scheme") << QStringLiteral("mysql://jan@db/r") << false << QString() << 0
                                   << QString() << QString() << QString();
 }

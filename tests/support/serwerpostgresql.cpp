@@ -5,8 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,10 +117,52 @@ bool SerwerPostgreSQL::start()
     return true;
 }
 
+// The postmaster (first line of postmaster.pid) and its children, found by
+// their parent in /proc: the backends serving open connections are children.
+bool SerwerPostgreSQL::sygnal(int numer)
+{
+    QFile plik(folder->path() + QStringLiteral("/dane/postmaster.pid"));
+    if (!dziala || !plik.open(QIODevice::ReadOnly)) {
+        powod = QStringLiteral("no server running");
+        return false;
+    }
+    const pid_t glowny = pid_t(plik.readLine().trimmed().toInt());
+    if (glowny <= 0 || ::kill(glowny, numer) != 0) {
+        powod = QStringLiteral("cannot signal the server (pid %1)").arg(glowny);
+        return false;
+    }
+    const QStringList procesy = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &p : procesy) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(p));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its ')'.
+        const QByteArray t = stat.readAll();
+        const QList<QByteArray> pola = t.mid(t.lastIndexOf(')') + 2).split(' ');
+        if (pola.size() > 1 && pola.at(1).toInt() == glowny)
+            ::kill(pid_t(p.toInt()), numer);
+    }
+    return true;
+}
+
+bool SerwerPostgreSQL::zatrzymaj()
+{
+    zatrzymany = sygnal(SIGSTOP);
+    return zatrzymany;
+}
+
+bool SerwerPostgreSQL::wznow()
+{
+    zatrzymany = false;
+    return sygnal(SIGCONT);
+}
+
 void SerwerPostgreSQL::stop()
 {
     if (!dziala)
         return;
+    if (zatrzymany)
+        wznow();
     dziala = false;
     uruchom(programy + QStringLiteral("/pg_ctl"),
             {QStringLiteral("-D"), folder->path() + QStringLiteral("/dane"), QStringLiteral("-m"),

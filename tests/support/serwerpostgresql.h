@@ -27,6 +27,13 @@ public:
     void stop();
     QString blad() const { return powod; }
 
+    // The server and every process of it frozen (SIGSTOP), as a database
+    // server that stops answering: connections stay open and a new one is
+    // accepted by the kernel, but nothing answers. wznow() lets it go on
+    // (SIGCONT); stop() does so first. False when there is no server.
+    bool zatrzymaj();
+    bool wznow();
+
     QString folderGniazda() const; // the socket's folder
     // A new empty database on the server; its URI (empty on failure).
     QString nowaBaza();
@@ -38,6 +45,7 @@ public:
 
 private:
     bool uruchom(const QString &program, const QStringList &argumenty, int limitMs = 60000);
+    bool sygnal(int numer);
 
     std::unique_ptr<QTemporaryDir> folder;
     QString programy;
@@ -45,4 +53,5 @@ private:
     QString powod;
     int licznikBaz = 0;
     bool dziala = false;
+    bool zatrzymany = false;
 };

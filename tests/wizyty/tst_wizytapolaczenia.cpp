@@ -9,6 +9,7 @@
 #include "poleprofilu.h"
 #include "rejestr.h"
 #include "rejestratorwizyt.h"
+#include "watekrejestru.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -190,7 +191,8 @@ void TestWizytaPolaczenia::podgladRejestruTylkoDoOdczytu()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("nowszy"));
-    CPodgladRejestru podglad(adres);
+    WatekRejestru watek(adres);
+    CPodgladRejestru podglad(&watek);
     QSignalSpy doOdczytu(&podglad, &CPodgladRejestru::tylkoDoOdczytu);
     QSignalSpy odpowiedzi(&podglad, &CPodgladRejestru::odpowiedziano);
     podglad.zapytaj(QStringLiteral("490154203237518"), QByteArray());
