@@ -40,9 +40,26 @@ vrm4_install_deps() {
 # your own for a debugger). A compiler cache is used when one is installed
 # (never required); the precompiled headers need its sloppiness about their
 # macros and times.
+# The normal tree and the sanitized one are compiled with clang (vrm4_clang):
+# clang loads a precompiled header lazily, where GCC reads its 170 MB whole
+# into every compile, and built the sanitized tree in two thirds of GCC's time.
+# GCC still builds the Debian package (scripts/package.sh's own tree).
+vrm4_clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 vrm4_configure() {
   local dir=$1; shift
-  local cache=()
+  local cache=() a
+  # A tree configured earlier with another compiler than the one asked for is
+  # made anew (CMake cannot change a tree's compiler in place).
+  for a in "$@"; do
+    case $a in
+      -DCMAKE_CXX_COMPILER=*)
+        if [ -f "$dir/CMakeCache.txt" ] &&
+           ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*${a#-DCMAKE_CXX_COMPILER=}\$" "$dir/CMakeCache.txt"; then
+          echo "$dir/ was configured with another compiler: configuring it anew"
+          rm -rf "$dir"
+        fi ;;
+    esac
+  done
   if command -v ccache >/dev/null && [ "${VRM4_CCACHE:-1}" != 0 ]; then
     cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
