@@ -18,6 +18,7 @@
 // command's own exchanges, and leaving configuration mode.
 
 #include "csymulator.h"
+#include "procescli.h"
 #include "simharness.h"
 
 #include <QCoreApplication>
@@ -71,16 +72,9 @@ Przebieg uruchom(SimHarness &sim, const QStringList &argumenty, const QString &k
             p.bajtowZadan += bajty(zadanie);
             p.bajtowOdpowiedzi += bajty(odpowiedz);
         });
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VRM4_PASSWORD"), QString());
-    env.insert(QStringLiteral("VRM4_SETTINGS_DIR"), katalog);
     QProcess proces;
-    proces.setProcessEnvironment(env);
-    proces.setStandardInputFile(QProcess::nullDevice());
     QEventLoop petla;
-    QObject::connect(&proces, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &petla,
-                     &QEventLoop::quit);
-    QObject::connect(&proces, &QProcess::errorOccurred, &petla, &QEventLoop::quit);
+    przygotujCli(proces, petla, katalog);
     QElapsedTimer zegar;
     zegar.start();
     proces.start(QStringLiteral(VRM4_CLI_PATH),

@@ -12,6 +12,7 @@
 // connection sequence, 116 write commands, the read-back and the farewell.
 // The simulators run in this process on their own pseudo-terminals.
 
+#include "procescli.h"
 #include "profiltestowy.h"
 #include "simharness.h"
 
@@ -49,17 +50,10 @@ double cpuDzieci()
 Przebieg uruchom(const QStringList &argumenty, const QString &katalog)
 {
     Przebieg p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VRM4_PASSWORD"), QString());
-    env.insert(QStringLiteral("VRM4_SETTINGS_DIR"), katalog);
     QProcess proces;
-    proces.setProcessEnvironment(env);
-    proces.setStandardInputFile(QProcess::nullDevice());
-    proces.setStandardOutputFile(QProcess::nullDevice());
     QEventLoop petla;
-    QObject::connect(&proces, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &petla,
-                     &QEventLoop::quit);
-    QObject::connect(&proces, &QProcess::errorOccurred, &petla, &QEventLoop::quit);
+    przygotujCli(proces, petla, katalog);
+    proces.setStandardOutputFile(QProcess::nullDevice());
     const double cpuPrzed = cpuDzieci();
     QElapsedTimer zegar;
     zegar.start();

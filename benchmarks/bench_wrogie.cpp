@@ -8,6 +8,7 @@
 //
 // Peak memory is the process's VmHWM, read from /proc every 5 ms while it runs.
 
+#include "procescli.h"
 #include "serwerwrogi.h"
 
 #include <QCoreApplication>
@@ -43,16 +44,9 @@ qint64 szczyt(qint64 pid)
 Przebieg uruchom(const QString &cli, const QString &port, const QString &katalog)
 {
     Przebieg p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VRM4_PASSWORD"), QString());
-    env.insert(QStringLiteral("VRM4_SETTINGS_DIR"), katalog);
     QProcess proces;
-    proces.setProcessEnvironment(env);
-    proces.setStandardInputFile(QProcess::nullDevice());
     QEventLoop petla;
-    QObject::connect(&proces, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &petla,
-                     &QEventLoop::quit);
-    QObject::connect(&proces, &QProcess::errorOccurred, &petla, &QEventLoop::quit);
+    przygotujCli(proces, petla, katalog);
     QTimer probka;
     QObject::connect(&probka, &QTimer::timeout,
                      [&] { p.szczytKiB = qMax(p.szczytKiB, szczyt(proces.processId())); });
