@@ -79,6 +79,8 @@ private:
     int raport(CSesjaCli &sesja);
     int raportZProfilu();
     int wypiszRaport(DaneRaportu dane);
+    // The modem's serial number for the report; empty when it gives none.
+    QString numerSeryjny(CSesjaCli &sesja);
     // The transmitter's configuration and event codes, read fresh; the SMS
     // language index too when `jezykSms` is given.
     int odczytaj(CSesjaCli &sesja, DaneKonfiguracji *dane, int *jezykSms = nullptr);

@@ -1,6 +1,7 @@
 // The report command of vrm4-cli: the configuration report as HTML, from the
 // transmitter or from a profile file. The content is the window's; only the
 // output differs.
+#include "cdawajnumerseryjny.h"
 #include "cjakoscsygnalu.h"
 #include "ckomendycli.h"
 #include "csesjacli.h"
@@ -30,8 +31,20 @@ int CKomendyCli::raport(CSesjaCli &sesja)
     dane.sygnal = {PomiarSygnalu::poziomDbm(rssi)};
     dane.wersjaAplikacji = sesja.wersja();
     dane.stanSim = stanSim(sesja);
+    dane.numerSeryjny = numerSeryjny(sesja);
     koniecPostepu();
     return wypiszRaport(dane);
+}
+
+QString CKomendyCli::numerSeryjny(CSesjaCli &sesja)
+{
+    // A run that records its visit has asked the modem already.
+    if (wizytaCli && !wizytaCli->numerSeryjny().isEmpty())
+        return wizytaCli->numerSeryjny();
+    // Refused or unanswered, the report says the number is not known.
+    const PolecenieWsk polecenie(new CDawajNumerSeryjny);
+    sesja.wykonaj({polecenie});
+    return CDawajNumerSeryjny::numerZOdpowiedzi(polecenie->odpowiedz);
 }
 
 int CKomendyCli::raportZProfilu()

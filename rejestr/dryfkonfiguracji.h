@@ -3,6 +3,7 @@
 #include "roznicapola.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QVector>
 
 // Whether a transmitter's configuration read now differs from the one the
@@ -15,3 +16,6 @@ struct DryfKonfiguracji {
     qint64 wizyta = 0;            // that visit's id
     QVector<RoznicaPola> roznice; // nadajnik: the recorded value, profil: the value read now
 };
+// Handed across the register's thread in signals, so declared with the type:
+// every file that names it in a signal then sees the same declaration first.
+Q_DECLARE_METATYPE(DryfKonfiguracji)

@@ -59,5 +59,3 @@ private:
     PracaRejestratora *praca; // lives on `watek`
     quint64 nastepnyToken = 1;
 };
-
-Q_DECLARE_METATYPE(DryfKonfiguracji)

@@ -20,6 +20,7 @@
 
 namespace
 {
+const QString kImei = QStringLiteral("490154203237518");
 const QString kHaslo = QStringLiteral("tajne7");
 const QString kHasloEnv = QStringLiteral("VRM4_PASSWORD=") + kHaslo;
 
@@ -63,7 +64,7 @@ void TestCliRaport::init()
     katalog = std::make_unique<QTemporaryDir>();
     QVERIFY(katalog->isValid());
     sim = std::make_unique<SimHarness>();
-    QVERIFY2(sim->start(SimHarness::realLine()), qPrintable(sim->errorText()));
+    QVERIFY2(sim->start(SimHarness::realLine() << "--imei" << kImei), qPrintable(sim->errorText()));
     sim->setPassword(kHaslo);
     StanUrzadzenia stan = sim->state();
     stan.adresaci[0].tel = QStringLiteral("48600100200");
@@ -113,6 +114,8 @@ void TestCliRaport::raportZNadajnika_data()
         << "pl"
         << "<td>1</td><td>+48600100200</td><td>tak</td><td>Alarm pożarowy, Uszkodzenie</td>"
            "<td>1: tak — &#8222;Pożar &lt;strefa&gt; A&#8221;<br/>";
+    QTest::newRow("pl numer seryjny") << "pl"
+                                      << "<tr><th>Numer seryjny modemu</th><td>490154203237518</td></tr>";
     QTest::newRow("en sim") << "en"
                             << "<tr><th>SIM state</th><td>READY</td></tr>";
     QTest::newRow("en adresat") << "en"

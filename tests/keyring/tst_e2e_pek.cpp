@@ -98,7 +98,10 @@ void TestE2EPek::zapamietaneWPekuWracajaPoStarcie()
     st->otworzOkno();
     QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
     QCOMPARE(st->okno->dawajDostep()->poleHasla()->text(), kHaslo);
-    QVERIFY(st->wyslane.contains(QStringLiteral("DOST:1,%1;").arg(kHaslo)));
+    // The record masks the password; the transmitter's configuration mode
+    // shows the remembered one was the right one.
+    QVERIFY(st->wyslane.contains(QStringLiteral("DOST:1,***;")));
+    QVERIFY(st->sim->inConfigMode());
     QCOMPARE(liniiZ(QStringLiteral("niedostępny")), 0);
 }
 
@@ -128,7 +131,10 @@ void TestE2EPek::staryPlikPrzenoszonyIAutolaczenie()
     wlaczAutolaczenie();
     st->otworzOkno();
     QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
-    QVERIFY(st->wyslane.contains(QStringLiteral("DOST:1,%1;").arg(kHaslo)));
+    // The record masks the password; the transmitter's configuration mode
+    // shows the remembered one was the right one.
+    QVERIFY(st->wyslane.contains(QStringLiteral("DOST:1,***;")));
+    QVERIFY(st->sim->inConfigMode());
     QCOMPARE(liniiZ(QStringLiteral("przeniesiono")), 1);
     QCOMPARE(wpisWPeku(kUsluga, ZapamietaneHasla::nazwaWpisu(ZapamietaneHasla::PoleDostepu)),
              kHaslo.toLatin1());
@@ -150,7 +156,10 @@ void TestE2EPek::bezPekuZostajePlik()
     wlaczAutolaczenie();
     st->otworzOkno();
     QTRY_COMPARE_WITH_TIMEOUT(st->stan(), SPOdpytywanieCSQ, kCzekaj);
-    QVERIFY(st->wyslane.contains(QStringLiteral("DOST:1,%1;").arg(kHaslo)));
+    // The record masks the password; the transmitter's configuration mode
+    // shows the remembered one was the right one.
+    QVERIFY(st->wyslane.contains(QStringLiteral("DOST:1,***;")));
+    QVERIFY(st->sim->inConfigMode());
     QCOMPARE(liniiZ(QStringLiteral("niedostępny")), 1);
 }
 
