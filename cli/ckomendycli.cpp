@@ -8,6 +8,7 @@
 #include "csladcli.h"
 #include "cwizytacli.h"
 #include "haslocli.h"
+#include "jsonlinia.h"
 #include "kanalrodzicacli.h"
 #include "kluczeustawien.h"
 #include "kodwyjscia.h"
@@ -31,14 +32,6 @@
 #include <QSettings>
 
 #include <unistd.h>
-
-namespace
-{
-QString jsonLinia(const QJsonObject &o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-} // namespace
 
 CKomendyCli::CKomendyCli(const OpcjeCli &_opcje, QTextStream &wyjscie, QTextStream &bledy)
     : opcje(_opcje), out(wyjscie), err(bledy)

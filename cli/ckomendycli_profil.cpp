@@ -8,6 +8,7 @@
 #include "cwizytapolaczenia.h"
 #include "czapisadresata.h"
 #include "czaswizyty.h"
+#include "jsonlinia.h"
 #include "kodwyjscia.h"
 #include "odczytnadajnika.h"
 #include "planzapisu.h"
@@ -70,8 +71,7 @@ void CKomendyCli::wypiszDryf()
             {"changed", d.zmieniona},
             {"since", d.odKiedy.isValid() ? QJsonValue(d.odKiedy.toString(Qt::ISODate)) : QJsonValue()},
             {"fields", pola}};
-        err << QString::fromUtf8(QJsonDocument(QJsonObject{{"drift", dryf}}).toJson(QJsonDocument::Compact))
-            << '\n';
+        err << jsonLinia(QJsonObject{{"drift", dryf}}) << '\n';
         return;
     }
     if (numer.isEmpty())

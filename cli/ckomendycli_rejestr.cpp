@@ -3,6 +3,7 @@
 #include "ckomendycli.h"
 #include "czaswizyty.h"
 #include "eksportrejestru.h"
+#include "jsonlinia.h"
 #include "kodwyjscia.h"
 #include "rejestr.h"
 #include "roznicakonfiguracji.h"
@@ -150,13 +151,11 @@ int CKomendyCli::rejestrZapomnij(Rejestr &r)
         return bladRejestru(r);
     // What went, so that nobody believes less (or more) is gone.
     if (opcje.json) {
-        out << QString::fromUtf8(
-                   QJsonDocument(QJsonObject{{"forgotten", obiekt},
-                                             {"visits", z.wizyty},
-                                             {"siteLessVisits", z.wizytyBezObiektu},
-                                             {"serials", QJsonArray::fromStringList(z.nadajniki)},
-                                             {"erasedFromLog", z.usunieteZDziennika}})
-                       .toJson(QJsonDocument::Compact))
+        out << jsonLinia(QJsonObject{{"forgotten", obiekt},
+                                     {"visits", z.wizyty},
+                                     {"siteLessVisits", z.wizytyBezObiektu},
+                                     {"serials", QJsonArray::fromStringList(z.nadajniki)},
+                                     {"erasedFromLog", z.usunieteZDziennika}})
             << '\n';
     } else {
         out << QStringLiteral("forgotten: site \"%1\" with %2 visit(s)").arg(kolumna(obiekt)).arg(z.wizyty);

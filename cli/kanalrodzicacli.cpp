@@ -1,6 +1,7 @@
 #include "kanalrodzicacli.h"
 
 #include "haslocli.h"
+#include "jsonlinia.h"
 
 #include <QJsonDocument>
 
@@ -8,14 +9,6 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
-
-namespace
-{
-QString linia(const QJsonObject &o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-} // namespace
 
 bool KanalRodzicaCli::przygotuj(QString *blad)
 {
@@ -45,17 +38,17 @@ bool KanalRodzicaCli::przygotuj(QString *blad)
 
 QString KanalRodzicaCli::postep(const QString &tekst)
 {
-    return linia(QJsonObject{{"progress", tekst}});
+    return jsonLinia(QJsonObject{{"progress", tekst}});
 }
 
 QString KanalRodzicaCli::numerSeryjny(const QString &numer)
 {
-    return linia(QJsonObject{{"serial", numer}});
+    return jsonLinia(QJsonObject{{"serial", numer}});
 }
 
 QString KanalRodzicaCli::przerwanyZapis(const QJsonObject &szczegoly)
 {
-    return linia(QJsonObject{{"cut", szczegoly}});
+    return jsonLinia(QJsonObject{{"cut", szczegoly}});
 }
 
 QJsonObject KanalRodzicaCli::rozbierz(const QByteArray &linia)

@@ -1,5 +1,6 @@
 #include "widokwieluportow.h"
 
+#include "jsonlinia.h"
 #include "kodwyjscia.h"
 #include "tekstruchu.h"
 
@@ -9,11 +10,6 @@
 
 namespace
 {
-QString jsonLinia(const QJsonObject &o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
 // The command's own output as JSON: one document (info, diff), one object a
 // line (signal --watch), or plain text (without --json).
 QJsonValue wyjscieJson(const QByteArray &wyjscie)

@@ -16,6 +16,8 @@
 #include <QSerialPort>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace
@@ -49,11 +51,14 @@ StanUrzadzenia stanWzorcowy()
 bool szumOsobno(const QVector<QByteArray> &odczyty)
 {
     static const QByteArray kSzum("\0\xff\xfe\x80#~?\x7fx", 9);
+    // Bytes no reply holds: a read that has one and is not noise throughout
+    // brought noise and reply bytes together.
+    static const QByteArray kObce("\0\xff\xfe\x80\x7f", 5);
     for (const QByteArray &odczyt : odczyty) {
-        for (int i = odczyt.indexOf('\0') + 1; i > 0 && i < odczyt.size(); ++i) {
-            if (!kSzum.contains(odczyt.at(i)))
-                return false;
-        }
+        const bool calySzum =
+            std::all_of(odczyt.begin(), odczyt.end(), [](char b) { return kSzum.contains(b); });
+        if (!calySzum && std::any_of(odczyt.begin(), odczyt.end(), [](char b) { return kObce.contains(b); }))
+            return false;
     }
     return true;
 }
@@ -82,6 +87,9 @@ private:
     // Clicks "Zapisz dane Adresata 2".
     void zapiszAdresata2();
     int liczWpisy(const QString &tekst) const { return st->statusLog().count(tekst); }
+    // After a noisy read: the device's values when it was read, the panel's
+    // as before when it was not, never a value where another belongs.
+    void sprawdzPoSzumie(const StanUrzadzenia &urzadzenie, const DaneKonfiguracji &przed, bool odczytana);
     // Time-out lines, each naming the command that got no answer.
     QStringList timeouty() const
     {
@@ -229,10 +237,13 @@ void TestE2EAwarie::szumWOdpowiedziConfig()
     QFETCH(bool, rzeczywista);
     QFETCH(bool, odczytana);
     const StanUrzadzenia urzadzenie = stanWzorcowy();
-    DaneKonfiguracji przed;
-    // The same seed gives the same noise, so the case is run again (a fresh
-    // simulator from the same seed) until the noise came as it does on a
-    // line: each burst a read of its own.
+    // The same seed gives the same noise, but where the reads of a line
+    // begin and end is the kernel's and the machine's: a burst that shares a
+    // read with part of the reply can turn the seed's way. So the case runs
+    // again (a fresh simulator from the same seed) until the seed's branch
+    // came with the noise as reads of its own, at most five times; every
+    // run, whichever way it went, must give the device's values or keep the
+    // panel's, never a value where another belongs.
     for (int proba = 1;; ++proba) {
         st = std::make_unique<Stanowisko>();
         QString blad;
@@ -254,19 +265,29 @@ void TestE2EAwarie::szumWOdpowiedziConfig()
                     *odczyty << wpis.bajty;
             });
         COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
-        przed = panel->daneKonfiguracji();
+        const DaneKonfiguracji przed = panel->daneKonfiguracji();
         QSignalSpy koniec(st->okno->dawajOverminda(), &COvermind::rnijMenuFiltraZdarzen5);
         Stanowisko::klik(panel->dawajGuzikOdczytaj());
         QTRY_VERIFY_WITH_TIMEOUT(!koniec.isEmpty(), 3 * kCzekaj);
         disconnect(zbior);
-        if (szumOsobno(*odczyty))
-            break;
-        QVERIFY2(proba < 5, "the noise never came as reads of its own");
-    }
-    COgolneInfoMk2 *panel = st->okno->dawajOgolneInfo();
 
-    const DaneKonfiguracji &po = panel->daneKonfiguracji();
-    QCOMPARE(st->statusLog().contains(QStringLiteral("Konfiguracja telefonów odczytana.")), odczytana);
+        const bool teraz = st->statusLog().contains(QStringLiteral("Konfiguracja telefonów odczytana."));
+        sprawdzPoSzumie(urzadzenie, przed, teraz);
+        if (QTest::currentTestFailed())
+            return;
+        if (teraz == odczytana && szumOsobno(*odczyty))
+            break;
+        QVERIFY2(proba < 5, qPrintable(QStringLiteral("the seed's branch (%1) never came with the noise as "
+                                                      "reads of its own; last: %2")
+                                           .arg(odczytana ? "read" : "refused",
+                                                st->statusLog().join(QLatin1String(" | ")))));
+    }
+}
+
+void TestE2EAwarie::sprawdzPoSzumie(const StanUrzadzenia &urzadzenie, const DaneKonfiguracji &przed,
+                                    bool odczytana)
+{
+    const DaneKonfiguracji &po = st->okno->dawajOgolneInfo()->daneKonfiguracji();
     if (!odczytana) {
         QVERIFY2(!timeouty().isEmpty() || st->odmowy > 0,
                  qPrintable(st->statusLog().join(QLatin1String(" | "))));
