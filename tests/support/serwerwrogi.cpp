@@ -47,17 +47,18 @@ void SerwerWrogi::nowe()
         if (klient)
             klient->abort();
         klient = s;
+        biezacy = s;
         ++ilePolaczen;
         odebraneBajty.clear();
         dane.clear();
         stan = 0;
         purge = ustawiono = gotowy = rozlaczona = false;
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
-            if (s == klient)
+            if (static_cast<const QObject *>(s) == biezacy)
                 rozlaczona = true;
         });
         QTimer::singleShot(opoznienieMs, s, [this, s] {
-            if (s != klient)
+            if (static_cast<const QObject *>(s) != biezacy)
                 return;
             connect(s, &QTcpSocket::readyRead, this, &SerwerWrogi::czytaj);
             connect(s, &QTcpSocket::bytesWritten, this, &SerwerWrogi::dolej);

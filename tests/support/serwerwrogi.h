@@ -67,6 +67,10 @@ private:
 
     QTcpServer serwer;
     QPointer<QTcpSocket> klient;
+    // The same connection as a plain address, for comparisons made while a
+    // socket is being destroyed (its disconnected() comes from its
+    // destructor, when it is no longer a QTcpSocket to look at).
+    const QObject *biezacy = nullptr;
     Zachowanie zachowanie;
     int opoznienieMs = 0;
     bool gotowy = false; // the delay has passed

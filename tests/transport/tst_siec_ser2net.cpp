@@ -164,8 +164,11 @@ void TestSiecSer2net::bledyOtwarcia()
     czas.start();
     nazwa.replace(QLatin1String("{port}"), QString::number(serwer.port()));
     nazwa.replace(QLatin1String("{ca}"), serwer.plikCA());
+    // Another certificate's fingerprint: this one's with its first digit changed
+    // (a server without TLS has none).
     QString inny = serwer.odcisk();
-    inny[0] = inny[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    if (!inny.isEmpty())
+        inny[0] = inny.at(0) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
     nazwa.replace(QLatin1String("{inny}"), inny);
     QCOMPARE(s.otworzICzekaj(parametryPortu(nazwa)), RSPortNieotwarty);
     QVERIFY2(czas.elapsed() <= CTransportSieciowy::kLimitOtwarciaMs + 1000,
