@@ -76,7 +76,9 @@ void C_OperatorLogu::skroc()
 
 bool C_OperatorLogu::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
-    if (obiekt == etykieta && zdarzenie->type() == QEvent::Resize)
+    // The event's type first: the label's last events come from its
+    // destructor, when it can no longer be looked at as a QLabel.
+    if (zdarzenie->type() == QEvent::Resize && obiekt == etykieta)
         skroc();
     return QObject::eventFilter(obiekt, zdarzenie);
 }
