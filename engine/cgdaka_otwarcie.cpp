@@ -77,7 +77,7 @@ RSStanPortu CGdaka::poOtwarciu()
     // Whatever is left from an earlier connection, in our buffer or the
     // system's (or the server's), answers nothing this one asks.
     sedzia.wyczysc();
-    port->wyczyscWejscie();
+    port->odrzucZalegle();
 
     zajety = false;
     emit spawnujZajetosc(false);

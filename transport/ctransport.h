@@ -32,8 +32,13 @@ public:
     // The bytes as the device is to receive them; false when nothing went.
     virtual bool zapisz(const QByteArray &dane) = 0;
     virtual QByteArray czytajWszystko() = 0;
-    // Drops whatever the device sent that was not read yet.
+    // Drops whatever the device sent that was not read yet, here.
     virtual void wyczyscWejscie() = 0;
+    // Drops it also where a server keeps it on its way: for a new connection,
+    // whose line may still carry an earlier one's replies. Not after each
+    // reply: what the server holds then may be an unsolicited line (+CMTI)
+    // that came right after it.
+    virtual void odrzucZalegle() { wyczyscWejscie(); }
     // Why the last opening failed, a status-log line in the interface's language.
     virtual QString powodBledu() const = 0;
     virtual RodzajBleduPortu rodzajBledu() const = 0;

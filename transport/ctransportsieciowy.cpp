@@ -289,7 +289,7 @@ QByteArray CTransportSieciowy::czytajWszystko()
     return r;
 }
 
-void CTransportSieciowy::wyczyscWejscie()
+void CTransportSieciowy::odrzucZalegle()
 {
     bufor.clear();
     // What the server holds from the device would come after this: it is

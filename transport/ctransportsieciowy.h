@@ -36,7 +36,8 @@ public:
     bool czyDziala() const override { return etap == Otwarty && !padl; }
     bool zapisz(const QByteArray &dane) override;
     QByteArray czytajWszystko() override;
-    void wyczyscWejscie() override;
+    void wyczyscWejscie() override { bufor.clear(); }
+    void odrzucZalegle() override;
     QString powodBledu() const override { return powod; }
     RodzajBleduPortu rodzajBledu() const override { return rodzaj; }
 

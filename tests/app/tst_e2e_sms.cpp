@@ -208,11 +208,6 @@ void TestE2ESms::wpisanyTekstWychodziBezZmian()
 // listing then shows each message's sender and time above its text.
 void TestE2ESms::nowySmsOgloszony()
 {
-    // Over RFC 2217 the modem's "+CMTI" has been seen not to reach the tab at
-    // all (consistently, on both trees, after passing earlier the same day):
-    // not yet understood, so not claimed here until it is.
-    if (qEnvironmentVariable("VRM4_TEST_SIEC").startsWith(QLatin1String("rfc2217")))
-        QSKIP("an unsolicited +CMTI over RFC 2217 does not reach the SMS tab: open fault");
     CIOsmsy *panel = st->okno->dawajOperacjeSms();
     QVERIFY(!panel->dawajGuzikUsunZaznaczony()->isEnabled());
     QVERIFY(!panel->dawajGuzikUsunWszystkie()->isEnabled());
